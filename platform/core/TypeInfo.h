@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FieldContext.h"
+#include "platform/core/MethodArg.h"
+
+namespace platform {
+
+class Object;
+
+// An editor field: read from authored JSON, copied by Instantiate. `instance` points at the
+// declaring type's subobject.
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* instance, const nlohmann::json& value, FieldContext& context)> read;
+    std::function<void(const void* source, void* target, FieldContext& context)> copy;
+};
+
+// A method callable by name, with at most one argument.
+struct MethodInfo {
+    std::string name;
+    int arity = 0;
+    std::function<void(Object& target, const MethodArg& arg)> invoke;
+};
+
+// Run-time description of a component, asset or record type: qualified name, base, factory,
+// editor fields and named methods.
+class TypeInfo {
+public:
+    TypeInfo(std::type_index id, const TypeInfo* base);
+
+    const std::string& Name() const { return name_; }
+    const TypeInfo* Base() const { return base_; }
+    std::type_index Id() const { return id_; }
+    bool IsA(const TypeInfo& other) const;
+    template <class T>
+    bool IsA() const;
+
+    bool CanCreate() const { return static_cast<bool>(factory_); }
+    std::unique_ptr<Object> Create() const;
+
+    // Fields and methods of this type and its bases, base first; a derived type's field of
+    // the same name hides the base's.
+    const FieldInfo* FindField(const std::string& name) const;
+    const MethodInfo* FindMethod(const std::string& name) const;
+    // Calls `visit(field, instance)` for every field, each with the subobject that declares it.
+    void ForEachField(Object& object, const std::function<void(const FieldInfo&, void*)>& visit) const;
+    void ForEachRecordField(void* record,
+                            const std::function<void(const FieldInfo&, void*)>& visit) const;
+    void* FromObject(Object& object) const { return fromObject_ ? fromObject_(object) : nullptr; }
+    const void* FromObject(const Object& object) const {
+        return FromObject(const_cast<Object&>(object));
+    }
+
+    // Registration, done once per type by TypeBuilder.
+    void SetName(std::string name) { name_ = std::move(name); }
+    void SetFactory(std::function<std::unique_ptr<Object>()> factory) { factory_ = std::move(factory); }
+    void SetFromObject(std::function<void*(Object&)> cast) { fromObject_ = std::move(cast); }
+    void AddField(FieldInfo field);
+    void AddMethod(MethodInfo method);
+
+private:
+    std::type_index id_;
+    const TypeInfo* base_;
+    std::string name_;
+    std::function<std::unique_ptr<Object>()> factory_;
+    std::function<void*(Object&)> fromObject_;
+    std::vector<FieldInfo> fields_;
+    std::vector<MethodInfo> methods_;
+};
+
+}  // namespace platform

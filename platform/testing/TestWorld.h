@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+
+namespace platform::testing {
+
+// A headless engine for one test: a fresh world on the virtual clock, the packaged
+// resources (or a folder of the test's own), a temporary data folder removed afterwards,
+// and the log captured (and kept off the console).
+class TestWorld {
+public:
+    explicit TestWorld(std::filesystem::path resources = {});
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    Engine& engine() { return *engine_; }
+    World& world() { return engine_->GetWorld(); }
+    LogCapture& log() { return log_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    GameObject* Create(const std::string& name, GameObject* parent = nullptr);
+    void StepFrames(int frames = 1) { engine_->StepFrames(frames); }
+    void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
+    void Pause() { engine_->SetApplicationPaused(true); }
+    void Resume() { engine_->SetApplicationPaused(false); }
+    void Quit() { engine_->RaiseApplicationQuit(); }
+
+private:
+    bool previousEcho_;
+    LogCapture log_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace platform::testing

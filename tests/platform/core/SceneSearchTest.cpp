@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Probe.h"
+#include "platform/core/Transform.h"
+#include "platform/testing/TestWorld.h"
+
+namespace platform::testing {
+namespace {
+
+class Special : public Probe {
+    PLATFORM_TYPE(Special, Probe)
+};
+
+TEST(SceneSearch, ByTypeFindsDerivedTypesInCreationOrderActiveOnlyByDefault) {
+    TestWorld world;
+    auto* first = world.Create("first")->AddComponent<Probe>();
+    GameObject* hidden = world.Create("hidden");
+    auto* special = hidden->AddComponent<Special>();
+    auto* third = world.Create("third")->AddComponent<Probe>();
+    third->SetEnabled(false);
+    hidden->SetActive(false);
+
+    EXPECT_EQ(world.world().FindObjectsOfType<Probe>(), (std::vector<Probe*>{first, third}));
+    EXPECT_EQ(world.world().FindObjectsOfType<Probe>(true), (std::vector<Probe*>{first, special, third}));
+    EXPECT_EQ(world.world().FindObjectOfType<Special>(), nullptr);
+    EXPECT_EQ(world.world().FindObjectOfType<Special>(true), special);
+    Object::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(world.world().FindObjectOfType<Probe>(), third);
+}
+
+TEST(SceneSearch, TemplatesAreNeverFound) {
+    TestWorld world;
+    GameObject* asset = world.world().CreateGameObject("template", 0);
+    asset->AddComponent<Probe>();
+    EXPECT_FALSE(asset->activeInHierarchy());
+    EXPECT_EQ(world.world().FindObjectOfType<Probe>(true), nullptr);
+    EXPECT_EQ(GameObject::Find("template"), nullptr);
+    // Within a template, component search goes by each object's own flag.
+    EXPECT_NE(asset->GetComponentInChildren<Probe>(), nullptr);
+}
+
+TEST(SceneSearch, ByNamePathAndTagFollowRenamesAndActivity) {
+    TestWorld world;
+    GameObject* root = world.Create("Root");
+    GameObject* child = world.Create("Child", root);
+    child->SetTag("Player");
+    EXPECT_EQ(GameObject::Find("Root/Child"), child);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), child);
+    child->SetName("Renamed");
+    EXPECT_EQ(GameObject::Find("Child"), nullptr);
+    EXPECT_EQ(GameObject::Find("Renamed"), child);
+    root->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Renamed"), nullptr);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Player").empty());
+}
+
+TEST(SceneSearch, ComponentsInChildrenAndParents) {
+    TestWorld world;
+    GameObject* root = world.Create("root");
+    GameObject* a = world.Create("a", root);
+    GameObject* b = world.Create("b", a);
+    auto* pa = a->AddComponent<Probe>();
+    auto* pb = b->AddComponent<Probe>();
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), pa);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(), (std::vector<Probe*>{pa, pb}));
+    EXPECT_EQ(b->GetComponentInParent<Probe>(), pb);
+    a->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 2u);
+    EXPECT_EQ(b->GetComponentInParent<Probe>(true), pb);
+}
+
+TEST(Transform, WorldPoseFollowsParentAndSiblingOrderIsKept) {
+    TestWorld world;
+    GameObject* parent = world.Create("parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetEulerAngles({0, 90, 0});
+    GameObject* child = world.Create("child");
+    child->transform()->SetPosition({10, 0, 5});
+    child->transform()->SetParent(parent->transform());
+    // World position stays; the local position is expressed in the rotated parent.
+    EXPECT_NEAR(glm::distance(child->transform()->position(), Vector3(10, 0, 5)), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(child->transform()->localPosition(), Vector3(-5, 0, 0)), 0.f, 1e-4f);
+    parent->transform()->Translate({0, 0, 1}, Space::World);
+    EXPECT_NEAR(glm::distance(child->transform()->position(), Vector3(10, 0, 6)), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(parent->transform()->forward(), Vector3(1, 0, 0)), 0.f, 1e-4f);
+
+    GameObject* second = world.Create("second", parent);
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(parent->transform()->GetChild(0), second->transform());
+    EXPECT_EQ(child->transform()->GetSiblingIndex(), 1);
+    EXPECT_EQ(parent->transform()->Find("child"), child->transform());
+
+    uint64_t before = child->transform()->version();
+    parent->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_NE(child->transform()->version(), before);
+    EXPECT_NEAR(child->transform()->lossyScale().x, 2.f, 1e-5f);
+}
+
+TEST(Transform, RefusesCycles) {
+    TestWorld world;
+    GameObject* a = world.Create("a");
+    GameObject* b = world.Create("b", a);
+    a->transform()->SetParent(b->transform());
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+    EXPECT_TRUE(world.log().Contains("own descendant"));
+}
+
+}  // namespace
+}  // namespace platform::testing
