@@ -9,6 +9,7 @@
 #include "platform/loop/Application.h"
 #include "platform/loop/Gui.h"
 #include "platform/loop/Time.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 namespace {
@@ -34,6 +35,7 @@ Engine::Engine(Options options) : options_(std::move(options)), previous_(Curren
     CurrentEngine() = this;
     Time::Reset();
     Application::Reset(options_.dataFolder.string());
+    Screen::Reset();
     world_ = std::make_unique<World>();
     for (auto& [order, factory] : SystemFactories()) systems_.push_back(factory());
     ForEachSystem([this](EngineSystem& s) { s.OnEngineStart(*this); });
