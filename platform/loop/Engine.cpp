@@ -31,6 +31,8 @@ bool Engine::RegisterSystem(int order, SystemFactory factory) {
     return true;
 }
 
+Engine::Engine() : Engine(Options()) {}
+
 Engine::Engine(Options options) : options_(std::move(options)), previous_(CurrentEngine()) {
     CurrentEngine() = this;
     Time::Reset();

@@ -23,9 +23,12 @@ public:
     struct Options {
         std::filesystem::path resources;
         std::filesystem::path dataFolder;
+        // Headless runs wait for web replies each frame; a windowed one does not.
+        bool headless = true;
     };
 
-    explicit Engine(Options options = {});
+    Engine();
+    explicit Engine(Options options);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

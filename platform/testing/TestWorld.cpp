@@ -1,37 +1,20 @@
 #include "platform/testing/TestWorld.h"
 
-#include <atomic>
-#include <unistd.h>
-
 #include "platform/core/Transform.h"
 
 namespace platform::testing {
-namespace {
-
-std::filesystem::path MakeDataFolder() {
-    static std::atomic<int> counter{0};
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("vorta-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-}  // namespace
 
 TestWorld::TestWorld(std::filesystem::path resources)
-    : previousEcho_(Log::IsEchoEnabled()), dataFolder_(MakeDataFolder()) {
+    : previousEcho_(Log::IsEchoEnabled()) {
     Log::SetEchoEnabled(false);
 #ifdef VORTA_TEST_RESOURCES
     if (resources.empty()) resources = VORTA_TEST_RESOURCES;
 #endif
-    engine_ = std::make_unique<Engine>(Engine::Options{resources, dataFolder_});
+    engine_ = std::make_unique<Engine>(Engine::Options{resources, dataFolder_.Path()});
 }
 
 TestWorld::~TestWorld() {
     engine_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
     Log::SetEchoEnabled(previousEcho_);
 }
 

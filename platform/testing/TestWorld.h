@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/testing/TempDataFolder.h"
 #include "platform/loop/Engine.h"
 
 namespace platform::testing {
@@ -24,7 +25,7 @@ public:
     Engine& engine() { return *engine_; }
     World& world() { return engine_->GetWorld(); }
     LogCapture& log() { return log_; }
-    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_.Path(); }
 
     GameObject* Create(const std::string& name, GameObject* parent = nullptr);
     void StepFrames(int frames = 1) { engine_->StepFrames(frames); }
@@ -36,7 +37,7 @@ public:
 private:
     bool previousEcho_;
     LogCapture log_;
-    std::filesystem::path dataFolder_;
+    TempDataFolder dataFolder_;
     std::unique_ptr<Engine> engine_;
 };
 
