@@ -1,1 +1,28 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameRun.h"
+#include "app/InputScript.h"
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto options = vorta_app::CommandLine::Parse(argc, argv, exitCode);
+    if (!options) return exitCode;
+
+    vorta_app::InputScript script;
+    if (!options->inputFile.empty()) {
+        std::string error;
+        auto loaded = vorta_app::InputScript::Load(options->inputFile, error);
+        if (!loaded) {
+            std::cerr << "vorta: " << error << "\n";
+            return 2;
+        }
+        script = std::move(*loaded);
+    }
+
+    const bool summary = options->summary;
+    vorta_app::GameRun run(std::move(*options), std::move(script));
+    exitCode = run.Play();
+    if (summary) std::cout << run.Summary().dump() << std::endl;
+    return exitCode;
+}

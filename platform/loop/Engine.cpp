@@ -9,6 +9,7 @@
 #include "platform/loop/Application.h"
 #include "platform/loop/Gui.h"
 #include "platform/loop/Time.h"
+#include "platform/text/Clock.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
@@ -38,6 +39,8 @@ Engine::Engine(Options options) : options_(std::move(options)), previous_(Curren
     Time::Reset();
     Application::Reset(options_.dataFolder.string());
     Screen::Reset();
+    // The local clock advances with game time, so headless runs see days pass deterministically.
+    Clock::SetElapsedSource([] { return Time::unscaledTime(); });
     world_ = std::make_unique<World>();
     for (auto& [order, factory] : SystemFactories()) systems_.push_back(factory());
     ForEachSystem([this](EngineSystem& s) { s.OnEngineStart(*this); });
@@ -48,6 +51,7 @@ Engine::~Engine() {
     routines_.Clear();
     world_.reset();
     systems_.clear();
+    Clock::SetElapsedSource({});
     CurrentEngine() = previous_;
 }
 
@@ -60,7 +64,7 @@ void Engine::LogException(Component* component, const char* message, const char*
 
 void Engine::Step() {
     ForEachSystem([](EngineSystem& s) { s.BeforeFrame(); });
-    Time::BeginFrame(1.f / float(Application::EffectiveFrameRate()));
+    Time::BeginFrame(1.0 / Application::EffectiveFrameRate());
     ForEachSystem([](EngineSystem& s) { s.OnFrameBegin(); });
 
     world_->RunPendingStarts();

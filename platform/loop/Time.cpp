@@ -39,12 +39,12 @@ bool Time::inFixedTimeStep() { return State().inFixedStep; }
 
 void Time::Reset() { State() = Clock{}; }
 
-void Time::BeginFrame(float unscaledDelta) {
+void Time::BeginFrame(double unscaledDelta) {
     auto& s = State();
-    s.unscaledDeltaTime = unscaledDelta;
+    s.unscaledDeltaTime = float(unscaledDelta);
     s.unscaledTime += unscaledDelta;
-    s.deltaTime = unscaledDelta * s.timeScale;
-    s.time += s.deltaTime;
+    s.deltaTime = float(unscaledDelta * s.timeScale);
+    s.time += unscaledDelta * s.timeScale;
     ++s.frameCount;
 }
 

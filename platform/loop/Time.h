@@ -22,7 +22,7 @@ public:
 
     // Driven by the engine only.
     static void Reset();
-    static void BeginFrame(float unscaledDelta);
+    static void BeginFrame(double unscaledDelta);
     static void BeginFixedStep();
     static void EndFixedStep();
     static bool FixedStepDue();

@@ -1,0 +1,62 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/text/DateTime.h"
+
+namespace vorta_app {
+namespace fs = std::filesystem;
+
+std::string CommandLine::DefaultResources(const char* argv0) {
+    std::error_code ec;
+    fs::path beside = fs::weakly_canonical(fs::path(argv0), ec).parent_path() / "resources";
+    if (!ec && fs::is_directory(beside, ec)) return beside.string();
+    return VORTA_SOURCE_RESOURCES;
+}
+
+std::string CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "vorta").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "vorta").string();
+    return "vorta-data";
+}
+
+std::optional<RunOptions> CommandLine::Parse(int argc, char** argv, int& exitCode) {
+    RunOptions options;
+    options.resources = DefaultResources(argv[0]);
+    options.dataDir = DefaultDataDir();
+    unsigned seed = 0;
+
+    CLI::App app{"vorta: plays the game headless from its cold start"};
+    app.add_option("--resources", options.resources, "packaged resources folder")->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", options.dataDir, "persistent data folder (default $XDG_DATA_HOME/vorta)");
+    app.add_option("--seconds", options.seconds, "game seconds to play")->check(CLI::NonNegativeNumber);
+    app.add_option("--input", options.inputFile, "input script: one '<seconds> <event> [args]' a line")
+        ->check(CLI::ExistingFile);
+    auto* seedOption = app.add_option("--seed", seed, "seed of the random source");
+    app.add_option("--clock", options.clock, "start of the local clock, yyyy-MM-ddTHH:mm:ss");
+    app.add_flag("--summary", options.summary, "print a JSON summary of the game's state on exit");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        exitCode = app.exit(e);
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "vorta: " << e.what() << " (see --help)\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (*seedOption) options.seed = seed;
+    if (!options.clock.empty() && !platform::DateTime::TryParse(options.clock)) {
+        std::cerr << "vorta: --clock: not a date-time: " << options.clock << "\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace vorta_app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vorta_app {
+
+// What `vorta` was asked to do.
+struct RunOptions {
+    std::string resources;
+    std::string dataDir;
+    double seconds = 10.0;
+    std::string inputFile;
+    std::optional<unsigned> seed;
+    std::string clock;
+    bool summary = false;
+};
+
+// Parses the command line. Returns the options, or an exit code when the run is over
+// already (--help: 0; a bad option: 2, with a one-line message on stderr).
+class CommandLine {
+public:
+    static std::optional<RunOptions> Parse(int argc, char** argv, int& exitCode);
+
+private:
+    static std::string DefaultResources(const char* argv0);
+    static std::string DefaultDataDir();
+};
+
+}  // namespace vorta_app

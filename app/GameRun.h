@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "platform/math/MathTypes.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace vorta_app {
+
+// One headless play of the game from its cold start: the engine on the given folders,
+// the first scene of the build list, the input script delivered at its times, quit and
+// the preferences flushed at the end.
+class GameRun {
+public:
+    GameRun(RunOptions options, InputScript script);
+    ~GameRun();
+
+    // Plays for the configured game time (or until the game quits); returns the exit code.
+    int Play();
+    nlohmann::json Summary() const;
+
+private:
+    void DeliverDueEvents();
+    void Deliver(const ScriptEvent& event);
+    void Swipe(platform::Vector2 direction);
+    void PressKey(const std::string& name);
+    void Click(const ScriptEvent& event);
+
+    RunOptions options_;
+    InputScript script_;
+    size_t nextEvent_ = 0;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace vorta_app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorta_app {
+
+// One scripted input event: "<seconds> <event> [args]".
+struct ScriptEvent {
+    enum class Kind { SwipeLeft, SwipeRight, SwipeUp, SwipeDown, Tap, DoubleTap, Key, Click, Back };
+    double seconds = 0.0;
+    Kind kind = Kind::Tap;
+    float x = 0.f;
+    float y = 0.f;
+    std::string name;
+    int line = 0;
+};
+
+// The events of an input script in time order. Blank lines and lines starting with '#'
+// are skipped; the first bad line stops parsing with its number.
+class InputScript {
+public:
+    static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+    static std::optional<InputScript> Load(const std::string& file, std::string& error);
+
+    const std::vector<ScriptEvent>& events() const { return events_; }
+
+private:
+    std::vector<ScriptEvent> events_;
+};
+
+}  // namespace vorta_app
