@@ -1,0 +1,6 @@
+#include "PlexaRunnerEngine/data/GameSettingsDataController.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(PlexaRunnerEngine::GameSettingsDataController,
+                  "PlexaRunnerEngine.GameSettingsDataController") {}

@@ -1,0 +1,6 @@
+#include "PlexaRunnerEngine/data/StoreDataController.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(PlexaRunnerEngine::StoreDataController, "PlexaRunnerEngine.StoreDataController") {
+}
