@@ -230,6 +230,13 @@ const nlohmann::json* JsonUtils::PlainRecordMap(std::string_view tag, const nloh
     return map;
 }
 
+const nlohmann::json& JsonUtils::MapUnderTag(std::string_view tag, const nlohmann::json& dict) {
+    static const nlohmann::json emptyMap = nlohmann::json::object();
+    const nlohmann::json* inner = FindValue(tag, dict);
+    if (!inner) return dict;
+    return inner->is_object() ? *inner : emptyMap;
+}
+
 void JsonUtils::ReportBadValue(std::string_view key, const nlohmann::json& value) {
     std::string text = value.is_string() ? value.get<std::string>() : value.type_name();
     Debug::LogError("[JsonUtils] Can't read \"" + std::string(key) + "\" from " + text);

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "PlexaRunnerEngine/data/RecordDictionary.h"
 
 namespace PlexaRunnerEngine {
 
@@ -81,8 +84,39 @@ class JsonUtils {
     // The map a plain record reads its keys from: the map itself, or the map under the record's
     // own tag; null when the map is none or empty, or the tag holds no map or an empty one.
     static const nlohmann::json* PlainRecordMap(std::string_view tag, const nlohmann::json& dict);
+    // The map under `tag` when `dict` has that key (an empty map when the value is not one),
+    // else `dict` itself.
+    static const nlohmann::json& MapUnderTag(std::string_view tag, const nlohmann::json& dict);
     // The value under `key`; null when the map is none, the key is empty or absent.
     static const nlohmann::json* FindValue(std::string_view key, const nlohmann::json& dict);
+
+    // A list record: its records, in filing order, as the array under its own tag; "{}" when
+    // there are none.
+    template <class T>
+    static std::string SerializeListRecord(std::string_view tag,
+                                           const RecordDictionary<T>& records) {
+        std::vector<std::shared_ptr<T>> list;
+        list.reserve(records.size());
+        for (const auto& entry : records) list.push_back(entry.second);
+        return CloseRecord(SerializeListParam(tag, list, true));
+    }
+    // A list record is read only in its stored form, the map under its tag holding the array
+    // under the same tag again; none otherwise, or when the array is empty. Each element is
+    // filed under its id, a later one replacing an earlier one.
+    template <class T>
+    static std::optional<RecordDictionary<T>> DeserializeListRecord(
+        std::string_view tag, const nlohmann::json& dict,
+        const ISerializableObject<T>& elementReader) {
+        if (!dict.is_object() || dict.empty()) return std::nullopt;
+        const nlohmann::json* map = &dict;
+        if (const nlohmann::json* inner = FindValue(tag, dict)) map = inner;
+        const nlohmann::json* array = FindValue(tag, *map);
+        if (!array || !array->is_array() || array->empty()) return std::nullopt;
+        RecordDictionary<T> records;
+        for (const auto& element : *array)
+            if (auto record = elementReader.Deserialize(element)) records.Set(record->Id, record);
+        return records;
+    }
 
     // ---- readers
     // The value when it is text; none when it is anything else.
@@ -113,7 +147,7 @@ class JsonUtils {
     static std::optional<std::vector<std::shared_ptr<T>>> DeserializeListParam(
         std::string_view key, const nlohmann::json& dict,
         const ISerializableObject<T>& deserializer,
-        std::optional<std::vector<std::shared_ptr<T>>> defaultValue) {
+        std::type_identity_t<std::optional<std::vector<std::shared_ptr<T>>>> defaultValue) {
         const nlohmann::json* value = FindValue(key, dict);
         if (!value) return defaultValue;
         std::vector<std::shared_ptr<T>> list =
@@ -129,10 +163,9 @@ class JsonUtils {
     // The nested record as its reader gives it, none included; a new T reads when no reader is
     // given.
     template <class T>
-    static std::shared_ptr<T> DeserializeSerializableParam(std::string_view key,
-                                                           const nlohmann::json& dict,
-                                                           const ISerializableObject<T>* serializer,
-                                                           std::shared_ptr<T> defaultValue) {
+    static std::shared_ptr<T> DeserializeSerializableParam(
+        std::string_view key, const nlohmann::json& dict, const ISerializableObject<T>* serializer,
+        std::type_identity_t<std::shared_ptr<T>> defaultValue) {
         const nlohmann::json* value = FindValue(key, dict);
         if (!value) return defaultValue;
         if (serializer) return serializer->Deserialize(*value);

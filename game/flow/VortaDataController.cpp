@@ -1,0 +1,5 @@
+#include "game/flow/VortaDataController.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaDataController, "Vorta.VortaDataController") {}

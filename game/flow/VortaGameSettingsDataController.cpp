@@ -1,0 +1,6 @@
+#include "game/flow/VortaGameSettingsDataController.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaGameSettingsDataController, "Vorta.VortaGameSettingsDataController") {
+}
