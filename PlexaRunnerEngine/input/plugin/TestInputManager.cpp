@@ -1,0 +1,5 @@
+#include "PlexaRunnerEngine/input/plugin/TestInputManager.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(TestInputManager, "TestInputManager") {}
