@@ -1,0 +1,11 @@
+#include "PlexaRunnerEngine/characters/CharacterManager.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(PlexaRunnerEngine::CharacterManager, "PlexaRunnerEngine.CharacterManager") {}
+
+namespace PlexaRunnerEngine {
+
+void CharacterManager::Init(bool /*forceLoad*/) {}
+
+}  // namespace PlexaRunnerEngine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "PlexaRunnerEngine/track/LODManager.h"
+
+namespace PlexaRunnerEngine {
+
+class LODElement;
+class RunnerLODManager;
+using RunnerLODManagerBase = LODManager<LODElement, RunnerLODManager>;
+
+// The runner's level-of-detail manager.
+class RunnerLODManager : public RunnerLODManagerBase {
+    PLATFORM_TYPE(RunnerLODManager, RunnerLODManagerBase)
+};
+
+}  // namespace PlexaRunnerEngine

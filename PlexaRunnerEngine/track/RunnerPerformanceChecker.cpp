@@ -1,0 +1,6 @@
+#include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(PlexaRunnerEngine::RunnerPerformanceChecker,
+                  "PlexaRunnerEngine.RunnerPerformanceChecker") {}
