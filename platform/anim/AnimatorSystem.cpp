@@ -1,0 +1,24 @@
+#include "platform/anim/AnimatorSystem.h"
+
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/World.h"
+#include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
+
+namespace platform {
+
+PLATFORM_ENGINE_SYSTEM(AnimatorSystem, 40);
+
+void AnimatorSystem::OnAfterUpdate() {
+    // Held weakly: an animator's callbacks may destroy other animators.
+    std::vector<Ref<Animator>> animators;
+    for (Animator* animator : World::Current().FindObjectsOfType<Animator>())
+        animators.emplace_back(animator);
+    const float delta = Time::deltaTime();
+    for (const auto& animator : animators)
+        if (animator && animator->isActiveAndEnabled()) animator->Step(delta);
+}
+
+}  // namespace platform
