@@ -23,7 +23,7 @@ void DataController::Init(bool forceLoad) {
 // Every reader falls back to its defaults on such a text, so this line is the only trace that
 // a data set is broken.
 void DataController::ReportUnreadableData() const {
-    if (!data_ || data_->empty() || JsonUtils::Parse(*data_).is_object()) return;
+    if (!data_ || JsonUtils::Parse(*data_).is_object()) return;
     platform::Log::Warning("[DataController] Data of kind " + std::to_string(ControllerType) +
                            " is not a JSON object");
 }

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "PlexaRunnerEngine/data/DataController.h"
+#include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
