@@ -27,7 +27,6 @@ class RecordDictionary {
         auto it = index_.find(id);
         return it == index_.end() ? nullptr : entries_[it->second].second;
     }
-    bool Contains(const std::string& id) const { return index_.contains(id); }
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     auto begin() const { return entries_.begin(); }
