@@ -1,0 +1,106 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Resources.h"
+#include "platform/core/TemplateLoader.h"
+#include "platform/testing/TestWorld.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Texture2D.h"
+
+namespace platform::testing {
+namespace {
+
+// A resource root of its own, with sprites in each of their forms.
+class UiAssets : public ::testing::Test {
+  protected:
+    UiAssets() {
+        Write("UI/Icons/coin.json", R"({"texture": "UI/sheet", "rect": [0, 0, 64, 32]})");
+        Write("UI/Icons/broken.json", R"({"texture": "UI/sheet", "rect": "all of it"})");
+        Write("UI/Atlas.json", R"({"texture": "UI/atlas", "sprites": [
+            {"name": "a", "rect": [0, 0, 10, 10]},
+            {"name": "b", "rect": {"x": 10, "y": 0, "width": 20, "height": 10}, "texture": "UI/other"},
+            {"rect": [0, 0, 1, 1]}]})");
+        Write("UI/Folder/x.json", R"({"texture": "UI/x", "rect": [0, 0, 1, 2]})");
+        Write("UI/Folder/y.json", R"({"texture": "UI/y", "rect": [0, 0, 3, 4]})");
+        Write("UI/Folder/z.png", "\x89PNG not json");
+        Write("Fonts/Title.ttf", "font bytes");
+    }
+    void Write(const std::string& path, const std::string& text) {
+        const auto file = root.Path() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    TempDataFolder root;
+    TestWorld world{root.Path()};
+};
+
+TEST_F(UiAssets, SpritesLoadFromTheirOwnDescriptionOrFromAnAtlas) {
+    Sprite* coin = Resources::Load<Sprite>("UI/Icons/coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->name(), "coin");
+    EXPECT_EQ(coin->textureName(), "UI/sheet");
+    EXPECT_EQ(coin->rect(), (Rect{0, 0, 64, 32}));
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Icons/coin"), coin);
+
+    Sprite* b = Resources::Load<Sprite>("UI/Atlas/b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->textureName(), "UI/other");
+    EXPECT_EQ(b->rect(), (Rect{10, 0, 20, 10}));
+
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Icons/broken"), nullptr);
+    EXPECT_TRUE(
+        world.log().Contains("[Sprite] UI/Icons/broken: sprite \"broken\" needs a \"rect\""));
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Atlas/none"), nullptr);
+}
+
+TEST_F(UiAssets, AtlasesHoldTheirSpritesByName) {
+    SpriteAtlas* atlas = Resources::Load<SpriteAtlas>("UI/Atlas");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->spriteCount(), 2);
+    EXPECT_TRUE(world.log().Contains("[SpriteAtlas] UI/Atlas: every sprite needs a \"name\""));
+    ASSERT_NE(atlas->GetSprite("a"), nullptr);
+    EXPECT_EQ(atlas->GetSprite("a")->textureName(), "UI/atlas");
+    EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
+
+    SpriteAtlas* folder = Resources::Load<SpriteAtlas>("UI/Folder");
+    ASSERT_NE(folder, nullptr);
+    std::vector<std::string> names;
+    for (Sprite* sprite : folder->GetSprites()) names.push_back(sprite->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(Resources::Load<SpriteAtlas>("UI/Nowhere"), nullptr);
+}
+
+TEST_F(UiAssets, TemplatesNameSpritesAndFontsByPath) {
+    GameObject* icon = TemplateLoader::LoadTemplate(R"({"name": "Icon", "components": [
+        {"type": "Image", "fields": {"sprite": {"asset": "UI/Atlas/a"}, "fillAmount": 3}},
+        {"type": "Text", "fields": {"font": {"asset": "Fonts/Title"}}}]})",
+                                                    "Tests/Icon");
+    ASSERT_NE(icon, nullptr);
+    auto* image = icon->GetComponent<Image>();
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->rect(), (Rect{0, 0, 10, 10}));
+    EXPECT_EQ(image->overrideSprite(), image->sprite());
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.f);
+    EXPECT_EQ(icon->GetComponent<Text>()->font()->name(), "Title");
+    EXPECT_EQ(Resources::Load<Font>("Fonts/Missing"), nullptr);
+}
+
+TEST(Texture2D, PixelsReadClampedAndWriteOnlyInside) {
+    Texture2D texture(2, 2);
+    const Color red{1, 0, 0, 1};
+    texture.SetPixel(1, 0, red);
+    texture.SetPixel(2, 0, Color{0, 1, 0, 1});
+    EXPECT_EQ(texture.GetPixel(1, 0), red);
+    EXPECT_EQ(texture.GetPixel(5, -3), red);
+    EXPECT_EQ(texture.GetPixel(0, 1), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(Texture2D(0, 3).GetPixel(0, 0), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(Texture2D(0, 3).pixels().size(), 0u);
+}
+
+}  // namespace
+}  // namespace platform::testing
