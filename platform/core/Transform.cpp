@@ -15,10 +15,12 @@ PLATFORM_REGISTER(Transform, "Transform") {}
 
 namespace {
 
-uint64_t NextVersion() {
+uint64_t& VersionCounter() {
     static uint64_t version = 0;
-    return ++version;
+    return version;
 }
+
+uint64_t NextVersion() { return ++VersionCounter(); }
 
 Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
     return glm::translate(Matrix4x4(1.f), position) * glm::mat4_cast(rotation) *
@@ -26,6 +28,8 @@ Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
 }
 
 }  // namespace
+
+uint64_t Transform::LatestVersion() { return VersionCounter(); }
 
 void Transform::MarkChanged() {
     version_ = NextVersion();

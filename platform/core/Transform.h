@@ -70,6 +70,8 @@ class Transform : public Component {
     // Changes whenever this transform's world pose may have changed (its own or an
     // ancestor's change), so dependants such as colliders can resynchronise cheaply.
     uint64_t version() const { return version_; }
+    // The newest version given to any transform: while it stays the same, nothing has moved.
+    static uint64_t LatestVersion();
 
     // Copies the local pose (used when a transform is replaced by a derived kind).
     void CopyPoseFrom(const Transform& other);

@@ -1,0 +1,421 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterMotion.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Narrowphase.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+PLATFORM_ENGINE_SYSTEM(PhysicsSystem, 20);
+
+namespace {
+
+// The engine's own layer names; the rest are the game's to give.
+constexpr std::array<const char*, 6> kBuiltinLayers{"Default", "TransparentFX", "Ignore Raycast",
+                                                    "",        "Water",         "UI"};
+
+bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Where a ray enters and leaves a box, as distances along it; empty when it misses.
+bool RayThroughBox(const Aabb& box, const Vec3d& origin, const Vec3d& direction, double maxDistance,
+                   double& enter, double& exit) {
+    enter = 0.0;
+    exit = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(direction[i]) < 1e-15) {
+            if (origin[i] < box.min[i] || origin[i] > box.max[i]) return false;
+            continue;
+        }
+        double t1 = (box.min[i] - origin[i]) / direction[i],
+               t2 = (box.max[i] - origin[i]) / direction[i];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        exit = std::min(exit, t2);
+        if (enter > exit) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PhysicsSystem* PhysicsSystem::Current() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->GetSystem<PhysicsSystem>() : nullptr;
+}
+
+PhysicsSystem::PhysicsSystem() {
+    for (size_t i = 0; i < kBuiltinLayers.size(); ++i) layerNames_[i] = kBuiltinLayers[i];
+}
+
+// ---------------------------------------------------------------- taking part
+
+void PhysicsSystem::Add(Collider& collider) {
+    if (collider.slot_ >= 0) return;
+    int slot;
+    if (freeSlots_.empty()) {
+        slot = int(records_.size());
+        records_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Record& record = records_[size_t(slot)];
+    record.collider = &collider;
+    record.object = collider.gameObject();
+    record.id = collider.GetInstanceID();
+    record.controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    collider.slot_ = slot;
+    Measure(record);
+    index_.Insert(slot, record.bounds);
+}
+
+void PhysicsSystem::Remove(Collider& collider, bool notify) {
+    if (collider.slot_ < 0) return;
+    contacts_.Forget(collider, notify);
+    const int slot = collider.slot_;
+    index_.Remove(slot, records_[size_t(slot)].bounds);
+    records_[size_t(slot)] = Record{};
+    freeSlots_.push_back(slot);
+    collider.slot_ = -1;
+}
+
+void PhysicsSystem::AddBody(Rigidbody& body) {
+    body.measured_ = false;
+    bodies_.emplace_back(&body);
+    ++bodyGeneration_;
+    dirty_ = true;
+}
+
+void PhysicsSystem::RemoveBody(Rigidbody& body) {
+    std::erase_if(bodies_, [&](const Ref<Rigidbody>& ref) { return !ref || ref.Get() == &body; });
+    ++bodyGeneration_;
+    dirty_ = true;
+}
+
+void PhysicsSystem::Sync() {
+    const uint64_t latest = Transform::LatestVersion();
+    if (latest == syncedVersion_ && !dirty_) return;
+    for (size_t slot = 0; slot < records_.size(); ++slot) {
+        const Record& record = records_[slot];
+        if (!record.collider) continue;
+        if (record.object->transform()->version() != record.transformVersion ||
+            record.collider->shapeRevision() != record.shapeRevision ||
+            record.bodyGeneration != bodyGeneration_)
+            Refresh(int(slot));
+    }
+    syncedVersion_ = latest;
+    dirty_ = false;
+}
+
+void PhysicsSystem::Refresh(int slot) {
+    Record& record = records_[size_t(slot)];
+    const Aabb before = record.bounds;
+    Measure(record);
+    index_.Update(slot, before, record.bounds);
+}
+
+void PhysicsSystem::Measure(Record& record) {
+    record.transformVersion = record.object->transform()->version();
+    record.shapeRevision = record.collider->shapeRevision();
+    record.bodyGeneration = bodyGeneration_;
+    record.body = record.collider->attachedRigidbody();
+    record.shape = record.collider->WorldGeometry();
+    record.bounds = record.shape.Bounds();
+    world_ = worldEmpty_ ? record.bounds : world_.Union(record.bounds);
+    worldEmpty_ = false;
+}
+
+// ---------------------------------------------------------------- settings
+
+int PhysicsSystem::LayerOf(std::string_view name) const {
+    if (name.empty()) return -1;
+    for (size_t i = 0; i < layerNames_.size(); ++i)
+        if (layerNames_[i] == name) return int(i);
+    return -1;
+}
+
+std::string PhysicsSystem::LayerName(int layer) const {
+    return layer >= 0 && layer < int(layerNames_.size()) ? layerNames_[size_t(layer)]
+                                                         : std::string();
+}
+
+void PhysicsSystem::SetLayerName(int layer, std::string name) {
+    if (layer < 0 || layer >= int(layerNames_.size())) {
+        Log::Error("[LayerMask] no layer " + std::to_string(layer) + " to name " + name);
+        return;
+    }
+    if (size_t(layer) < kBuiltinLayers.size() && *kBuiltinLayers[size_t(layer)]) {
+        Log::Error("[LayerMask] layer " + std::to_string(layer) + " is the engine's " +
+                   layerNames_[size_t(layer)]);
+        return;
+    }
+    layerNames_[size_t(layer)] = std::move(name);
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsSystem::Accepts(const Record& record, const Filter& filter) const {
+    const int layer = record.object->layer();
+    if (layer < 0 || layer > 31 || !(filter.layerMask & int(1u << layer))) return false;
+    if (!record.collider->isTrigger()) return true;
+    switch (filter.triggers) {
+        case QueryTriggerInteraction::Ignore:
+            return false;
+        case QueryTriggerInteraction::Collide:
+            return true;
+        default:
+            return queriesHitTriggers_;
+    }
+}
+
+const std::vector<int>& PhysicsSystem::Candidates(const Aabb& region) {
+    candidates_.clear();
+    index_.Query(region.min.z, region.max.z, [&](int slot) {
+        if (records_[size_t(slot)].bounds.Overlaps(region)) candidates_.push_back(slot);
+    });
+    std::sort(candidates_.begin(), candidates_.end(),
+              [&](int a, int b) { return records_[size_t(a)].id < records_[size_t(b)].id; });
+    return candidates_;
+}
+
+// How far a cast can usefully go: no further than where it leaves everything that takes part
+// (grown by `margin`); negative when it never meets any of it.
+double PhysicsSystem::ClipToWorld(const Vec3d& origin, const Vec3d& direction, double maxDistance,
+                                  double margin) const {
+    double enter, exit;
+    if (worldEmpty_ ||
+        !RayThroughBox(world_.Expanded(margin), origin, direction, maxDistance, enter, exit))
+        return -1.0;
+    return exit;
+}
+
+std::vector<RaycastHit> PhysicsSystem::Finish(std::vector<std::pair<int, RaycastHit>> hits,
+                                              bool all) const {
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance
+                                                      : a.first < b.first;
+    });
+    if (!all && hits.size() > 1) hits.resize(1);
+    std::vector<RaycastHit> out;
+    out.reserve(hits.size());
+    for (auto& [id, hit] : hits) out.push_back(std::move(hit));
+    return out;
+}
+
+std::vector<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                               Filter filter, bool all) {
+    if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance)) {
+        Log::Error("[Physics] ray with a non-finite origin or direction");
+        return {};
+    }
+    const double length = glm::length(Vec3d(direction));
+    if (length < 1e-12 || maxDistance < 0.f) return {};
+    Sync();
+    const Vec3d from(origin), unit = Vec3d(direction) / length;
+    const double reach = ClipToWorld(from, unit, maxDistance, 0.0);
+    if (reach < 0.0) return {};
+    std::vector<std::pair<int, RaycastHit>> hits;
+    const Vec3d to = from + unit * reach;
+    index_.Query(std::min(from.z, to.z), std::max(from.z, to.z), [&](int slot) {
+        const Record& record = records_[size_t(slot)];
+        double enter, exit;
+        if (!RayThroughBox(record.bounds, from, unit, reach, enter, exit) ||
+            !Accepts(record, filter))
+            return;
+        if (auto hit = narrowphase::Raycast(record.shape, from, unit, reach))
+            hits.push_back({record.id,
+                            {Vector3(hit->point), Vector3(hit->normal), float(hit->distance),
+                             record.collider}});
+    });
+    return Finish(std::move(hits), all);
+}
+
+std::vector<RaycastHit> PhysicsSystem::SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                  float maxDistance, Filter filter, bool all) {
+    if (!(radius > 0.f)) return Raycast(origin, direction, maxDistance, filter, all);
+    if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance)) {
+        Log::Error("[Physics] sphere cast with a non-finite origin or direction");
+        return {};
+    }
+    const double length = glm::length(Vec3d(direction));
+    if (length < 1e-12 || maxDistance < 0.f) return {};
+    Sync();
+    const Vec3d from(origin), unit = Vec3d(direction) / length;
+    const double reach = ClipToWorld(from, unit, maxDistance, radius);
+    if (reach < 0.0) return {};
+    const WorldShape sphere = WorldShape::Sphere(from, radius);
+    const Vec3d motion = unit * reach;
+    std::vector<std::pair<int, RaycastHit>> hits;
+    for (int slot : Candidates(sphere.Bounds().Swept(motion))) {
+        const Record& record = records_[size_t(slot)];
+        if (!Accepts(record, filter)) continue;
+        if (narrowphase::Overlap(sphere, record.shape)) {
+            if (all)
+                hits.push_back({record.id, {Vector3(0.f), -Vector3(unit), 0.f, record.collider}});
+            continue;
+        }
+        if (auto hit = narrowphase::Sweep(sphere, motion, record.shape))
+            hits.push_back({record.id,
+                            {Vector3(hit->point), Vector3(hit->normal),
+                             float(hit->distance * reach), record.collider}});
+    }
+    return Finish(std::move(hits), all);
+}
+
+std::vector<Collider*> PhysicsSystem::Overlap(const WorldShape& shape, Filter filter) {
+    Sync();
+    std::vector<Collider*> out;
+    for (int slot : Candidates(shape.Bounds())) {
+        const Record& record = records_[size_t(slot)];
+        if (Accepts(record, filter) && narrowphase::Overlap(shape, record.shape))
+            out.push_back(record.collider);
+    }
+    return out;
+}
+
+bool PhysicsSystem::Check(const WorldShape& shape, Filter filter) {
+    return !Overlap(shape, filter).empty();
+}
+
+// ---------------------------------------------------------------- character controllers
+
+PhysicsSystem::PlannedMove PhysicsSystem::PlanMove(CharacterController& controller,
+                                                   Vector3 motion) {
+    Sync();
+    Transform* self = controller.transform();
+    const Vec3d start(self->position()), delta(motion);
+    const WorldShape body = controller.WorldGeometry();
+    CharacterMotion::Settings settings;
+    settings.bottom = body.a - start;
+    settings.top = body.b - start;
+    settings.radius = body.radius;
+    settings.skin = std::max(0.f, controller.skinWidth());
+    settings.stepOffset = std::max(0.f, controller.stepOffset());
+    settings.walkableCos =
+        std::cos(double(std::clamp(controller.slopeLimit(), 0.f, 180.f)) * Mathf::Deg2Rad);
+
+    // Sliding may turn the move (up a ramp, along a wall), but never carries the capsule further
+    // than the move's whole travel: the motion and the step offset's lift and drop.
+    const double travel = glm::length(delta) + 2.0 * settings.stepOffset;
+    const Aabb region = body.Bounds().Expanded(settings.skin + travel);
+    std::vector<MotionBlocker> blockers;
+    for (int slot : Candidates(region)) {
+        const Record& record = records_[size_t(slot)];
+        // Its own colliders (and those of the objects it carries) never block it.
+        if (record.collider->isTrigger() || record.object->transform()->IsChildOf(self)) continue;
+        blockers.push_back({&record.shape, record.bounds, record.collider});
+    }
+    const CharacterMotion::Result result = CharacterMotion(settings, blockers).Move(start, delta);
+
+    PlannedMove planned;
+    planned.position = Vector3(result.position);
+    planned.flags = result.flags;
+    for (const MotionHit& hit : result.hits)
+        planned.hits.push_back({&controller, hit.collider, Vector3(hit.point), Vector3(hit.normal),
+                                Vector3(hit.direction), float(hit.length)});
+    planned.triggers = TriggersAlong(controller, body, result.position - start);
+    return planned;
+}
+
+// Thin triggers must not be skipped by fast moves: the capsule is swept from where it was to
+// where it ends (not through the move's step-offset probing), and each trigger it reaches is
+// entered in the order met.
+std::vector<Ref<Collider>> PhysicsSystem::TriggersAlong(CharacterController& controller,
+                                                        const WorldShape& body,
+                                                        const Vec3d& motion) {
+    const Rigidbody* ownBody = controller.attachedRigidbody();
+    std::vector<std::pair<double, const Record*>> met;
+    for (int slot : Candidates(body.Bounds().Swept(motion))) {
+        const Record& record = records_[size_t(slot)];
+        if (!record.collider->isTrigger() || record.collider == &controller) continue;
+        if ((ownBody && record.body == ownBody) ||
+            contacts_.IsTouching(controller, *record.collider, true))
+            continue;
+        if (narrowphase::Overlap(body, record.shape))
+            met.emplace_back(0.0, &record);
+        else if (auto hit = narrowphase::Sweep(body, motion, record.shape))
+            met.emplace_back(hit->distance, &record);
+    }
+    std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->id < b.second->id;
+    });
+    std::vector<Ref<Collider>> out;
+    for (const auto& [t, record] : met) out.emplace_back(record->collider);
+    return out;
+}
+
+// ---------------------------------------------------------------- fixed step
+
+void PhysicsSystem::OnFixedStep() {
+    MeasureBodies();
+    contacts_.DeliverPendingExits();
+    contacts_.Step(TouchingPairs());
+}
+
+// Bodies are moved by their transforms: their velocity is how far they went since the last step.
+void PhysicsSystem::MeasureBodies() {
+    const float step = Time::fixedDeltaTime();
+    for (const Ref<Rigidbody>& ref : bodies_) {
+        Rigidbody* body = ref.Get();
+        if (!body) continue;
+        const Vector3 position = body->transform()->position();
+        body->velocity_ =
+            body->measured_ && step > 0.f ? (position - body->lastPosition_) / step : Vector3(0.f);
+        body->lastPosition_ = position;
+        body->measured_ = true;
+    }
+}
+
+Vector3 PhysicsSystem::VelocityOf(const Record& record) const {
+    return record.body ? record.body->velocity_ : Vector3(0.f);
+}
+
+// Pairs where at least one side has a rigidbody or is a character controller (the engine's
+// rule): each such collider looks around itself. Solid pairs need a rigidbody: a controller's
+// own touches are its move's hits.
+std::vector<ContactTracker::Touch> PhysicsSystem::TouchingPairs() {
+    Sync();
+    std::vector<ContactTracker::Touch> touching;
+    for (size_t slot = 0; slot < records_.size(); ++slot) {
+        const Record& self = records_[slot];
+        if (!self.collider || !(self.body || self.controller)) continue;
+        for (int other : Candidates(self.bounds)) {
+            const Record& them = records_[size_t(other)];
+            if (them.collider == self.collider) continue;
+            if ((them.body || them.controller) && them.id < self.id)
+                continue;  // found from their side
+            if (self.body && self.body == them.body) continue;
+            const bool trigger = self.collider->isTrigger() || them.collider->isTrigger();
+            if (!trigger && !self.body && !them.body) continue;
+            if (!narrowphase::Overlap(self.shape, them.shape)) continue;
+            ContactTracker::Touch touch{self.collider, them.collider, trigger};
+            if (!trigger) {
+                const narrowphase::Contact forSelf =
+                    narrowphase::ContactBetween(self.shape, them.shape);
+                const narrowphase::Contact forThem =
+                    narrowphase::ContactBetween(them.shape, self.shape);
+                touch.contactForFirst = {Vector3(forSelf.point), Vector3(forSelf.normal)};
+                touch.contactForSecond = {Vector3(forThem.point), Vector3(forThem.normal)};
+                touch.firstVelocity = VelocityOf(self);
+                touch.secondVelocity = VelocityOf(them);
+            }
+            touching.push_back(touch);
+        }
+    }
+    return touching;
+}
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/loop/EngineSystem.h"
+#include "platform/math/MathTypes.h"
+#include "platform/physics/CollisionFlags.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/ControllerColliderHit.h"
+#include "platform/physics/QueryTriggerInteraction.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/SpatialIndex.h"
+#include "platform/physics/WorldShape.h"
+
+namespace platform {
+
+class CharacterController;
+class Collider;
+class GameObject;
+class Rigidbody;
+
+// The physics of one engine: the colliders taking part, indexed along the track; queries; the
+// planning of character controller moves; and, at each fixed step, trigger and contact
+// messages. A collider's world shape is read again when its transform's version or its own
+// settings change, checked before every query, move and step, so queries see a move at once.
+class PhysicsSystem : public EngineSystem {
+  public:
+    // Null when no engine runs.
+    static PhysicsSystem* Current();
+
+    PhysicsSystem();
+
+    void OnFixedStep() override;
+
+    // ---- taking part (colliders while enabled on an active object, rigidbodies likewise)
+    void Add(Collider& collider);
+    // `notify`: the pairs it was in end with exits at the next step (not at teardown).
+    void Remove(Collider& collider, bool notify);
+    void ShapeChanged() { dirty_ = true; }
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+
+    // ---- settings
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    int LayerOf(std::string_view name) const;
+    std::string LayerName(int layer) const;
+    void SetLayerName(int layer, std::string name);
+
+    // ---- queries; hits sorted by distance, then creation order; overlaps in creation order
+    struct Filter {
+        int layerMask = ~0;
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+    };
+    // `all` false: the nearest hit only.
+    std::vector<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                    Filter filter, bool all);
+    // Colliders the sphere overlaps at the start are reported at distance 0 (point zero, normal
+    // against the cast) when `all`, and passed over otherwise.
+    std::vector<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                       float maxDistance, Filter filter, bool all);
+    std::vector<Collider*> Overlap(const WorldShape& shape, Filter filter);
+    bool Check(const WorldShape& shape, Filter filter);
+
+    // ---- character controllers
+    struct PlannedMove {
+        Vector3 position{0.f};
+        CollisionFlags flags = CollisionFlags::None;
+        std::vector<ControllerColliderHit> hits;
+        // Triggers the capsule passed into, in the order it met them.
+        std::vector<Ref<Collider>> triggers;
+    };
+    // Where `motion` takes the controller and what it meets on the way; moves nothing.
+    PlannedMove PlanMove(CharacterController& controller, Vector3 motion);
+    void EnterTrigger(Collider& controller, Collider& trigger) {
+        contacts_.EnterTrigger(controller, trigger);
+    }
+
+  private:
+    struct Record {
+        Collider* collider = nullptr;  // null: a free slot
+        GameObject* object = nullptr;
+        int id = 0;  // the collider's instance id: creation order
+        bool controller = false;
+        uint64_t transformVersion = 0;
+        uint32_t shapeRevision = 0;
+        uint64_t bodyGeneration = 0;
+        Rigidbody* body = nullptr;  // attached rigidbody, valid after Sync
+        WorldShape shape;
+        Aabb bounds;
+    };
+
+    void Sync();
+    void Refresh(int slot);
+    void Measure(Record& record);
+    bool Accepts(const Record& record, const Filter& filter) const;
+    // Slots of colliders whose bounds meet `region`, in creation order.
+    const std::vector<int>& Candidates(const Aabb& region);
+    double ClipToWorld(const Vec3d& origin, const Vec3d& direction, double maxDistance,
+                       double margin) const;
+    std::vector<RaycastHit> Finish(std::vector<std::pair<int, RaycastHit>> hits, bool all) const;
+    std::vector<Ref<Collider>> TriggersAlong(CharacterController& controller,
+                                             const WorldShape& body, const Vec3d& motion);
+    void MeasureBodies();
+    std::vector<ContactTracker::Touch> TouchingPairs();
+    Vector3 VelocityOf(const Record& record) const;
+
+    std::vector<Record> records_;
+    std::vector<int> freeSlots_;
+    SpatialIndex index_;
+    std::vector<int> candidates_;
+    // Everything that ever took part lies inside: endless rays and casts stop at its edge.
+    Aabb world_;
+    bool worldEmpty_ = true;
+    uint64_t syncedVersion_ = ~uint64_t(0);
+    bool dirty_ = true;
+    uint64_t bodyGeneration_ = 1;
+    std::vector<Ref<Rigidbody>> bodies_;
+    ContactTracker contacts_;
+    bool queriesHitTriggers_ = true;
+    std::array<std::string, 32> layerNames_;
+};
+
+}  // namespace platform
