@@ -3,9 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/math/MathTypes.h"
+
 namespace platform {
 
+class GameObject;
 class Object;
+class Transform;
 class TypeInfo;
 
 // Shared between an object and every Ref to it; cleared when the object dies, so a Ref to a
@@ -35,7 +39,37 @@ public:
     static void DestroyImmediate(Object* object);
     static void DontDestroyOnLoad(Object* object);
 
+    // Copies a template or a live scene object, active or not, with its subtree and current
+    // field values; references into the copied tree point at the copies. The copy, named after
+    // the original plus "(Clone)", lands in the active scene (or the parent's) and wakes once
+    // whole. Under a parent it keeps its local values unless `instantiateInWorldSpace`.
+    static GameObject* Instantiate(GameObject* original);
+    static GameObject* Instantiate(GameObject* original, Transform* parent,
+                                   bool instantiateInWorldSpace = false);
+    static GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation,
+                                   Transform* parent = nullptr);
+    // Of a component: copies its object and returns the same component on the copy.
+    template <class T>
+    static T* Instantiate(T* original) {
+        return static_cast<T*>(CopyOf(original, Instantiate(OwnerOf(original))));
+    }
+    template <class T>
+    static T* Instantiate(T* original, Transform* parent, bool instantiateInWorldSpace = false) {
+        return static_cast<T*>(
+            CopyOf(original, Instantiate(OwnerOf(original), parent, instantiateInWorldSpace)));
+    }
+    template <class T>
+    static T* Instantiate(T* original, Vector3 position, Quaternion rotation,
+                          Transform* parent = nullptr) {
+        return static_cast<T*>(
+            CopyOf(original, Instantiate(OwnerOf(original), position, rotation, parent)));
+    }
+
 private:
+    static GameObject* OwnerOf(Object* component);
+    // The component of `copy` that stands where `original` stands on its own object.
+    static Object* CopyOf(Object* original, GameObject* copy);
+
     std::string name_;
     int instanceId_;
     std::shared_ptr<ObjectHandle> handle_;

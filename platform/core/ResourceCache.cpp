@@ -1,6 +1,9 @@
 #include "platform/core/ResourceCache.h"
 
+#include "platform/core/ResourceRequest.h"
+#include "platform/core/Resources.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
 
 namespace platform {
 
@@ -8,17 +11,46 @@ PLATFORM_ENGINE_SYSTEM(ResourceCache, 0);
 
 Object* ResourceCache::Find(const TypeInfo& type, const std::string& path) const {
     auto it = assets_.find({&type, path});
-    return it == assets_.end() ? nullptr : it->second.get();
+    return it == assets_.end() ? nullptr : it->second.asset.Get();
 }
 
 Object* ResourceCache::Store(const TypeInfo& type, const std::string& path, std::unique_ptr<Object> asset) {
-    auto& slot = assets_[{&type, path}];
-    slot = std::move(asset);
-    return slot.get();
+    Object* stored = asset.get();
+    assets_[{&type, path}] = Entry{std::move(asset), Ref<Object>(stored)};
+    return stored;
+}
+
+void ResourceCache::Keep(const TypeInfo& type, const std::string& path, Object* asset) {
+    assets_[{&type, path}] = Entry{nullptr, Ref<Object>(asset)};
 }
 
 int ResourceCache::Unload(const std::function<bool(const Object&)>& inUse) {
-    return int(std::erase_if(assets_, [&](const auto& entry) { return !inUse(*entry.second); }));
+    std::vector<Ref<Object>> kept;
+    int count = int(std::erase_if(assets_, [&](const auto& entry) {
+        const Entry& e = entry.second;
+        if (e.asset && inUse(*e.asset)) return false;
+        if (e.asset && !e.owned) kept.push_back(e.asset);
+        return true;
+    }));
+    // Destroyed after the walk: a template's destruction must not run inside the map's erase.
+    for (const auto& asset : kept)
+        if (asset) Object::DestroyImmediate(asset.Get());
+    return count;
+}
+
+void ResourceCache::Enqueue(std::shared_ptr<ResourceRequest> request) {
+    requests_.push_back(std::move(request));
+}
+
+void ResourceCache::OnFrameBegin() {
+    std::vector<std::shared_ptr<ResourceRequest>> due;
+    std::erase_if(requests_, [&](const auto& request) {
+        if (request->frame() >= Time::frameCount()) return false;
+        due.push_back(request);
+        return true;
+    });
+    for (const auto& request : due)
+        request->Finish(Resources::LoadAsset(request->type(), request->path()));
 }
 
 }  // namespace platform

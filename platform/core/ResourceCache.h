@@ -5,24 +5,40 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "platform/loop/EngineSystem.h"
 
 namespace platform {
 
+class ResourceRequest;
 class TypeInfo;
 
-// The loaded typed assets of one engine, by type and path.
+// The loaded typed assets of one engine, by type and path, and the asynchronous loads waiting
+// for a later frame.
 class ResourceCache : public EngineSystem {
 public:
     Object* Find(const TypeInfo& type, const std::string& path) const;
     Object* Store(const TypeInfo& type, const std::string& path, std::unique_ptr<Object> asset);
+    // An asset the world owns (a template): the cache only refers to it, and destroys it when
+    // it is unloaded.
+    void Keep(const TypeInfo& type, const std::string& path, Object* asset);
     // Drops the assets `inUse` says nothing references any more; returns how many went.
     int Unload(const std::function<bool(const Object&)>& inUse);
 
+    void Enqueue(std::shared_ptr<ResourceRequest> request);
+    // Loads what was asked for in an earlier frame.
+    void OnFrameBegin() override;
+
 private:
-    std::map<std::pair<const TypeInfo*, std::string>, std::unique_ptr<Object>> assets_;
+    struct Entry {
+        std::unique_ptr<Object> owned;
+        Ref<Object> asset;
+    };
+    std::map<std::pair<const TypeInfo*, std::string>, Entry> assets_;
+    std::vector<std::shared_ptr<ResourceRequest>> requests_;
 };
 
 }  // namespace platform

@@ -5,9 +5,14 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/AssetReferenceWalker.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/ResourceCache.h"
+#include "platform/core/ResourceRequest.h"
+#include "platform/core/TemplateLoader.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/Time.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -26,6 +31,20 @@ bool IsSafeRelative(const std::string& path) {
     for (const auto& part : fs::path(path))
         if (part == "..") return false;
     return true;
+}
+
+// The loader of `type` or of its nearest base that has one, with the type it serves.
+std::pair<const TypeInfo*, const Resources::Loader*> LoaderFor(const TypeInfo& type) {
+    for (const TypeInfo* t = &type; t; t = t->Base()) {
+        auto it = Loaders().find(t);
+        if (it != Loaders().end()) return {t, &it->second};
+    }
+    return {nullptr, nullptr};
+}
+
+ResourceCache* Cache() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->GetSystem<ResourceCache>() : nullptr;
 }
 
 bool Inside(const fs::path& root, const fs::path& candidate) {
@@ -95,19 +114,52 @@ bool Resources::RegisterLoader(const TypeInfo& type, Loader loader) {
 }
 
 Object* Resources::LoadAsset(const TypeInfo& type, const std::string& path) {
-    Engine* engine = Engine::TryCurrent();
-    auto* cache = engine ? engine->GetSystem<ResourceCache>() : nullptr;
+    if (type.IsA<GameObject>()) return LoadTemplate(path);
+    if (type.IsA<Component>()) {
+        GameObject* root = LoadTemplate(path);
+        return root ? root->GetComponent(type) : nullptr;
+    }
+    ResourceCache* cache = Cache();
     if (!cache) return nullptr;
-    if (Object* cached = cache->Find(type, path)) return cached;
-    auto it = Loaders().find(&type);
-    if (it == Loaders().end()) {
+    auto [loaderType, loader] = LoaderFor(type);
+    if (!loader) {
         Log::Error("[Resources] no loader for assets of type " + type.Name() + " (" + path + ")");
         return nullptr;
     }
-    std::unique_ptr<Object> asset = it->second(path);
-    if (!asset) return nullptr;
-    asset->SetName(fs::path(path).filename().string());
-    return cache->Store(type, path, std::move(asset));
+    Object* asset = cache->Find(*loaderType, path);
+    if (!asset) {
+        std::unique_ptr<Object> loaded = (*loader)(path);
+        if (!loaded) return nullptr;
+        loaded->SetName(fs::path(path).filename().string());
+        asset = cache->Store(*loaderType, path, std::move(loaded));
+    }
+    return asset->GetType().IsA(type) ? asset : nullptr;
+}
+
+GameObject* Resources::LoadTemplate(const std::string& path) {
+    ResourceCache* cache = Cache();
+    if (!cache) return nullptr;
+    const TypeInfo& type = TypeOf<GameObject>();
+    if (Object* cached = cache->Find(type, path)) return static_cast<GameObject*>(cached);
+    auto text = LoadText(path);
+    if (!text) return nullptr;
+    return TemplateLoader::LoadTemplate(*text, path,
+                                        [&](GameObject* root) { cache->Keep(type, path, root); });
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(const TypeInfo& type,
+                                                      const std::string& path) {
+    auto request = std::make_shared<ResourceRequest>(type, path, Time::frameCount());
+    if (ResourceCache* cache = Cache()) cache->Enqueue(request);
+    return request;
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    if (ResourceCache* cache = Cache()) {
+        auto used = AssetReferenceWalker::Collect(World::Current());
+        cache->Unload([&](const Object& asset) { return used.contains(&asset); });
+    }
+    return std::make_shared<FinishedOperation>();
 }
 
 }  // namespace platform

@@ -9,8 +9,17 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/loop/AsyncOperation.h"
 
 namespace platform {
+
+class GameObject;
+class ResourceRequest;
+
+// An operation that has already finished when it is handed out.
+struct FinishedOperation : AsyncOperation {
+    bool IsDone() const override { return true; }
+};
 
 // Packaged assets by path under the resource root ("GameData/levelsdata" names
 // resources/GameData/levelsdata.json). Paths never leave the root. A missing asset is empty.
@@ -25,9 +34,25 @@ public:
     static std::filesystem::path Root();
 
     // Typed assets (clips, sprites, controllers, data assets) are built by the loader of
-    // their type and cached per engine: every Load of one path returns the same object.
+    // their type (or of its nearest base that has one) and cached per engine: every Load of one
+    // path returns the same object. Load<GameObject> gives a template, Load<C> the component C
+    // on a template's root.
     using Loader = std::function<std::unique_ptr<Object>(const std::string& path)>;
     static bool RegisterLoader(const TypeInfo& type, Loader loader);
+
+    // The shared template at `path`: loaded once per engine and kept asleep in the world.
+    // Changes made to it are seen by every later copy.
+    static GameObject* LoadTemplate(const std::string& path);
+    // Loads on a later frame; routines co_await the request.
+    static std::shared_ptr<ResourceRequest> LoadAsync(const TypeInfo& type,
+                                                      const std::string& path);
+    template <class T = GameObject>
+    static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path) {
+        return LoadAsync(TypeOf<T>(), path);
+    }
+    // Drops the cached templates and assets that no live scene object references, directly or
+    // through other assets.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
     template <class T>
     static T* Load(const std::string& path) {

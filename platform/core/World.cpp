@@ -164,8 +164,9 @@ void World::ReplaceTransform(GameObject* object, std::unique_ptr<Transform> repl
     *std::find(siblings.begin(), siblings.end(), old) = fresh;
     UnindexComponent(old);
     object->transform_ = fresh;
-    object->components_.front() = std::move(replacement);
+    // Before the old transform goes with the slot it leaves.
     fresh->CopyPoseFrom(*old);
+    object->components_.front() = std::move(replacement);
     IndexComponent(fresh);
     RefreshComponent(fresh);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -28,6 +29,13 @@ public:
     const std::filesystem::path& dataFolder() const { return dataFolder_.Path(); }
 
     GameObject* Create(const std::string& name, GameObject* parent = nullptr);
+    // The objects of a scene file (its JSON text, or the resource path of one), built into the
+    // active scene and woken; empty when the file is malformed.
+    std::vector<GameObject*> LoadScene(const std::string& jsonOrPath);
+    // A template from JSON text, asleep in scene 0 as a loaded one is; null when malformed.
+    GameObject* LoadTemplate(const std::string& json);
+    // A woken copy, in the active scene, of a template given as JSON text.
+    GameObject* Instantiate(const std::string& json);
     void StepFrames(int frames = 1) { engine_->StepFrames(frames); }
     void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
     void Pause() { engine_->SetApplicationPaused(true); }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/FieldContext.h"
+
+namespace platform {
+
+class Object;
+class TypeInfo;
+
+// Reads authored field values of one file. A bad value is logged with the file, the object and
+// the field and leaves the default; references wait until every object of the file exists.
+class FieldReader : public FieldContext {
+  public:
+    explicit FieldReader(std::string file) : file_(std::move(file)) {}
+
+    // Gives an object or component of the file its local id; false when the id is taken.
+    bool Declare(int id, Object* target);
+    // Reads {"field": value, ...} into the registered fields of `object`; `where` names it.
+    void ReadFields(Object& object, const nlohmann::json& values, const std::string& where);
+    // Names what the next reports are about.
+    void SetPlace(std::string where) { where_ = std::move(where); }
+    // Resolves the waiting references; a dangling local id is returned as what is wrong.
+    std::optional<std::string> ResolveReferences();
+
+    void ResolveReference(const nlohmann::json& value, const TypeInfo& expected,
+                          std::function<void(Object*)> assign) override;
+    Object* Remap(Object* original) override { return original; }
+    void ReportError(const std::string& message) override;
+
+  private:
+    struct Pending {
+        nlohmann::json value;
+        const TypeInfo* expected;
+        std::function<void(Object*)> assign;
+        std::string where;
+    };
+    Object* Resolve(const Pending& pending, std::optional<std::string>& dangling);
+
+    std::string file_;
+    std::string where_;
+    std::map<int, Object*> ids_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/core/ObjectCopier.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+
+namespace platform {
+
+GameObject* ObjectCopier::Copy(GameObject* original, const Placement& placement) {
+    if (!original || !Engine::TryCurrent()) {
+        Log::Error("[ObjectCopier] cannot instantiate a null object");
+        return nullptr;
+    }
+    World& world = World::Current();
+    ObjectCopier copier(placement.parent ? placement.parent->gameObject()->scene()
+                                         : world.activeScene());
+    Ref<GameObject> copy(copier.CopyTree(original, nullptr));
+    copier.CopyFields();
+    copy->SetName(original->name() + "(Clone)");
+    Place(original, copy.Get(), placement);
+    world.FinishAssembly(copy.Get());
+    return copy.Get();
+}
+
+GameObject* ObjectCopier::CopyTree(GameObject* original, Transform* parentCopy) {
+    GameObject* copy = World::Current().CreateGameObject(original->name(), scene_, true);
+    if (parentCopy) copy->transform()->SetParent(parentCopy, false);
+    copies_[original] = copy;
+    copy->SetTag(original->tag());
+    copy->SetLayer(original->layer());
+    CopyComponents(original, copy);
+    copy->SetActive(original->activeSelf());
+    for (Transform* child : original->transform()->children())
+        CopyTree(child->gameObject(), copy->transform());
+    return copy;
+}
+
+void ObjectCopier::CopyComponents(GameObject* original, GameObject* copy) {
+    Transform* sourceTransform = original->transform();
+    const TypeInfo& transformType = sourceTransform->GetType();
+    if (&copy->transform()->GetType() != &transformType) copy->AddComponent(transformType);
+    copy->transform()->CopyPoseFrom(*sourceTransform);
+    copies_[sourceTransform] = copy->transform();
+    // Fields are copied between objects of one type only.
+    if (&copy->transform()->GetType() == &transformType)
+        components_.emplace_back(sourceTransform, copy->transform());
+
+    const auto& components = original->components();
+    for (size_t i = 1; i < components.size(); ++i) {
+        Component* source = components[i].get();
+        const TypeInfo& type = source->GetType();
+        Component* target = type.CanCreate() ? copy->AddComponent(type) : nullptr;
+        copies_[source] = target;
+        if (!target) {
+            Log::Warning("[ObjectCopier] " + original->name() + ": component " +
+                         (type.Name().empty() ? std::string("(unregistered)") : type.Name()) +
+                         " cannot be created, so it is not copied");
+            continue;
+        }
+        components_.emplace_back(source, target);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(source))
+            static_cast<Behaviour*>(target)->SetEnabled(behaviour->enabled());
+    }
+}
+
+// After the whole tree exists, so references to later objects find their copies.
+void ObjectCopier::CopyFields() {
+    for (auto [source, target] : components_) {
+        current_ = target->gameObject()->name() + ", " + target->GetType().Name();
+        auto* targetBase = reinterpret_cast<char*>(static_cast<Object*>(target));
+        auto* sourceBase = reinterpret_cast<const char*>(static_cast<const Object*>(source));
+        target->GetType().ForEachField(*target, [&](const FieldInfo& field, void* instance) {
+            field.copy(sourceBase + (static_cast<char*>(instance) - targetBase), instance, *this);
+        });
+    }
+}
+
+void ObjectCopier::Place(GameObject* original, GameObject* copy, const Placement& placement) {
+    Transform* transform = copy->transform();
+    if (!placement.parent || placement.worldSpace)
+        transform->SetPositionAndRotation(original->transform()->position(),
+                                          original->transform()->rotation());
+    if (placement.parent) transform->SetParent(placement.parent, placement.worldSpace);
+    if (placement.pose)
+        transform->SetPositionAndRotation(placement.pose->first, placement.pose->second);
+}
+
+void ObjectCopier::ResolveReference(const nlohmann::json&, const TypeInfo&,
+                                    std::function<void(Object*)>) {
+    ReportError("authored references are not read while copying");
+}
+
+Object* ObjectCopier::Remap(Object* original) {
+    auto it = copies_.find(original);
+    return it == copies_.end() ? original : it->second;
+}
+
+void ObjectCopier::ReportError(const std::string& message) {
+    Log::Warning("[ObjectCopier] " + current_ + ": " + message);
+}
+
+}  // namespace platform
