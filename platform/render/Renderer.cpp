@@ -1,0 +1,65 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+
+void DescribeFields(TypeBuilder<Renderer>& type) {
+    type.Field("materials", &Renderer::sharedMaterials_);
+}
+
+PLATFORM_REGISTER(Renderer, "Renderer") {
+    DescribeFields(type);
+}
+
+bool Renderer::isVisible() const {
+    return enabled() && gameObject()->activeInHierarchy();
+}
+
+Material* Renderer::sharedMaterial() const {
+    return sharedMaterials_.empty() ? nullptr : sharedMaterials_.front().Get();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+    if (sharedMaterials_.empty()) sharedMaterials_.emplace_back();
+    sharedMaterials_.front() = material;
+}
+
+std::vector<Material*> Renderer::sharedMaterials() const {
+    std::vector<Material*> out;
+    for (const auto& slot : sharedMaterials_) out.push_back(slot.Get());
+    return out;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
+    sharedMaterials_.assign(materials.begin(), materials.end());
+}
+
+Material* Renderer::material() {
+    return sharedMaterials_.empty() ? nullptr : Instance(0);
+}
+
+std::vector<Material*> Renderer::materials() {
+    std::vector<Material*> out;
+    for (size_t slot = 0; slot < sharedMaterials_.size(); ++slot) out.push_back(Instance(slot));
+    return out;
+}
+
+Material* Renderer::Instance(size_t slot) {
+    Material* shared = sharedMaterials_[slot].Get();
+    if (!shared) return nullptr;
+    bool own = std::any_of(instances_.begin(), instances_.end(),
+                           [&](const auto& instance) { return instance.get() == shared; });
+    if (own) return shared;
+    auto copy = std::make_unique<Material>(*shared);
+    copy->SetName(shared->name() + " (Instance)");
+    sharedMaterials_[slot] = copy.get();
+    instances_.push_back(std::move(copy));
+    return instances_.back().get();
+}
+
+}  // namespace platform
