@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Application.h"
@@ -12,6 +13,7 @@
 #include "platform/text/Clock.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace vorta_app {
 
@@ -24,6 +26,8 @@ GameRun::GameRun(RunOptions options, InputScript script) : options_(std::move(op
 GameRun::~GameRun() = default;
 
 int GameRun::Play() {
+    // The cold start: the first scene of the build list.
+    platform::SceneManager::LoadScene(0);
     const double end = options_.seconds - 1e-9;
     while (platform::Time::unscaledTime() < end && !platform::Application::QuitRequested()) {
         DeliverDueEvents();
@@ -68,8 +72,9 @@ void GameRun::Deliver(const ScriptEvent& event) {
 }
 
 void GameRun::Click(const ScriptEvent& event) {
-    platform::Log::Warning("[vorta] line " + std::to_string(event.line) + ": no active, interactable button named " +
-                           event.name);
+    if (!platform::UiAutomation::ClickButtonNamed(event.name))
+        platform::Log::Warning("[vorta] line " + std::to_string(event.line) + ": no active, interactable button named " +
+                               event.name);
 }
 
 void GameRun::PressKey(const std::string& name) {
@@ -78,7 +83,8 @@ void GameRun::PressKey(const std::string& name) {
 }
 
 nlohmann::json GameRun::Summary() const {
-    return nlohmann::json{{"scene", nullptr},
+    const platform::Scene scene = platform::SceneManager::GetActiveScene();
+    return nlohmann::json{{"scene", scene.buildIndex() >= 0 ? nlohmann::json(scene.buildIndex()) : nlohmann::json()},
                           {"frames", platform::Time::frameCount()},
                           {"game_seconds", std::round(platform::Time::unscaledTime() * 1e6) / 1e6}};
 }

@@ -61,7 +61,7 @@ TEST(Vorta, SummaryIsOneJsonObjectAndTheSameRunGivesTheSameBytes) {
     VortaProcess second = play(b);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     auto summary = nlohmann::json::parse(first.out);
-    EXPECT_TRUE(summary.contains("scene"));
+    EXPECT_EQ(summary["scene"], 0);
     EXPECT_EQ(summary["frames"], 60);
     EXPECT_EQ(summary["game_seconds"], 2.0);
     EXPECT_EQ(first.out, second.out);
