@@ -94,7 +94,7 @@ void Canvas::FitToScreen() {
     auto* rect = dynamic_cast<RectTransform*>(transform());
     if (!rect || !isRootCanvas()) return;
     const float scale = scaleFactor();
-    const Vector2 screen(float(Screen::width()), float(Screen::height()));
+    const Vector2 screen{float(Screen::width()), float(Screen::height())};
     if (rect->anchorMin() != Vector2(0.f)) rect->SetAnchorMin(Vector2(0.f));
     if (rect->anchorMax() != Vector2(0.f)) rect->SetAnchorMax(Vector2(0.f));
     if (rect->pivot() != Vector2(0.5f)) rect->SetPivot(Vector2(0.5f));
