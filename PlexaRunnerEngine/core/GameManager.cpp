@@ -22,6 +22,7 @@
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Application.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::GameManager, "PlexaRunnerEngine.GameManager") {}
@@ -52,6 +53,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Init() {
+    platform::Log::SetEnabled(ENABLE_DEBUG);
     platform::Application::SetTargetFrameRate(kFrameRate);
 }
 

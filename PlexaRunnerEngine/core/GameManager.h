@@ -37,6 +37,8 @@ class GameManager : public Singleton<GameManager> {
     PLATFORM_TYPE(GameManager, Singleton<GameManager>)
 
     static constexpr std::string_view JSON_SECTION_TAG = "game_data";
+    // Whether `Init` leaves the engine's log on.
+    static inline bool ENABLE_DEBUG = true;
 
     bool IsPaused = false;
 

@@ -4,6 +4,8 @@
 
 #include "PlexaRunnerEngine/core/Constants.h"
 #include "PlexaRunnerEngine/core/Debug.h"
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/SoundManager.h"
 #include "platform/text/NumberFormat.h"
 
 namespace PlexaRunnerEngine {
@@ -26,6 +28,12 @@ std::optional<std::string> UIUtils::GetAppUrl() {
         return std::nullopt;
     }
     return std::string(url);
+}
+
+void UIUtils::PlaySoundEffect(platform::AudioClip* clip) {
+    GameManager* registry = GameManager::Instance();
+    PlexaRunnerEngine::SoundManager* sounds = registry ? registry->SoundManager() : nullptr;
+    if (sounds) sounds->PlaySound(clip);
 }
 
 }  // namespace PlexaRunnerEngine

@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class AudioClip;
+}
+
 namespace PlexaRunnerEngine {
 
-// Conversions the UI shares.
+// Conversions and services the UI shares.
 class UIUtils {
   public:
     UIUtils() = delete;
@@ -20,6 +24,8 @@ class UIUtils {
     // The application's address, when it holds an absolute one.
     static std::optional<std::string> GetAppUrl();
     static int GetAndroidSDKInt() { return -1; }
+    // Through the game manager's sound manager, when both are there.
+    static void PlaySoundEffect(platform::AudioClip* clip);
 };
 
 }  // namespace PlexaRunnerEngine

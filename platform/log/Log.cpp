@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 
 struct LogState {
+    bool enabled = true;
     bool echo = true;
     int nextId = 1;
     std::map<int, Log::Sink> sinks;
@@ -35,12 +36,16 @@ void Log::Error(std::string_view message) { Write(LogType::Error, message); }
 
 void Log::Write(LogType type, std::string_view message) {
     auto& state = State();
+    if (!state.enabled) return;
     std::string line(message);
     if (state.echo) std::cerr << Prefix(type) << line << '\n';
     // A sink may detach itself while being called; iterate over a snapshot.
     auto sinks = state.sinks;
     for (auto& [id, sink] : sinks) sink(type, line);
 }
+
+void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::IsEnabled() { return State().enabled; }
 
 void Log::SetEchoEnabled(bool enabled) { State().echo = enabled; }
 bool Log::IsEchoEnabled() { return State().echo; }

@@ -9,8 +9,8 @@ namespace platform {
 
 enum class LogType : int { Log = 0, Warning = 1, Error = 2, Exception = 3 };
 
-// The engine's log. Lines go to stderr (when enabled) and to every attached sink, so
-// tests can read what the game printed.
+// The engine's log. While it is enabled, lines go to stderr (when echoed) and to every
+// attached sink, so tests can read what the game printed; a disabled log drops every line.
 class Log {
 public:
     using Sink = std::function<void(LogType, const std::string&)>;
@@ -19,6 +19,10 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogType type, std::string_view message);
+
+    // The game's switch (on at start): off, nothing is written anywhere.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
 
     // Echo to stderr; sinks receive lines either way.
     static void SetEchoEnabled(bool enabled);

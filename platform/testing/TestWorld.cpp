@@ -7,7 +7,8 @@
 namespace platform::testing {
 
 TestWorld::TestWorld(std::filesystem::path resources)
-    : previousEcho_(Log::IsEchoEnabled()) {
+    : previousEnabled_(Log::IsEnabled()), previousEcho_(Log::IsEchoEnabled()) {
+    Log::SetEnabled(true);
     Log::SetEchoEnabled(false);
 #ifdef VORTA_TEST_RESOURCES
     if (resources.empty()) resources = VORTA_TEST_RESOURCES;
@@ -18,6 +19,7 @@ TestWorld::TestWorld(std::filesystem::path resources)
 TestWorld::~TestWorld() {
     engine_.reset();
     Log::SetEchoEnabled(previousEcho_);
+    Log::SetEnabled(previousEnabled_);
 }
 
 GameObject* TestWorld::Create(const std::string& name, GameObject* parent) {

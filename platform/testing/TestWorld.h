@@ -15,7 +15,7 @@ namespace platform::testing {
 
 // A headless engine for one test: a fresh world on the virtual clock, the packaged
 // resources (or a folder of the test's own), a temporary data folder removed afterwards,
-// and the log captured (and kept off the console).
+// and the log on, captured (and kept off the console).
 class TestWorld {
 public:
     explicit TestWorld(std::filesystem::path resources = {});
@@ -43,6 +43,7 @@ public:
     void Quit() { engine_->RaiseApplicationQuit(); }
 
 private:
+    bool previousEnabled_;
     bool previousEcho_;
     LogCapture log_;
     TempDataFolder dataFolder_;

@@ -19,4 +19,16 @@ TEST(Log, CaptureSeesLinesWrittenWhileItLives) {
     Log::SetEchoEnabled(true);
 }
 
+TEST(Log, ADisabledLogDropsEveryLine) {
+    Log::SetEchoEnabled(false);
+    LogCapture capture;
+    Log::SetEnabled(false);
+    Log::Error("[Thing] failed quietly");
+    Log::SetEnabled(true);
+    Log::Info("[Thing] heard");
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    EXPECT_TRUE(capture.Contains("heard"));
+    Log::SetEchoEnabled(true);
+}
+
 }  // namespace platform

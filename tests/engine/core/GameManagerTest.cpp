@@ -19,6 +19,7 @@
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
 #include "engine/core/Recorders.h"
 #include "engine/core/RegistryFixture.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Application.h"
 #include "platform/storage/Prefs.h"
 
@@ -50,6 +51,18 @@ class GameManagerTest : public RegistryFixture {
 TEST_F(GameManagerTest, CreationSetsTheFrameRate) {
     Registry();
     EXPECT_EQ(platform::Application::targetFrameRate(), 35);
+}
+
+TEST_F(GameManagerTest, CreationSwitchesTheEngineLogByTheDebugFlag) {
+    GameManager::ENABLE_DEBUG = false;
+    Registry();
+    GameManager::ENABLE_DEBUG = true;
+    EXPECT_FALSE(platform::Log::IsEnabled());
+    // Not even the line that reports the creation got through.
+    EXPECT_FALSE(world.log().Contains("[Singleton] An instance of"));
+
+    Registry().Init();
+    EXPECT_TRUE(platform::Log::IsEnabled());
 }
 
 TEST_F(GameManagerTest, ACreatedModeFinishesTheCurrentOneThenStarts) {

@@ -1,0 +1,43 @@
+#include "game/ui/base/VortaPopUpType.h"
+
+#include "platform/core/EnumInfo.h"
+
+namespace {
+
+[[maybe_unused]] const bool popUpTypeRegistered = platform::RegisterEnum<Vorta::VortaPopUpType>(
+    "Vorta.VortaPopUpType", {{"Main", 0},
+                             {"TeamSelection", 1},
+                             {"LevelInfo", 2},
+                             {"LevelCompleted", 3},
+                             {"LevelFailed", 4},
+                             {"Splash", 5},
+                             {"LoadingScreen", 6},
+                             {"Pause", 7},
+                             {"Settings", 8},
+                             {"MapSelection", 9},
+                             {"ImproveShiftcore", 10},
+                             {"ImproveAlien", 11},
+                             {"LevelCompleteExperience", 12},
+                             {"BoosterSelection", 13},
+                             {"StoreItemInfo", 14},
+                             {"Tutorial", 15},
+                             {"Language", 16},
+                             {"Continue", 17},
+                             {"Reward", 18},
+                             {"ShopSuccess", 20},
+                             {"Debug", 21},
+                             {"Credits", 22},
+                             {"ExitGame", 24},
+                             {"DailyChallenge", 26},
+                             {"Store", 27},
+                             {"RewardDailyChallenge", 28},
+                             {"UpgradeItemInfo", 29},
+                             {"UpgradeItemComplete", 30},
+                             {"AchievementsPopUp", 31},
+                             {"AchievementCompletePopUp", 32},
+                             {"QuitWithBoosters", 33},
+                             {"NoMoreLevels", 35},
+                             {"None", 36},
+                             {"Count", 37}});
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "game/ui/hud/UIHUDGameplay.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::UIHUDGameplay, "Vorta.UIHUDGameplay") {}

@@ -1,0 +1,58 @@
+#include "game/ui/hud/UITutorialManager.h"
+
+#include "PlexaRunnerEngine/core/Debug.h"
+#include "game/ui/hud/UITutorial.h"
+#include "platform/core/Resources.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::UITutorialManager, "Vorta.UITutorialManager") {
+    type.Field("UITutorialList", &Vorta::UITutorialManager::UITutorialList);
+}
+
+namespace Vorta {
+
+using PlexaRunnerEngine::Debug;
+
+void UITutorialManager::Init(bool forceInit) {
+    if (!forceInit) return;
+    Tutorials.clear();
+    LoadTutorials();
+}
+
+void UITutorialManager::LoadTutorials() {
+    if (UITutorialList.empty()) {
+        Debug::Log("[UITutorialManager] UITutorial List is null or empty.");
+        return;
+    }
+    for (const UITutorialData& row : UITutorialList) Tutorials[row.TutorialId] = row;
+}
+
+const UITutorialData* UITutorialManager::GetTutorialById(const std::string& id) {
+    auto found = Tutorials.find(id);
+    if (found != Tutorials.end()) return &found->second;
+    Debug::LogWarning("[UITutorialManager] It is not possible to find this Tutorial: " + id);
+    return nullptr;
+}
+
+UITutorial* UITutorialManager::InstantiateTutorial(const std::string& id) {
+    const UITutorialData* row = GetTutorialById(id);
+    if (!row) {
+        Debug::LogWarning("[UITutorialManager] This UITutorial is not valid. " + id);
+        return nullptr;
+    }
+    if (row->TutorialPath.empty()) {
+        Debug::LogWarning("[UITutorialManager] This UITutorial does not exist: " + row->TutorialId);
+        return nullptr;
+    }
+    auto* original =
+        platform::Resources::Load<UITutorial>(DEFAULT_UI_TUTORIALS_PATH + row->TutorialPath);
+    if (!original) {
+        Debug::LogWarning("[UITutorialManager] This UItutorial does not exist: " + row->TutorialId);
+        return nullptr;
+    }
+    UITutorial* tutorial = platform::Object::Instantiate(original);
+    ActualTutorial = tutorial;
+    return tutorial;
+}
+
+}  // namespace Vorta

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PlexaRunnerEngine/core/Singleton.h"
+#include "game/ui/hud/UITutorialData.h"
+#include "platform/core/Ref.h"
+
+namespace Vorta {
+
+class UITutorial;
+
+// The registry of the overlay UI tutorials and the loader of their templates.
+class UITutorialManager : public PlexaRunnerEngine::Singleton<UITutorialManager> {
+    PLATFORM_TYPE(UITutorialManager, PlexaRunnerEngine::Singleton<UITutorialManager>)
+
+    static constexpr const char* DEFAULT_UI_TUTORIALS_PATH = "UITutorials/";
+
+    std::vector<UITutorialData> UITutorialList;
+    std::map<std::string, UITutorialData> Tutorials;
+    // The last tutorial made; the back key clears it.
+    platform::Ref<UITutorial> ActualTutorial;
+
+    // Only a forced call reloads the registry.
+    virtual void Init(bool forceInit);
+    virtual void LoadTutorials();
+    // None (and a warning) for an id the registry lacks.
+    virtual const UITutorialData* GetTutorialById(const std::string& id);
+    // A new copy of the tutorial's template, made the current tutorial; none when the id has
+    // no row, the row no path or the path no template.
+    virtual UITutorial* InstantiateTutorial(const std::string& id);
+};
+
+}  // namespace Vorta
