@@ -55,16 +55,17 @@ class PopUpManager : public Singleton<PopUpManager> {
     virtual void RemoveFromQueue(UIManager* window);
     virtual void ClearQueue();
 
+  protected:
+    std::vector<platform::Ref<UIManager>> popUpQueue;
+    std::map<int, platform::Ref<UIManager>> popUpCache;
+    std::map<int, std::string> uiManagerPaths;
+
   private:
     // Entries whose window was destroyed (with its scene, or with the cache) are dropped
     // before the stack is walked.
     void DropDestroyedFromQueue();
     bool IsInQueue(const UIManager* window) const;
     platform::GameObject* CacheContainer();
-
-    std::vector<platform::Ref<UIManager>> popUpQueue;
-    std::map<int, platform::Ref<UIManager>> popUpCache;
-    std::map<int, std::string> uiManagerPaths;
 };
 
 }  // namespace PlexaRunnerEngine

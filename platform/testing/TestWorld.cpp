@@ -22,6 +22,13 @@ TestWorld::~TestWorld() {
     Log::SetEnabled(previousEnabled_);
 }
 
+void TestWorld::DeactivateAll() {
+    std::vector<int> scenes{World::kKeptScene};
+    for (const SceneRecord* record : world().LoadedScenes()) scenes.push_back(record->handle);
+    for (int handle : scenes)
+        for (GameObject* root : world().RootObjects(handle)) root->SetActive(false);
+}
+
 GameObject* TestWorld::Create(const std::string& name, GameObject* parent) {
     GameObject* go = GameObject::Create(name);
     if (parent) go->transform()->SetParent(parent->transform(), false);

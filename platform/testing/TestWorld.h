@@ -41,6 +41,10 @@ public:
     void Pause() { engine_->SetApplicationPaused(true); }
     void Resume() { engine_->SetApplicationPaused(false); }
     void Quit() { engine_->RaiseApplicationQuit(); }
+    // Switches every root object off (kept ones included). The world is torn down without
+    // messages, so a test calls this last when its objects listen to class-level events: they
+    // let go of them on disable.
+    void DeactivateAll();
 
 private:
     bool previousEnabled_;

@@ -1,7 +1,6 @@
 #include "engine/core/RegistryFixture.h"
 
 #include "engine/core/Recorders.h"
-#include "platform/core/World.h"
 
 namespace PlexaRunnerEngine::testing {
 
@@ -10,7 +9,7 @@ std::vector<std::string>& Calls() {
     return calls;
 }
 
-RegistryFixture::RegistryFixture() {
+RegistryFixture::RegistryFixture(std::filesystem::path resources) : world(std::move(resources)) {
     Calls().clear();
     startedToken_ = GameMode::OnGameModeStarted.Subscribe(
         [](GameMode* mode) { Calls().push_back("started:" + mode->name()); });
@@ -19,12 +18,7 @@ RegistryFixture::RegistryFixture() {
 }
 
 RegistryFixture::~RegistryFixture() {
-    platform::World& scene = world.world();
-    std::vector<int> scenes{platform::World::kKeptScene};
-    for (const platform::SceneRecord* record : scene.LoadedScenes())
-        scenes.push_back(record->handle);
-    for (int handle : scenes)
-        for (platform::GameObject* root : scene.RootObjects(handle)) root->SetActive(false);
+    world.DeactivateAll();
     GameMode::OnGameModeStarted.Unsubscribe(startedToken_);
     GameMode::OnGameModeFinished.Unsubscribe(finishedToken_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,11 +14,12 @@
 namespace PlexaRunnerEngine::testing {
 
 // A fresh engine per test, with the game-mode events heard as "started:<mode>" and
-// "finished:<mode>" in Calls(). The world is torn down without messages, so every scene
-// object is switched off first: whatever listens to class-level events lets go of them.
+// "finished:<mode>" in Calls(). Every scene object is switched off before the world goes, so
+// whatever listens to class-level events lets go of them.
 class RegistryFixture : public ::testing::Test {
   protected:
-    RegistryFixture();
+    // The packaged resources, or a folder of the test's own.
+    explicit RegistryFixture(std::filesystem::path resources = {});
     ~RegistryFixture() override;
 
     // A new active object holding a T, its fields set by `setup` before it wakes.
