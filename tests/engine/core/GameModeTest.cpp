@@ -46,6 +46,8 @@ class GameModeTest : public RegistryFixture {
         world.Create("Store")->AddComponent<InitRecorder<StoreManager>>();
         world.Create("Players")->AddComponent<InitRecorder<PlayerManager>>();
         world.Create("LOD")->AddComponent<InitRecorder<RunnerLODManager>>();
+        // The character manager loads its catalogue as soon as it is enabled.
+        Calls().clear();
     }
 };
 
@@ -88,9 +90,12 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
                            "PlexaRunnerEngine.LevelManager.Init(true)",
                            "PlexaRunnerEngine.ModulesManager.Init(true)",
                            "PlexaRunnerEngine.ItemsManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.CharacterManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.StoreManager.Init(true)",
                            "PlexaRunnerEngine.PlayerManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.RunnerLODManager.Init(true)",
                            "PlexaRunnerEngine.ModuleGenerator.Init(false)",
                            "started:Run",
