@@ -79,7 +79,9 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
 
     auto* run = CreateAwake<GameplayGameMode>("Run");
 
+    // The cache starts itself when created; the catalogues read through the data manager.
     EXPECT_EQ(Calls(), (Strings{
+                           "PlexaRunnerEngine.RunnerInstantiateManager.Init()",
                            "finished:Run",
                            "PlexaRunnerEngine.DataManager.Init(true)",
                            "PlexaRunnerEngine.ScoreManager.Init(true)",
@@ -89,6 +91,7 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
                            "PlexaRunnerEngine.RunnerPerformanceChecker.Init()",
                            "PlexaRunnerEngine.LevelManager.Init(true)",
                            "PlexaRunnerEngine.ModulesManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.ItemsManager.Init(true)",
                            "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.CharacterManager.Init(true)",
