@@ -46,6 +46,8 @@ class GameModeTest : public RegistryFixture {
         world.Create("Store")->AddComponent<InitRecorder<StoreManager>>();
         world.Create("Players")->AddComponent<InitRecorder<PlayerManager>>();
         world.Create("LOD")->AddComponent<InitRecorder<RunnerLODManager>>();
+        // The character manager loads its catalogue as soon as it is enabled.
+        Calls().clear();
     }
 };
 
@@ -77,7 +79,9 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
 
     auto* run = CreateAwake<GameplayGameMode>("Run");
 
+    // The cache starts itself when created; the catalogues read through the data manager.
     EXPECT_EQ(Calls(), (Strings{
+                           "PlexaRunnerEngine.RunnerInstantiateManager.Init()",
                            "finished:Run",
                            "PlexaRunnerEngine.DataManager.Init(true)",
                            "PlexaRunnerEngine.ScoreManager.Init(true)",
@@ -87,10 +91,14 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
                            "PlexaRunnerEngine.RunnerPerformanceChecker.Init()",
                            "PlexaRunnerEngine.LevelManager.Init(true)",
                            "PlexaRunnerEngine.ModulesManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.ItemsManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.CharacterManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.StoreManager.Init(true)",
                            "PlexaRunnerEngine.PlayerManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.RunnerLODManager.Init(true)",
                            "PlexaRunnerEngine.ModuleGenerator.Init(false)",
                            "started:Run",
