@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -156,6 +157,35 @@ struct FieldTraits<Ref<U>> {
     static void Copy(const Ref<U>& source, Ref<U>& target, FieldContext& context) {
         Object* original = source.Get();
         target = Ref<U>(original ? dynamic_cast<U*>(context.Remap(original)) : nullptr);
+    }
+};
+
+// A record held by reference (a registered record type): null for none, else its fields. A copy
+// gets a record of its own, as a value field would.
+template <class U>
+struct FieldTraits<std::shared_ptr<U>> {
+    static void Read(const nlohmann::json& value, std::shared_ptr<U>& field, FieldContext& context) {
+        if (value.is_null()) {
+            field.reset();
+            return;
+        }
+        if (!value.is_object()) {
+            context.ReportError("expected an object or null for a record");
+            return;
+        }
+        auto record = std::make_shared<U>();
+        FieldTraits<U>::Read(value, *record, context);
+        field = std::move(record);
+    }
+    static void Copy(const std::shared_ptr<U>& source, std::shared_ptr<U>& target,
+                     FieldContext& context) {
+        if (!source) {
+            target.reset();
+            return;
+        }
+        auto record = std::make_shared<U>();
+        FieldTraits<U>::Copy(*source, *record, context);
+        target = std::move(record);
     }
 };
 

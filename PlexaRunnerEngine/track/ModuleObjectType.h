@@ -1,0 +1,22 @@
+#pragma once
+
+namespace PlexaRunnerEngine {
+
+// The kind of a track object; a built module keeps one container per kind.
+enum class ModuleObjectType : int {
+    None = -1,
+    Floor = 0,
+    Ramp = 1,
+    Wall = 2,
+    Enemy = 3,
+    Obstacle = 4,
+    Collectible = 5,
+    CollectibleCoin = 6,
+    CollectiblePrize = 7,
+    CollectibleChallenge = 8,
+    InteractiveObject = 9,
+    Atrezzo = 10,
+    Boss = 11,
+};
+
+}  // namespace PlexaRunnerEngine
