@@ -8,4 +8,8 @@ namespace PlexaRunnerEngine {
 
 void CharacterManager::Init(bool /*forceLoad*/) {}
 
+std::shared_ptr<CharacterLevelData> CharacterManager::GetActualLevelData(const std::string& /*id*/) {
+    return nullptr;
+}
+
 }  // namespace PlexaRunnerEngine
