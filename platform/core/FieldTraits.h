@@ -11,6 +11,7 @@
 #include "platform/core/FieldContext.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/MathTypes.h"
 
 namespace platform {
@@ -130,6 +131,16 @@ struct FieldTraits<Quaternion> {
     // Authored as Euler degrees [x, y, z] or as {"x","y","z","w"}.
     static void Read(const nlohmann::json& value, Quaternion& field, FieldContext& context);
     static void Copy(const Quaternion& s, Quaternion& t, FieldContext& c) {
+        detail::CopyPlain(s, t, c);
+    }
+};
+
+// Curves: a list of keys [{"time", "value", "inTangent", "outTangent"}, ...], or an object
+// {"keys": [...], "preWrapMode": "Clamp", "postWrapMode": "Loop"}. Missing key members are 0.
+template <>
+struct FieldTraits<AnimationCurve> {
+    static void Read(const nlohmann::json& value, AnimationCurve& field, FieldContext& context);
+    static void Copy(const AnimationCurve& s, AnimationCurve& t, FieldContext& c) {
         detail::CopyPlain(s, t, c);
     }
 };

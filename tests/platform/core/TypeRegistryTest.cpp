@@ -27,6 +27,7 @@ class Fields : public Behaviour {
     Inner inner;
     std::vector<Inner> inners;
     Ref<GameObject> target;
+    AnimationCurve curve;
 };
 
 }  // namespace
@@ -42,7 +43,7 @@ PLATFORM_REGISTER(platform::testing::Fields, "Tests.Fields") {
     type.Field("flag", &F::flag).Field("number", &F::number).Field("speed", &F::speed);
     type.Field("label", &F::label).Field("mood", &F::mood).Field("offset", &F::offset);
     type.Field("tint", &F::tint).Field("inner", &F::inner).Field("inners", &F::inners);
-    type.Field("target", &F::target);
+    type.Field("target", &F::target).Field("curve", &F::curve);
 }
 
 namespace platform::testing {
@@ -115,6 +116,33 @@ TEST(TypeRegistry, FieldsReadEveryKindAndBadValuesKeepDefaults) {
     EXPECT_EQ(g->number, 7);
     EXPECT_EQ(g->mood, Mood::Calm);
     EXPECT_EQ(g->label, "none");
+}
+
+TEST(TypeRegistry, CurvesReadAsKeyListsOrWithWrapModes) {
+    TestWorld world;
+    auto* f = world.Create("x")->AddComponent<Fields>();
+    TableContext context;
+    ReadAll(*f, nlohmann::json::parse(R"({"curve": [{"time": 1, "value": 2}, {"time": 0}]})"),
+            context);
+    EXPECT_TRUE(context.errors.empty());
+    ASSERT_EQ(f->curve.Length(), 2);
+    EXPECT_FLOAT_EQ(f->curve.Keys()[0].time, 0.f);
+    EXPECT_FLOAT_EQ(f->curve.Evaluate(1.f), 2.f);
+
+    ReadAll(*f, nlohmann::json::parse(R"({"curve": {"keys": [{"time": 0, "value": 0, "outTangent": 1},
+        {"time": 1, "value": 1, "inTangent": 1}], "postWrapMode": "Loop"}})"), context);
+    EXPECT_TRUE(context.errors.empty());
+    EXPECT_EQ(f->curve.PostWrapMode(), WrapMode::Loop);
+    EXPECT_NEAR(f->curve.Evaluate(1.25f), 0.25f, 1e-5f);
+
+    const AnimationCurve kept = f->curve;
+    for (const char* bad : {R"({"curve": 3})", R"({"curve": [{"time": "a"}]})",
+                            R"({"curve": {"keys": [1]}})", R"({"curve": {"preWrapMode": "Odd"}})"}) {
+        context.errors.clear();
+        ReadAll(*f, nlohmann::json::parse(bad), context);
+        EXPECT_EQ(context.errors.size(), 1u) << bad;
+    }
+    EXPECT_EQ(f->curve.Length(), kept.Length());
 }
 
 TEST(TypeRegistry, EnumsKeepMemberNamesAndMethodsAreCallableByName) {

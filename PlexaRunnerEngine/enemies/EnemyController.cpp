@@ -1,0 +1,5 @@
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(PlexaRunnerEngine::EnemyController, "PlexaRunnerEngine.EnemyController") {}

@@ -1,0 +1,26 @@
+#include "PlexaRunnerEngine/hero/CollisionData.h"
+
+#include <utility>
+
+#include "PlexaRunnerEngine/core/VectorUtils.h"
+#include "PlexaRunnerEngine/hero/CollisionConfig.h"
+#include "PlexaRunnerEngine/track/ModuleObject.h"
+
+namespace PlexaRunnerEngine {
+
+CollisionData::CollisionData(std::optional<platform::ControllerColliderHit> hitInfo,
+                             int receiverType, PlexaRunnerEngine::ModuleObject* moduleObject)
+    : HitInfo(std::move(hitInfo)), ReceiverType(receiverType), ModuleObject(moduleObject) {}
+
+VectorDirection CollisionData::GetDirection(float offset) const {
+    if (!HitInfo) return VectorDirection::Front;
+    return VectorUtils::GetVectorDirection(HitInfo->normal, offset);
+}
+
+CollisionAction CollisionData::GetCollisionAction(float offset) const {
+    const auto* object = ModuleObject.Get();
+    if (!object || !object->CollisionConfig || !HitInfo) return CollisionAction::None;
+    return object->CollisionConfig->GetCollisionAction(GetDirection(offset));
+}
+
+}  // namespace PlexaRunnerEngine

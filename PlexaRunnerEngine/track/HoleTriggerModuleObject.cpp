@@ -1,0 +1,6 @@
+#include "PlexaRunnerEngine/track/HoleTriggerModuleObject.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(PlexaRunnerEngine::HoleTriggerModuleObject,
+                  "PlexaRunnerEngine.HoleTriggerModuleObject") {}

@@ -1,0 +1,5 @@
+#include "game/enemies/VortaBossEnemyController.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaBossEnemyController, "Vorta.VortaBossEnemyController") {}

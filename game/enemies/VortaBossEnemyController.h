@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace Vorta {
+
+// The boss component, loaded as a template by resource path.
+class VortaBossEnemyController : public platform::Behaviour {
+    PLATFORM_TYPE(VortaBossEnemyController, platform::Behaviour)
+
+  public:
+    // Starts the boss; each boss supplies its own start-up.
+    virtual void Init() {}
+};
+
+}  // namespace Vorta

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PlexaRunnerEngine/hero/CollisionConfig.h"
+#include "PlexaRunnerEngine/hero/FollowTarget.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/track/ModuleObject.h"
+#include "PlexaRunnerEngine/track/ModuleObjectType.h"
+#include "game/hero/VortaPlayerController.h"
+#include "platform/math/MathTypes.h"
+#include "platform/testing/TestWorld.h"
+
+namespace Vorta::testing {
+
+// A headless gameplay stretch: a floor of box pieces under the lanes at x 4.5, 7.5 and 10.5,
+// walls on layer "Obstacle" beside the outer lanes, the packaged hero and main camera, and a
+// record of every hero state that starts and finishes.
+class HeroTrack {
+  public:
+    // Floor pieces of 20 units from z = -10 up to `length`; walls along the same stretch.
+    explicit HeroTrack(float length = 400.f);
+    ~HeroTrack();
+
+    platform::testing::TestWorld world;
+    VortaPlayerController* hero = nullptr;
+    PlexaRunnerEngine::FollowTarget* camera = nullptr;
+    std::vector<int> started;
+    std::vector<int> finished;
+
+    // A track object: a box collider of `size` at `centre`, with its configuration.
+    PlexaRunnerEngine::ModuleObject* AddObject(const std::string& name,
+                                                PlexaRunnerEngine::ModuleObjectType type,
+                                                platform::Vector3 centre, platform::Vector3 size,
+                                                const std::string& layer = "Default");
+    PlexaRunnerEngine::CollisionConfig* ConfigOf(PlexaRunnerEngine::ModuleObject* object) const;
+    // A state template of the test's own: a run state class carrying `id`, so that a change
+    // to an id the packaged hero has no state for can be seen.
+    void AddStateTemplate(int id, bool exclusive = true);
+    // Builds the hero at (x, standing height, z) and initialises him.
+    void SpawnHero(float x = 7.5f, float z = 0.f);
+    PlexaRunnerEngine::PlayerState* Current() const { return hero->CurrentState(); }
+    int CurrentId() const { return Current() ? Current()->Id : -1; }
+    platform::Vector3 HeroPosition() const;
+    void Swipe(const std::string& direction);
+
+    static constexpr float kStandingY = 1.08f;
+
+  private:
+    platform::GameObject* heroTemplate_ = nullptr;
+    int startedToken_ = 0;
+    int finishedToken_ = 0;
+};
+
+}  // namespace Vorta::testing
