@@ -97,8 +97,4 @@ void CharacterManager::SavePlayerCharacterData() {
     if (PlayerManager* players = PlayerManager::Instance()) players->SavePlayer();
 }
 
-std::shared_ptr<CharacterLevelData> CharacterManager::GetActualLevelData(const std::string& /*id*/) {
-    return nullptr;
-}
-
 }  // namespace PlexaRunnerEngine
