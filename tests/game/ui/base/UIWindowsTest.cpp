@@ -38,14 +38,15 @@ constexpr int kAnimated = static_cast<int>(VortaPopUpType::LevelCompleted);
 
 // The game's pop-ups over tests/data/ui: "Screen1" and "Screen2" have no animator (Screen1 has
 // a close sound, Screen2 an open sound), "AnimatedScreen" plays Animators/Window on "open" and
-// "close". Every root is a UIWindowManager over a CountingController. Dismissals are heard as
-// "dismissed:<id>".
+// "close". Their roots are UIWindowManagers over a CountingController; "Bare" is a
+// UIWindowManager alone. Dismissals are heard as "dismissed:<id>".
 class UIWindowsTest : public ::testing::Test {
   protected:
     UIWindowsTest() : world(std::filesystem::path(VORTA_TEST_DATA) / "ui") {
         platform::Application::SetTargetFrameRate(40);
         popUps = world.Create("PopUps")->AddComponent<VortaPopUpManager>();
-        popUps->PopUpsData = {{VortaPopUpType::LevelCompleted, "/AnimatedScreen", {}},
+        popUps->PopUpsData = {{VortaPopUpType::LevelFailed, "/Bare", {}},
+                              {VortaPopUpType::LevelCompleted, "/AnimatedScreen", {}},
                               {VortaPopUpType::LevelInfo, "/Screen2", {}},
                               {VortaPopUpType::TeamSelection, "/Screen1", {}}};
         popUps->Init(true);
@@ -215,6 +216,16 @@ TEST_F(UIWindowsTest, AnAnimatedPopUpIsDismissedWhenItsCloseAnimationHasPlayed) 
     EXPECT_EQ(heard, (Lines{"dismissed:3"}));
     EXPECT_FALSE(window->IsClosing());
     EXPECT_EQ(TopId(), kScreen1);
+}
+
+TEST_F(UIWindowsTest, APopUpWithNeitherAnimatorNorControllerClosesAtOnce) {
+    Show(kScreen1);
+    UIManager* bare = popUps->Show(static_cast<int>(VortaPopUpType::LevelFailed), false);
+    bare->ClosePopUp();
+    EXPECT_EQ(heard, (Lines{"dismissed:4"}));
+    // Its own close clears the stack.
+    EXPECT_EQ(TopId(), -1);
+    EXPECT_FALSE(static_cast<UIWindowManager*>(bare)->IsClosing);
 }
 
 TEST_F(UIWindowsTest, AWindowOutsideAPopUpHidesWhenClosedAsOne) {
