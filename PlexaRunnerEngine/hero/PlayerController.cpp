@@ -357,7 +357,7 @@ platform::Routine PlayerController::InvulnerableCoroutine() {
     while (Config && Config->InvulnerabilityConfig.TimeLeft > 0.f) {
         Config->InvulnerabilityConfig.TimeLeft -= kInvulnerabilityStep;
         InvulnerableCoroutineActions();
-        co_await platform::WaitForSeconds{kInvulnerabilityStep};
+        co_await platform::WaitForSeconds{double(kInvulnerabilityStep)};
     }
     FinishInvulnerableTime();
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "game/hero/HeroTrack.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/hero/VortaRunPlayerState.h"
-#include "game/hero/HeroTrack.h"
+#include "platform/core/Transform.h"
 #include "platform/loop/Time.h"
 
 namespace Vorta::testing {
@@ -10,20 +14,109 @@ namespace {
 
 using S = VortaPlayerStateEnum;
 
-TEST(HeroRun, RunsAlongTheTrackAndChangesLane) {
+bool Started(const HeroTrack& track, int id) {
+    return std::find(track.started.begin(), track.started.end(), id) != track.started.end();
+}
+
+VortaRunPlayerState* RunState(const HeroTrack& track) {
+    return dynamic_cast<VortaRunPlayerState*>(track.Current());
+}
+
+TEST(HeroRun, AcceleratesToItsTopSpeedAndRestartsAtTheRunSpeed) {
     HeroTrack track;
     track.SpawnHero();
-    ASSERT_EQ(track.CurrentId(), S::Run);
-    track.world.StepSeconds(2.0);
-    EXPECT_EQ(track.CurrentId(), S::Run);
-    EXPECT_GT(track.HeroPosition().z, 19.f);
-    EXPECT_NEAR(track.HeroPosition().x, 7.5f, 1e-3f);
-    track.Swipe("right");
-    EXPECT_EQ(track.CurrentId(), S::ChangeLaneRight);
+    auto& move = track.hero->Config->MoveConfig;
+    move.RunSpeed = 10.f;
+    move.MaxVelocity = 20.f;
+    move.Acceleration = 2.f;
+    track.hero->ChangeState(S::Run);
+    track.world.StepSeconds(2.5);
+    EXPECT_NEAR(RunState(track)->CurrentSpeed, 15.f, 0.1f);
+    track.world.StepSeconds(3.0);
+    EXPECT_FLOAT_EQ(RunState(track)->CurrentSpeed, 20.f);
+    const float z = track.HeroPosition().z;
     track.world.StepSeconds(1.0);
+    EXPECT_NEAR(track.HeroPosition().z - z, 20.f, 0.1f);
+
+    track.hero->ChangeState(S::Run);
+    EXPECT_FLOAT_EQ(RunState(track)->CurrentSpeed, 10.f);
+}
+
+TEST(HeroRun, IsPulledToTheLaneCentreFasterWithSpeed) {
+    HeroTrack track;
+    track.SpawnHero(6.f);
+    track.world.StepFrames(1);
+    auto* run = RunState(track);
+    run->CurrentSpeed = run->MaxSpeed = 15.f;
+    const float x = track.HeroPosition().x;
+    track.world.StepFrames(1);
+    const float dt = platform::Time::deltaTime();
+    EXPECT_NEAR(track.HeroPosition().x - x, 5.f * dt * (7.5f - x), 1e-4f);
+    track.world.StepSeconds(2.0);
+    EXPECT_NEAR(track.HeroPosition().x, 7.5f, 1e-3f);
+}
+
+TEST(HeroRun, AirborneStepsAddUpOverTheRunAndFallAfterATenthOfASecond) {
+    HeroTrack track;
+    track.AddStateTemplate(S::Fall);
+    track.SpawnHero();
+    auto* run = RunState(track);
+    auto* mover = track.hero->characterController.Get();
+    auto airborneStep = [&] {
+        track.hero->transform()->SetPosition({7.5f, 30.f, 0.f});
+        mover->Move({0.f, 0.f, 0.01f});
+        run->FixedUpdate();
+    };
+    airborneStep();
+    airborneStep();
+    track.hero->transform()->SetPosition({7.5f, HeroTrack::kStandingY, 0.f});
+    mover->Move({0.f, -0.05f, 0.f});
+    run->FixedUpdate();
+    EXPECT_TRUE(track.hero->Data.TouchingFloor);
+    airborneStep();
+    airborneStep();
     EXPECT_EQ(track.CurrentId(), S::Run);
-    EXPECT_NEAR(track.HeroPosition().x, 10.5f, 1e-3f);
-    EXPECT_EQ(track.hero->Data.ActualLane, 2);
+    EXPECT_FALSE(track.hero->Data.TouchingFloor);
+    airborneStep();
+    EXPECT_EQ(track.CurrentId(), S::Fall);
+    EXPECT_FALSE(run->IsStarted);
+}
+
+TEST(HeroRun, FallsWhenTheFloorEnds) {
+    HeroTrack track(20.f);
+    track.AddStateTemplate(S::Fall);
+    track.SpawnHero();
+    track.world.StepSeconds(4.0);
+    EXPECT_TRUE(Started(track, S::Fall));
+    EXPECT_GT(track.HeroPosition().z, 30.f);
+}
+
+TEST(HeroRun, SwipesBecomeJumpsRollsAndLaneChanges) {
+    struct Case {
+        std::string swipe;
+        int expected;
+    };
+    for (const Case& c : {Case{"up", S::Jump}, Case{"down", S::Roll}, Case{"left", S::ChangeLaneLeft},
+                          Case{"right", S::ChangeLaneRight}}) {
+        HeroTrack track;
+        track.AddStateTemplate(S::Jump);
+        track.AddStateTemplate(S::Roll);
+        track.SpawnHero();
+        track.world.StepFrames(1);
+        track.Swipe(c.swipe);
+        // The change waits for the animator's blend into the run.
+        track.world.StepFrames(3);
+        EXPECT_TRUE(Started(track, c.expected)) << c.swipe;
+    }
+}
+
+TEST(HeroRun, ACharacterThatCannotRollIgnoresTheSwipeDown) {
+    HeroTrack track;
+    track.AddStateTemplate(S::Roll);
+    track.SpawnHero();
+    track.hero->Config->RollConfig.CanRoll = false;
+    track.Swipe("down");
+    EXPECT_EQ(track.CurrentId(), S::Run);
 }
 
 }  // namespace
