@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/core/Debug.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameMode.h"
 #include "PlexaRunnerEngine/core/GameModeTypeEnum.h"
@@ -127,8 +128,8 @@ void PlayerController::LateUpdate() {
 }
 
 void PlayerController::PauseGame(bool pause) {
-    for (const auto& state : ActiveStates)
-        if (state) state->PauseState(pause);
+    for (size_t i = 0; i < ActiveStates.size(); ++i)
+        if (PlayerState* state = ActiveStates[i].Get()) state->PauseState(pause);
     MustInformDistance = !pause;
 }
 
@@ -228,6 +229,7 @@ void PlayerController::ChangeState(PlayerState* fromState, int newStateId, bool 
     if (!CanCreateNewState(newStateId)) return;
     PlayerState* state = PlayerStatesFactory->CreateState(newStateId, this);
     if (!state) return;
+    if (IsLogEnabled) Debug::Log("Player state " + std::to_string(newStateId), this);
     if (!state->StateConfig || state->StateConfig->IsExclusiveState) {
         const auto finishing = ActiveStates;
         for (const auto& active : finishing)

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "game/hero/HeroTrack.h"
+#include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/hero/VortaRunPlayerState.h"
+#include "game/track/VortaDestructibleBoxController.h"
 #include "platform/core/Transform.h"
 #include "platform/loop/Time.h"
 
@@ -108,6 +111,35 @@ TEST(HeroRun, SwipesBecomeJumpsRollsAndLaneChanges) {
         track.world.StepFrames(3);
         EXPECT_TRUE(Started(track, c.expected)) << c.swipe;
     }
+}
+
+TEST(HeroRun, ASwipeTowardsANearEnemyBecomesASideAttack) {
+    HeroTrack track;
+    track.AddStateTemplate(S::LeftAttack);
+    track.SpawnHero();
+    track.world.StepFrames(4);
+    auto* enemy = track.AddEnemy<PlexaRunnerEngine::EnemyController>(
+        "Enemy", track.HeroPosition() + platform::Vector3(-3.f, 0.f, 4.f));
+    track.Swipe("left");
+    track.world.StepFrames(3);
+    EXPECT_TRUE(Started(track, S::LeftAttack));
+    const auto& toDestroy = track.hero->GetEnemyDetector()->ObjectsToDestroy;
+    ASSERT_EQ(toDestroy.size(), 1u);
+    EXPECT_EQ(toDestroy[0].Get(), enemy);
+}
+
+TEST(HeroRun, ACharacterThatAvoidsAttacksChangesLaneBesideABoxItCannotBreak) {
+    HeroTrack avoiding;
+    avoiding.AddStateTemplate(S::LeftAttack);
+    avoiding.SpawnHero();
+    avoiding.hero->Config->AttackConfig.AvoidAttack = true;
+    avoiding.world.StepFrames(4);
+    avoiding.AddEnemy<VortaDestructibleBoxController>("Box", avoiding.HeroPosition() + platform::Vector3(-3.f, 0.f, 3.f));
+    avoiding.AddEnemy<PlexaRunnerEngine::EnemyController>("Enemy", avoiding.HeroPosition() + platform::Vector3(-3.f, 0.f, 6.f));
+    avoiding.Swipe("left");
+    avoiding.world.StepFrames(3);
+    EXPECT_FALSE(Started(avoiding, S::LeftAttack));
+    EXPECT_EQ(avoiding.CurrentId(), S::ChangeLaneLeft);
 }
 
 TEST(HeroRun, ACharacterThatCannotRollIgnoresTheSwipeDown) {

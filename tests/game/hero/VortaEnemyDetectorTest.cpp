@@ -6,13 +6,11 @@
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/characters/GameCharacterSkill.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
-#include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "game/enemies/VortaBossEnemyController.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
 
 namespace Vorta::testing {
 namespace {
@@ -29,19 +27,8 @@ class HeroEnemyDetector : public ::testing::Test {
         detector = track.hero->GetEnemyDetector();
     }
 
-    // An enemy standing at `at` on layer "Enemy", with its attack point half a unit up.
     EnemyController* AddEnemy(const std::string& name, platform::Vector3 at) {
-        platform::GameObject* object = track.world.Create(name);
-        object->SetLayer(platform::LayerMask::NameToLayer("Enemy"));
-        object->transform()->SetPosition(at);
-        object->AddComponent<platform::BoxCollider>();
-        auto* config = object->AddComponent<PlexaRunnerEngine::ModuleObjectConfig>();
-        config->ObjectType = int(ModuleObjectType::Enemy);
-        auto* enemy = object->AddComponent<EnemyController>();
-        enemy->Config = config;
-        enemy->AttackPosition = track.world.Create("AttackPoint", object)->transform();
-        enemy->AttackPosition->SetLocalPosition({0.f, 0.5f, 0.f});
-        return enemy;
+        return track.AddEnemy<EnemyController>(name, at);
     }
 
     HeroTrack track;
