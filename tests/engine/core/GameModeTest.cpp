@@ -98,6 +98,7 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
                            "PlexaRunnerEngine.CharacterManager.Init(true)",
                            "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.StoreManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.PlayerManager.Init(true)",
                            "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.RunnerLODManager.Init(true)",
