@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/GameplayGameMode.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
@@ -70,7 +71,10 @@ void VortaScoreManager::SetItemCoinMultiplier(float value) {
     ItemCoinMultiplier = value;
 }
 
-void VortaScoreManager::Add3StarsChest(const std::string& levelId) {
+void VortaScoreManager::Add3StarsChest() {
+    auto* gameplay = dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(
+        PlexaRunnerEngine::GameManager::Instance()->CurrentGameMode());
+    const std::string levelId = gameplay ? gameplay->LevelIdToInit : std::string();
     const std::string pref(PREF_LEVEL2_CHEST);
     if (levelId == "LVL_0001") return;
     if (levelId == "LVL_0002" && platform::Prefs::GetInt(pref, 0) == 0) {

@@ -39,8 +39,9 @@ class VortaScoreManager : public PlexaRunnerEngine::ScoreManager {
     void HandleOnEnemyAvoided(PlexaRunnerEngine::DestructibleObject* enemy) override;
     void UpdateCoins(float newCoins) override;
     virtual void SetItemCoinMultiplier(float value);
-    // The chest a three-star finish earns; the second level gives its own chest once.
-    virtual void Add3StarsChest(const std::string& levelId);
+    // The chest a three-star finish of the level being played earns; the second level gives its
+    // own chest once.
+    virtual void Add3StarsChest();
     virtual void RemoveChestsCollected();
 
     void ShowScoreNumber(PlexaRunnerEngine::DestructibleObject* enemy, bool defeated);

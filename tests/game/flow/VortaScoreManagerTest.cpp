@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/GameplayGameMode.h"
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
 #include "PlexaRunnerEngine/track/Coin.h"
 #include "game/flow/ProfileScene.h"
@@ -120,10 +122,12 @@ TEST_F(Scoring, PickupsGoToCoinsOrToTheCollectedObjects) {
 }
 
 TEST_F(Scoring, ThreeStarsEarnTheSecondLevelsChestOnce) {
-    score->Add3StarsChest("LVL_0001");
-    score->Add3StarsChest("LVL_0002");
-    score->Add3StarsChest("LVL_0002");
-    score->Add3StarsChest("LVL_0005");
+    auto* run = scene.world.Create("Run")->AddComponent<PlexaRunnerEngine::GameplayGameMode>();
+    PlexaRunnerEngine::GameManager::Instance()->SetCurrentGameMode(run);
+    for (const char* level : {"LVL_0001", "LVL_0002", "LVL_0002", "LVL_0005"}) {
+        run->LevelIdToInit = level;
+        score->Add3StarsChest();
+    }
     EXPECT_EQ(score->ChestsCollected,
               (std::vector<std::string>{"Chest_AttackItem", "Chest_LVL2", "Chest_LVL2"}));
     EXPECT_EQ(platform::Prefs::GetInt("Level2ChestCollected"), 1);
