@@ -23,8 +23,16 @@ void ConfigManager::LoadLocalData() {
     RaiseOnLocalDataLoaded(true);
 }
 
+void ConfigManager::LoadRemoteData() {
+    RaiseOnRemoteDataLoaded(true);
+}
+
 void ConfigManager::RaiseOnLocalDataLoaded(bool success) {
     OnLocalDataLoaded.Raise(success);
+}
+
+void ConfigManager::RaiseOnRemoteDataLoaded(bool success) {
+    OnRemoteDataLoaded.Raise(success);
 }
 
 void ConfigManager::RaiseOnConfigLoadFinished(bool success) {

@@ -18,8 +18,14 @@ class ConfigManager : public Singleton<ConfigManager> {
 
     // A repeated call answers at once that the configuration has loaded.
     virtual void Init(bool forceInit);
+    void OnEnable() override { BindEvents(); }
+    void OnDisable() override { UnBindEvents(); }
+    virtual void BindEvents() {}
+    virtual void UnBindEvents() {}
     virtual void LoadLocalData();
+    virtual void LoadRemoteData();
     virtual void RaiseOnLocalDataLoaded(bool success);
+    virtual void RaiseOnRemoteDataLoaded(bool success);
     virtual void RaiseOnConfigLoadFinished(bool success);
 };
 

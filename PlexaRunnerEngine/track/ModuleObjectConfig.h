@@ -4,6 +4,8 @@
 #include <string>
 
 #include "PlexaRunnerEngine/track/EnvironmentData.h"
+#include "PlexaRunnerEngine/track/ModuleObjectData.h"
+#include "PlexaRunnerEngine/track/ModuleObjectSetting.h"
 #include "platform/core/Behaviour.h"
 
 namespace PlexaRunnerEngine {
@@ -30,6 +32,15 @@ class ModuleObjectConfig : public platform::Behaviour {
     bool IsWallRunEnabled = false;
     bool IsBlockingModuleObject = false;
     float WallRunHeigth = 3.f;
+
+    // The catalogue entry this template stands for (the environment shared, not copied).
+    virtual std::shared_ptr<ModuleObjectData> ToData() const;
+    // Nothing for no record or a record without setting.
+    virtual void FromData(const ModuleObjectData* data);
+    virtual std::shared_ptr<ModuleObjectData> CreateDataInstance() const;
+    std::shared_ptr<ModuleObjectSetting> ToSetting() const;
+    void FromSetting(const ModuleObjectSetting* setting);
+    virtual std::shared_ptr<ModuleObjectSetting> CreateSettingInstance() const;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -2,4 +2,9 @@
 
 #include "platform/core/TypeBuilder.h"
 
-PLATFORM_REGISTER(PlexaRunnerEngine::RunnerLODManager, "PlexaRunnerEngine.RunnerLODManager") {}
+PLATFORM_REGISTER(PlexaRunnerEngine::RunnerLODManager, "PlexaRunnerEngine.RunnerLODManager") {
+    using PlexaRunnerEngine::RunnerLODManager;
+    type.Field("TimeBetweenChecks", &RunnerLODManager::TimeBetweenChecks);
+    type.Field("CheckAllElementsOnEveryCheck", &RunnerLODManager::CheckAllElementsOnEveryCheck);
+    type.Field("PerformanceChecker", &RunnerLODManager::PerformanceChecker);
+}

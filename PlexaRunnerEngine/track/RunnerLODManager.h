@@ -1,10 +1,10 @@
 #pragma once
 
+#include "PlexaRunnerEngine/track/LODElement.h"
 #include "PlexaRunnerEngine/track/LODManager.h"
 
 namespace PlexaRunnerEngine {
 
-class LODElement;
 class RunnerLODManager;
 using RunnerLODManagerBase = LODManager<LODElement, RunnerLODManager>;
 

@@ -77,7 +77,12 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
 
     auto* run = CreateAwake<GameplayGameMode>("Run");
 
+    // The cache starts itself and the character manager loads its catalogue when created; the
+    // catalogues read through the data manager.
     EXPECT_EQ(Calls(), (Strings{
+                           "PlexaRunnerEngine.RunnerInstantiateManager.Init()",
+                           "PlexaRunnerEngine.CharacterManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "finished:Run",
                            "PlexaRunnerEngine.DataManager.Init(true)",
                            "PlexaRunnerEngine.ScoreManager.Init(true)",
@@ -87,10 +92,15 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
                            "PlexaRunnerEngine.RunnerPerformanceChecker.Init()",
                            "PlexaRunnerEngine.LevelManager.Init(true)",
                            "PlexaRunnerEngine.ModulesManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.ItemsManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.CharacterManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.StoreManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.PlayerManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.RunnerLODManager.Init(true)",
                            "PlexaRunnerEngine.ModuleGenerator.Init(false)",
                            "started:Run",

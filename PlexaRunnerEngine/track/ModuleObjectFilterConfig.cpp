@@ -1,0 +1,10 @@
+#include "PlexaRunnerEngine/track/ModuleObjectFilterConfig.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(PlexaRunnerEngine::ModuleObjectFilterConfig,
+                  "PlexaRunnerEngine.ModuleObjectFilterConfig") {
+    using PlexaRunnerEngine::ModuleObjectFilterConfig;
+    type.Field("ApplyNewCollisionConfig", &ModuleObjectFilterConfig::ApplyNewCollisionConfig);
+    type.Field("CollisionConfig", &ModuleObjectFilterConfig::CollisionConfig);
+}

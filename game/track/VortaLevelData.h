@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "PlexaRunnerEngine/track/LevelData.h"
+
+namespace Vorta {
+
+// Reads a level's setting as the game's setting record.
+class VortaLevelData : public PlexaRunnerEngine::LevelData {
+  public:
+    std::shared_ptr<PlexaRunnerEngine::LevelData> CreateDeserializeInstance() const override;
+    std::shared_ptr<PlexaRunnerEngine::LevelSettingData> DeserializeLevelSetting(
+        const nlohmann::json& map) const override;
+};
+
+}  // namespace Vorta
