@@ -28,6 +28,8 @@ class DestructibleObject : public ModuleObject {
 
     // Enemies and boxes decide what a hit does.
     virtual void GetHurt(int /*attack*/, bool /*applyPushIfPossible*/) {}
+    // What the object does when a contact destroys it, before its object goes.
+    virtual void DestroyObject() {}
     virtual void NotifyDied();
     virtual void LockState(bool lockState);
     virtual void NotifyAvoided();
