@@ -5,9 +5,11 @@
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
+#include "PlexaRunnerEngine/track/Collectible.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "platform/core/TypeBuilder.h"
@@ -85,13 +87,24 @@ void PlayerState::OnCollisionActionHurt(CollisionData& data) {
     else controller->Die();
 }
 
-void PlayerState::OnHitCollectible(CollisionData& /*data*/) {}
+void PlayerState::OnHitCollectible(CollisionData& data) {
+    auto* collectible = GameObjectUtils::GetComponentInHierarchy<Collectible>(
+        data.HitInfo ? data.HitInfo->gameObject() : nullptr, true, true);
+    if (collectible) collectible->Collect();
+}
 
 void PlayerState::OnHitFloor(CollisionData& /*data*/) {
     ChangeState(PlayerStateEnum::Run, true);
 }
 
-void PlayerState::OnAttackEnemyFromAbove(CollisionData& /*data*/) {
+void PlayerState::OnAttackEnemyFromAbove(CollisionData& data) {
+    auto* controller = PlayerController.Get();
+    auto* character = controller ? controller->CurrentCharacter.Get() : nullptr;
+    const auto* config = character ? character->Config.Get() : nullptr;
+    auto* enemy = dynamic_cast<EnemyController*>(data.ModuleObject.Get());
+    if (config && config->AttackConfig.DropAttack && !config->AttackConfig.AvoidAttack && enemy &&
+        character->Level)
+        enemy->GetHurt(character->Level->Attack, false);
     ChangeState(PlayerStateEnum::AttackFromAbove, true);
 }
 

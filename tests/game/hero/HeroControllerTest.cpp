@@ -1,14 +1,49 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "PlexaRunnerEngine/characters/CharacterLevelData.h"
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/GameMode.h"
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
+#include "PlexaRunnerEngine/hero/CollisionData.h"
+#include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/track/Collectible.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/loop/Application.h"
+
+namespace Vorta::testing {
+namespace {
+
+// An enemy and a pickup that remember what the hero did to them.
+class HurtRecorder : public PlexaRunnerEngine::EnemyController {
+    PLATFORM_TYPE(HurtRecorder, PlexaRunnerEngine::EnemyController)
+
+  public:
+    void GetHurt(int attack, bool push) override { hurts.emplace_back(attack, push); }
+    std::vector<std::pair<int, bool>> hurts;
+};
+
+class CollectRecorder : public PlexaRunnerEngine::Collectible {
+    PLATFORM_TYPE(CollectRecorder, PlexaRunnerEngine::Collectible)
+
+  public:
+    void Collect() override { ++collected; }
+    int collected = 0;
+};
+
+}  // namespace
+}  // namespace Vorta::testing
+
+PLATFORM_REGISTER(Vorta::testing::HurtRecorder, "Tests.HurtRecorder") {}
+PLATFORM_REGISTER(Vorta::testing::CollectRecorder, "Tests.CollectRecorder") {}
 
 namespace Vorta::testing {
 namespace {
@@ -65,6 +100,40 @@ TEST_F(HeroController, WhileInvulnerableAHurtIsDefended) {
     track.world.StepSeconds(1.5);
     EXPECT_EQ(track.CurrentId(), S::Defend);
     EXPECT_EQ(track.hero->Data.Lives, 1);
+}
+
+TEST_F(HeroController, AStompHurtsTheEnemyByTheLevelAttackWhenTheCharacterMayDropAttack) {
+    track.AddStateTemplate(S::AttackFromAbove);
+    track.SpawnHero();
+    auto* character = track.hero->CurrentCharacter.Get();
+    character->Level = std::make_shared<PlexaRunnerEngine::CharacterLevelData>();
+    character->Level->Attack = 3;
+    auto* enemy = track.AddEnemy<HurtRecorder>("Enemy", {7.5f, 0.f, 10.f});
+    enemy->CollisionConfig = enemy->gameObject()->AddComponent<PlexaRunnerEngine::CollisionConfig>();
+    enemy->CollisionConfig->DefaultCollisionAction = CollisionAction::Hurt;
+    platform::ControllerColliderHit hit;
+    hit.normal = {0.f, 1.f, 0.f};
+    for (bool mayDrop : {true, false}) {
+        track.hero->Config->AttackConfig.DropAttack = mayDrop;
+        track.hero->ChangeState(S::Run);
+        PlexaRunnerEngine::CollisionData data(hit, 0, enemy);
+        track.Current()->CheckCollisionAction(data);
+        EXPECT_EQ(track.CurrentId(), S::AttackFromAbove);
+    }
+    EXPECT_EQ(enemy->hurts, (std::vector<std::pair<int, bool>>{{3, false}}));
+    EXPECT_EQ(track.hero->Data.Lives, 1);
+}
+
+TEST_F(HeroController, RunningIntoACollectibleCollectsIt) {
+    track.SpawnHero();
+    platform::GameObject* coin = track.world.Create("Coin");
+    coin->transform()->SetPosition({7.5f, 1.f, 8.f});
+    coin->AddComponent<platform::BoxCollider>();
+    auto* pickup = coin->AddComponent<CollectRecorder>();
+    pickup->CollisionReceiverType = int(PlexaRunnerEngine::CollisionReceiverType::Collectible);
+    track.world.StepSeconds(1.5);
+    EXPECT_EQ(pickup->collected, 1);
+    EXPECT_EQ(track.CurrentId(), S::Run);
 }
 
 TEST_F(HeroController, InvulnerabilityCountsDownInSteps) {
