@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaChangeLanePlayerState.h"
 #include "game/hero/VortaPlayerStateEnum.h"
@@ -92,6 +94,34 @@ TEST_F(HeroLaneChange, ASwipeTowardsABlockedSideIsLostOrEndsTheMoveAtOnce) {
     EXPECT_LT(track.HeroPosition().x, 10.5f);
     track.world.StepSeconds(2.0);
     EXPECT_NEAR(track.HeroPosition().x, 7.5f, 1e-2f);
+}
+
+TEST_F(HeroLaneChange, OnArrivalAQueuedMoveBecomesAnAttackOnAnEnemyThere) {
+    track.AddStateTemplate(S::LeftAttack);
+    track.AddStateTemplate(S::UpAttack);
+    track.AddStateTemplate(S::Jump);
+    track.SpawnHero(10.5f);
+    track.hero->Data.ActualLane = 2;
+    StartMove("left");
+    track.Swipe("left");
+    track.AddEnemy<PlexaRunnerEngine::EnemyController>("Beside", {4.5f, 1.f, track.HeroPosition().z + 8.f});
+    for (int frame = 0; frame < 100 && track.CurrentId() == S::ChangeLaneLeft; ++frame) track.world.StepFrames(1);
+    EXPECT_NE(std::find(track.started.begin(), track.started.end(), int(S::LeftAttack)), track.started.end());
+
+    // A queued jump with nobody above is a plain jump; with an enemy ahead above, an up attack.
+    track.hero->ChangeState(S::Run);
+    StartMove("right");
+    track.Swipe("up");
+    for (int frame = 0; frame < 100 && track.CurrentId() == S::ChangeLaneRight; ++frame) track.world.StepFrames(1);
+    EXPECT_EQ(track.CurrentId(), S::Jump);
+    track.hero->ChangeState(S::Run);
+    StartMove("left");
+    track.Swipe("up");
+    // Where the hero will be on arrival: the lane centre, with the enemy ahead above.
+    track.AddEnemy<PlexaRunnerEngine::EnemyController>(
+        "Above", {7.5f, track.HeroPosition().y + 1.f, track.HeroPosition().z + 9.f});
+    for (int frame = 0; frame < 100 && track.CurrentId() == S::ChangeLaneLeft; ++frame) track.world.StepFrames(1);
+    EXPECT_EQ(track.CurrentId(), S::UpAttack);
 }
 
 TEST_F(HeroLaneChange, AirborneTimeAddsUpAndFallsOntoTheDestinationLane) {
