@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaPlayerStateEnum.h"
+#include "game/hero/VortaMultiLayerRunPlayerState.h"
 #include "game/hero/VortaRunPlayerState.h"
 #include "game/track/VortaDestructibleBoxController.h"
 #include "platform/core/Transform.h"
@@ -140,6 +142,28 @@ TEST(HeroRun, ACharacterThatAvoidsAttacksChangesLaneBesideABoxItCannotBreak) {
     avoiding.world.StepFrames(3);
     EXPECT_FALSE(Started(avoiding, S::LeftAttack));
     EXPECT_EQ(avoiding.CurrentId(), S::ChangeLaneLeft);
+}
+
+TEST(HeroRun, TheFullSpeedRunBreaksThroughEnemiesButNotBareObstacles) {
+    HeroTrack track;
+    track.AddStateTemplate(S::FrontHitAttack);
+    track.AddStateTemplate(S::Die);
+    track.SpawnHero();
+    track.hero->CurrentCharacter->Id = "Rollosaur";
+    track.hero->ChangeState(S::Run);
+    auto* run = dynamic_cast<VortaMultiLayerRunPlayerState*>(track.Current());
+    ASSERT_NE(run, nullptr);
+    EXPECT_FLOAT_EQ(run->CurrentSpeed, track.hero->Config->MoveConfig.MaxVelocity);
+
+    auto* bare = track.AddObject("Rock", PlexaRunnerEngine::ModuleObjectType::Obstacle, {7.5f, 1.f, 6.f}, {2.f, 2.f, 1.f});
+    track.ConfigOf(bare)->DefaultCollisionAction = PlexaRunnerEngine::CollisionAction::Hurt;
+    track.AddEnemy<PlexaRunnerEngine::EnemyController>("Enemy", {7.5f, 1.f, 14.f});
+    track.world.StepSeconds(0.4);
+    EXPECT_EQ(track.Current(), run);
+    EXPECT_EQ(track.hero->Data.Lives, 1);
+    track.world.StepSeconds(0.6);
+    EXPECT_EQ(track.CurrentId(), S::FrontHitAttack);
+    EXPECT_EQ(track.hero->Data.Lives, 1);
 }
 
 TEST(HeroRun, ACharacterThatCannotRollIgnoresTheSwipeDown) {
