@@ -45,13 +45,15 @@ void BuildTrack() {
     LayerMask::SetLayerName(9, "Enemy");
     const float piece = kTrackLength / 1000.f;
     for (int i = 0; i < 1000; ++i)
-        AddPiece(ModuleObjectType::Floor, {7.5f, -0.5f, (float(i) + 0.5f) * piece}, {9.f, 1.f, piece}, 0, false);
+        AddPiece(ModuleObjectType::Floor, {7.5f, -0.5f, (float(i) + 0.5f) * piece},
+                 {9.f, 1.f, piece}, 0, false);
     for (int i = 0; i < 400; ++i)
         for (float x : {2.5f, 12.5f})
             AddPiece(ModuleObjectType::Wall, {x, 2.f, (float(i) + 0.5f) * 2.f * piece},
                      {1.f, 4.f, 2.f * piece}, 8, true);
     for (int i = 0; i < 200; ++i)
-        AddPiece(ModuleObjectType::Enemy, {i % 2 ? 0.f : 15.f, 1.f, float(i) * 12.f}, {1.f, 2.f, 1.f}, 9, false);
+        AddPiece(ModuleObjectType::Enemy, {i % 2 ? 0.f : 15.f, 1.f, float(i) * 12.f},
+                 {1.f, 2.f, 1.f}, 9, false);
 }
 
 // The same track without the hero: what the engine spends on the track objects alone, to be
@@ -63,7 +65,10 @@ void BM_TrackFrameWithoutHero(benchmark::State& state) {
     Application::SetTargetFrameRate(40);
     for (auto _ : state) engine.StepFrames(1);
 }
-BENCHMARK(BM_TrackFrameWithoutHero)->Iterations(2400)->Repetitions(5)->ReportAggregatesOnly(true)
+BENCHMARK(BM_TrackFrameWithoutHero)
+    ->Iterations(2400)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 // The packaged hero running for 60 s of game time on a track of 2,000 colliders (floor pieces
@@ -89,11 +94,15 @@ void BM_HeroFrameOnA2000ColliderTrack(benchmark::State& state) {
             (frame / 80 % 2 ? PlexaRunnerEngine::InputManager::SwipeLeft
                             : PlexaRunnerEngine::InputManager::SwipeRight)
                 .Raise(nullptr);
-        benchmark::DoNotOptimize(detector->GetNearestEnemyAtLocation(PlexaRunnerEngine::EnemyLocation::Front));
+        benchmark::DoNotOptimize(
+            detector->GetNearestEnemyAtLocation(PlexaRunnerEngine::EnemyLocation::Front));
         engine.StepFrames(1);
     }
 }
-BENCHMARK(BM_HeroFrameOnA2000ColliderTrack)->Iterations(2400)->Repetitions(5)->ReportAggregatesOnly(true)
+BENCHMARK(BM_HeroFrameOnA2000ColliderTrack)
+    ->Iterations(2400)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -59,12 +59,23 @@ void PlayerState::CheckCollisionAction(CollisionData& data) {
 
 void PlayerState::OnCollisionAction(CollisionData& data, CollisionAction action) {
     switch (action) {
-        case CollisionAction::None: OnCollisionActionNone(data); break;
-        case CollisionAction::Block: OnCollisionActionBlock(data); break;
-        case CollisionAction::Hurt: OnCollisionActionHurt(data); break;
-        case CollisionAction::Return: OnCollisionActionReturn(data); break;
-        case CollisionAction::Run: OnCollisionActionRun(data); break;
-        default: break;
+        case CollisionAction::None:
+            OnCollisionActionNone(data);
+            break;
+        case CollisionAction::Block:
+            OnCollisionActionBlock(data);
+            break;
+        case CollisionAction::Hurt:
+            OnCollisionActionHurt(data);
+            break;
+        case CollisionAction::Return:
+            OnCollisionActionReturn(data);
+            break;
+        case CollisionAction::Run:
+            OnCollisionActionRun(data);
+            break;
+        default:
+            break;
     }
 }
 
@@ -78,13 +89,18 @@ void PlayerState::OnCollisionActionBlock(CollisionData& /*data*/) {
 
 void PlayerState::OnCollisionActionHurt(CollisionData& data) {
     auto* controller = PlayerController.Get();
-    if (CanAttackFromAbove(data)) OnAttackEnemyFromAbove(data);
-    else if (!controller) return;
-    else if (CanDefend(data)) controller->Defend(data.ModuleObject.Get());
-    else if (CanLoseLife(data)) controller->GetHurt(1, data.ModuleObject.Get());
+    if (CanAttackFromAbove(data))
+        OnAttackEnemyFromAbove(data);
+    else if (!controller)
+        return;
+    else if (CanDefend(data))
+        controller->Defend(data.ModuleObject.Get());
+    else if (CanLoseLife(data))
+        controller->GetHurt(1, data.ModuleObject.Get());
     else if (controller->Config && controller->Config->InvulnerabilityConfig.IsActive)
         controller->InvulnerableCollision(data.ModuleObject.Get());
-    else controller->Die();
+    else
+        controller->Die();
 }
 
 void PlayerState::OnHitCollectible(CollisionData& data) {
@@ -181,7 +197,8 @@ bool PlayerState::CanDoWallRun(const CollisionData& data) {
 bool PlayerState::CanAttackFromAbove(const CollisionData& data) {
     const auto* object = data.ModuleObject.Get();
     const auto* config = object ? object->Config.Get() : nullptr;
-    if (!config || config->ObjectType != int(ModuleObjectType::Enemy) || !data.HitInfo) return false;
+    if (!config || config->ObjectType != int(ModuleObjectType::Enemy) || !data.HitInfo)
+        return false;
     return IsDownMoving(data.HitInfo->normal);
 }
 
@@ -194,7 +211,8 @@ bool PlayerState::IsDownMoving(platform::Vector3 direction) {
 }
 
 void PlayerState::ApplyTransitionOnFinish() {
-    ChangeState(CanApplyTransitionOnFinish() ? TransitionOnFinish : int(PlayerStateEnum::Run), true);
+    ChangeState(CanApplyTransitionOnFinish() ? TransitionOnFinish : int(PlayerStateEnum::Run),
+                true);
 }
 
 bool PlayerState::CanApplyTransitionOnFinish() {
@@ -206,7 +224,8 @@ bool PlayerState::CanApplyTransitionOnFinish() {
         case PlayerStateEnum::ChangeLaneRight:
         case PlayerStateEnum::FallChangeLaneRight:
             return controller && controller->CanChangeLane(ChangeLaneDirection::Right, false);
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -217,8 +236,10 @@ void PlayerState::SetAnimationTrigger() {
     if (index < 0 || index >= int(StateConfig->AnimationTriggers.size())) return;
     const std::string& trigger = StateConfig->AnimationTriggers[size_t(index)];
     if (trigger.empty()) return;
-    if (IsAnimatorBlending()) StartRoutine(SetTriggerCoroutine(trigger));
-    else animator->SetTrigger(trigger);
+    if (IsAnimatorBlending())
+        StartRoutine(SetTriggerCoroutine(trigger));
+    else
+        animator->SetTrigger(trigger);
 }
 
 int PlayerState::GetIndexAnimationTrigger() {

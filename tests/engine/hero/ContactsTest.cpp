@@ -46,10 +46,10 @@ TEST(CollisionData, TheTouchedSideOfTheNormalPicksTheAction) {
     moduleObject->CollisionConfig = config;
 
     const NormalCase cases[] = {
-        {{0.f, 0.f, -1.f}, D::Back, A::Hurt},      {{0.f, 1.f, 0.f}, D::Up, A::Return},
-        {{0.3f, 0.95f, 0.f}, D::Right, A::Block},  {{-1.f, 0.f, 0.f}, D::Left, A::Return},
-        {{0.f, 0.f, 0.f}, D::Front, A::Run},       {{0.05f, 0.99f, 0.1f}, D::Up, A::Return},
-        {{0.f, -1.f, 0.f}, D::Down, A::None},      {{0.f, 0.f, 1.f}, D::Front, A::Run},
+        {{0.f, 0.f, -1.f}, D::Back, A::Hurt},     {{0.f, 1.f, 0.f}, D::Up, A::Return},
+        {{0.3f, 0.95f, 0.f}, D::Right, A::Block}, {{-1.f, 0.f, 0.f}, D::Left, A::Return},
+        {{0.f, 0.f, 0.f}, D::Front, A::Run},      {{0.05f, 0.99f, 0.1f}, D::Up, A::Return},
+        {{0.f, -1.f, 0.f}, D::Down, A::None},     {{0.f, 0.f, 1.f}, D::Front, A::Run},
     };
     for (const NormalCase& c : cases) {
         platform::ControllerColliderHit hit;
@@ -78,7 +78,9 @@ class CollisionManagerTest : public ::testing::Test {
         hitToken = CollisionManager::OnCollisionDetected.Subscribe(
             [this](int type, const platform::ControllerColliderHit&) { hits.push_back(type); });
         triggerToken = CollisionManager::OnTriggerDetected.Subscribe(
-            [this](int type, CollisionReceiver* receiver) { triggers.emplace_back(type, receiver); });
+            [this](int type, CollisionReceiver* receiver) {
+                triggers.emplace_back(type, receiver);
+            });
     }
     ~CollisionManagerTest() override {
         CollisionManager::OnCollisionDetected.Unsubscribe(hitToken);

@@ -46,11 +46,13 @@ TEST_F(FollowTargetTest, EasesEachGoalByItsShareOfTheFrame) {
     world.StepFrames(1);
     const float dt = platform::Time::deltaTime();
     const Vector3 goal{0.f, 3.f, 4.f};
-    EXPECT_NEAR(platform::Distance(follow->transform()->position(), platform::Lerp(before, goal, dt * 4.f)),
-                0.f, 1e-4f);
-    EXPECT_NEAR(platform::Angle(follow->transform()->rotation(),
-                                platform::Slerp(turnedBefore, platform::Euler(20.f, 0.f, 0.f), dt * 10.f)),
-                0.f, 1e-2f);
+    EXPECT_NEAR(
+        platform::Distance(follow->transform()->position(), platform::Lerp(before, goal, dt * 4.f)),
+        0.f, 1e-4f);
+    EXPECT_NEAR(
+        platform::Angle(follow->transform()->rotation(),
+                        platform::Slerp(turnedBefore, platform::Euler(20.f, 0.f, 0.f), dt * 10.f)),
+        0.f, 1e-2f);
     // Without a rate the field of view stays where it is.
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 60.f);
 
@@ -82,10 +84,12 @@ TEST_F(FollowTargetTest, ACancelledLerpHoldsThePositionWhileTurningAndZooming) {
     follow->FOVFactor = 2.f;
     target->transform()->SetPosition({0.f, 0.f, 10.f});
     const Vector3 held = follow->transform()->position();
-    const float angle = platform::Angle(follow->transform()->rotation(), platform::Euler(20.f, 0.f, 0.f));
+    const float angle =
+        platform::Angle(follow->transform()->rotation(), platform::Euler(20.f, 0.f, 0.f));
     world.StepFrames(5);
     EXPECT_EQ(follow->transform()->position(), held);
-    EXPECT_LT(platform::Angle(follow->transform()->rotation(), platform::Euler(20.f, 0.f, 0.f)), angle);
+    EXPECT_LT(platform::Angle(follow->transform()->rotation(), platform::Euler(20.f, 0.f, 0.f)),
+              angle);
     EXPECT_GT(camera->fieldOfView(), 60.f);
     follow->CancelPositionLerp(false);
     world.StepFrames(1);

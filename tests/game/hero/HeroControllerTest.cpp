@@ -60,13 +60,15 @@ class HeroController : public ::testing::Test {
         track.AddStateTemplate(S::Die);
         track.AddStateTemplate(S::LoseLife);
         track.AddStateTemplate(S::Defend);
-        token = PlayerController::OnHitPointLost.Subscribe([this](int lives) { livesLost.push_back(lives); });
+        token = PlayerController::OnHitPointLost.Subscribe(
+            [this](int lives) { livesLost.push_back(lives); });
     }
     ~HeroController() override { PlayerController::OnHitPointLost.Unsubscribe(token); }
 
     // An obstacle across the centre lane whose front face hurts.
     void PlaceHurtingObstacle(float z) {
-        auto* obstacle = track.AddObject("Obstacle", ModuleObjectType::Obstacle, {7.5f, 1.f, z}, {2.f, 2.f, 1.f});
+        auto* obstacle = track.AddObject("Obstacle", ModuleObjectType::Obstacle, {7.5f, 1.f, z},
+                                         {2.f, 2.f, 1.f});
         auto* config = track.ConfigOf(obstacle);
         config->AdvancedConfig = true;
         config->FrontCollisionAction = CollisionAction::Hurt;
@@ -109,7 +111,8 @@ TEST_F(HeroController, AStompHurtsTheEnemyByTheLevelAttackWhenTheCharacterMayDro
     character->Level = std::make_shared<PlexaRunnerEngine::CharacterLevelData>();
     character->Level->Attack = 3;
     auto* enemy = track.AddEnemy<HurtRecorder>("Enemy", {7.5f, 0.f, 10.f});
-    enemy->CollisionConfig = enemy->gameObject()->AddComponent<PlexaRunnerEngine::CollisionConfig>();
+    enemy->CollisionConfig =
+        enemy->gameObject()->AddComponent<PlexaRunnerEngine::CollisionConfig>();
     enemy->CollisionConfig->DefaultCollisionAction = CollisionAction::Hurt;
     platform::ControllerColliderHit hit;
     hit.normal = {0.f, 1.f, 0.f};
@@ -165,7 +168,8 @@ TEST_F(HeroController, LaneChecksSeeBlockingObjectsWithinTheirReach) {
     // The left wall's face is 1.5 away from the outer lane; the right one 7.5.
     EXPECT_FALSE(track.hero->CanChangeLane(ChangeLaneDirection::Left, false));
     EXPECT_TRUE(track.hero->CanChangeLane(ChangeLaneDirection::Right, true));
-    auto* block = track.AddObject("Block", ModuleObjectType::Obstacle, {9.f, 1.f, 0.f}, {1.f, 2.f, 1.f}, "Obstacle");
+    auto* block = track.AddObject("Block", ModuleObjectType::Obstacle, {9.f, 1.f, 0.f},
+                                  {1.f, 2.f, 1.f}, "Obstacle");
     block->Config->IsBlockingModuleObject = true;
     EXPECT_TRUE(track.hero->CanChangeLane(ChangeLaneDirection::Right, false));
     EXPECT_FALSE(track.hero->CanChangeLane(ChangeLaneDirection::Right, true));
@@ -188,7 +192,8 @@ TEST_F(HeroController, LaneChecksSeeBlockingObjectsWithinTheirReach) {
 TEST_F(HeroController, PauseStopsTheStatesAndTheDistanceReport) {
     track.SpawnHero();
     std::vector<float> meters;
-    const int metersToken = PlayerController::OnMetersUpdated.Subscribe([&](float z) { meters.push_back(z); });
+    const int metersToken =
+        PlayerController::OnMetersUpdated.Subscribe([&](float z) { meters.push_back(z); });
     track.world.StepFrames(2);
     EXPECT_TRUE(meters.empty());
 

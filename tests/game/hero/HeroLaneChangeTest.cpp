@@ -20,11 +20,13 @@ class HeroLaneChange : public ::testing::Test {
     // animator's blend).
     void StartMove(const std::string& direction) {
         track.Swipe(direction);
-        for (int frame = 0; frame < 10 && track.CurrentId() == S::Run; ++frame) track.world.StepFrames(1);
+        for (int frame = 0; frame < 10 && track.CurrentId() == S::Run; ++frame)
+            track.world.StepFrames(1);
         ASSERT_NE(track.CurrentId(), S::Run);
     }
     void Arrive() {
-        for (int frame = 0; frame < 200 && track.CurrentId() != S::Run; ++frame) track.world.StepFrames(1);
+        for (int frame = 0; frame < 200 && track.CurrentId() != S::Run; ++frame)
+            track.world.StepFrames(1);
         ASSERT_EQ(track.CurrentId(), S::Run);
     }
     HeroTrack track;
@@ -104,15 +106,19 @@ TEST_F(HeroLaneChange, OnArrivalAQueuedMoveBecomesAnAttackOnAnEnemyThere) {
     track.hero->Data.ActualLane = 2;
     StartMove("left");
     track.Swipe("left");
-    track.AddEnemy<PlexaRunnerEngine::EnemyController>("Beside", {4.5f, 1.f, track.HeroPosition().z + 8.f});
-    for (int frame = 0; frame < 100 && track.CurrentId() == S::ChangeLaneLeft; ++frame) track.world.StepFrames(1);
-    EXPECT_NE(std::find(track.started.begin(), track.started.end(), int(S::LeftAttack)), track.started.end());
+    track.AddEnemy<PlexaRunnerEngine::EnemyController>("Beside",
+                                                       {4.5f, 1.f, track.HeroPosition().z + 8.f});
+    for (int frame = 0; frame < 100 && track.CurrentId() == S::ChangeLaneLeft; ++frame)
+        track.world.StepFrames(1);
+    EXPECT_NE(std::find(track.started.begin(), track.started.end(), int(S::LeftAttack)),
+              track.started.end());
 
     // A queued jump with nobody above is a plain jump; with an enemy ahead above, an up attack.
     track.hero->ChangeState(S::Run);
     StartMove("right");
     track.Swipe("up");
-    for (int frame = 0; frame < 100 && track.CurrentId() == S::ChangeLaneRight; ++frame) track.world.StepFrames(1);
+    for (int frame = 0; frame < 100 && track.CurrentId() == S::ChangeLaneRight; ++frame)
+        track.world.StepFrames(1);
     EXPECT_EQ(track.CurrentId(), S::Jump);
     track.hero->ChangeState(S::Run);
     StartMove("left");
@@ -120,7 +126,8 @@ TEST_F(HeroLaneChange, OnArrivalAQueuedMoveBecomesAnAttackOnAnEnemyThere) {
     // Where the hero will be on arrival: the lane centre, with the enemy ahead above.
     track.AddEnemy<PlexaRunnerEngine::EnemyController>(
         "Above", {7.5f, track.HeroPosition().y + 1.f, track.HeroPosition().z + 9.f});
-    for (int frame = 0; frame < 100 && track.CurrentId() == S::ChangeLaneLeft; ++frame) track.world.StepFrames(1);
+    for (int frame = 0; frame < 100 && track.CurrentId() == S::ChangeLaneLeft; ++frame)
+        track.world.StepFrames(1);
     EXPECT_EQ(track.CurrentId(), S::UpAttack);
 }
 

@@ -7,8 +7,8 @@
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaEnemyDetector.h"
-#include "game/hero/VortaPlayerStateEnum.h"
 #include "game/hero/VortaMultiLayerRunPlayerState.h"
+#include "game/hero/VortaPlayerStateEnum.h"
 #include "game/hero/VortaRunPlayerState.h"
 #include "game/track/VortaDestructibleBoxController.h"
 #include "platform/core/Transform.h"
@@ -101,8 +101,8 @@ TEST(HeroRun, SwipesBecomeJumpsRollsAndLaneChanges) {
         std::string swipe;
         int expected;
     };
-    for (const Case& c : {Case{"up", S::Jump}, Case{"down", S::Roll}, Case{"left", S::ChangeLaneLeft},
-                          Case{"right", S::ChangeLaneRight}}) {
+    for (const Case& c : {Case{"up", S::Jump}, Case{"down", S::Roll},
+                          Case{"left", S::ChangeLaneLeft}, Case{"right", S::ChangeLaneRight}}) {
         HeroTrack track;
         track.AddStateTemplate(S::Jump);
         track.AddStateTemplate(S::Roll);
@@ -136,8 +136,10 @@ TEST(HeroRun, ACharacterThatAvoidsAttacksChangesLaneBesideABoxItCannotBreak) {
     avoiding.SpawnHero();
     avoiding.hero->Config->AttackConfig.AvoidAttack = true;
     avoiding.world.StepFrames(4);
-    avoiding.AddEnemy<VortaDestructibleBoxController>("Box", avoiding.HeroPosition() + platform::Vector3(-3.f, 0.f, 3.f));
-    avoiding.AddEnemy<PlexaRunnerEngine::EnemyController>("Enemy", avoiding.HeroPosition() + platform::Vector3(-3.f, 0.f, 6.f));
+    avoiding.AddEnemy<VortaDestructibleBoxController>(
+        "Box", avoiding.HeroPosition() + platform::Vector3(-3.f, 0.f, 3.f));
+    avoiding.AddEnemy<PlexaRunnerEngine::EnemyController>(
+        "Enemy", avoiding.HeroPosition() + platform::Vector3(-3.f, 0.f, 6.f));
     avoiding.Swipe("left");
     avoiding.world.StepFrames(3);
     EXPECT_FALSE(Started(avoiding, S::LeftAttack));
@@ -155,7 +157,8 @@ TEST(HeroRun, TheFullSpeedRunBreaksThroughEnemiesButNotBareObstacles) {
     ASSERT_NE(run, nullptr);
     EXPECT_FLOAT_EQ(run->CurrentSpeed, track.hero->Config->MoveConfig.MaxVelocity);
 
-    auto* bare = track.AddObject("Rock", PlexaRunnerEngine::ModuleObjectType::Obstacle, {7.5f, 1.f, 6.f}, {2.f, 2.f, 1.f});
+    auto* bare = track.AddObject("Rock", PlexaRunnerEngine::ModuleObjectType::Obstacle,
+                                 {7.5f, 1.f, 6.f}, {2.f, 2.f, 1.f});
     track.ConfigOf(bare)->DefaultCollisionAction = PlexaRunnerEngine::CollisionAction::Hurt;
     track.AddEnemy<PlexaRunnerEngine::EnemyController>("Enemy", {7.5f, 1.f, 14.f});
     track.world.StepSeconds(0.4);

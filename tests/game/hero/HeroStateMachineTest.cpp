@@ -5,10 +5,10 @@
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/characters/GameCharacterSkill.h"
+#include "game/hero/HeroTrack.h"
 #include "game/hero/VortaPlayerStateConfig.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/hero/VortaPlayerStatesFactory.h"
-#include "game/hero/HeroTrack.h"
 #include "platform/core/Transform.h"
 
 namespace Vorta::testing {
@@ -79,7 +79,8 @@ TEST_F(HeroStateMachine, ChangesWaitWhileTheAnimatorBlendsOnItsBaseLayer) {
 
     track.Current()->ChangeState(20, true);
     EXPECT_EQ(track.CurrentId(), S::Run);
-    for (int frame = 0; frame < 10 && track.CurrentId() == S::Run; ++frame) track.world.StepFrames(1);
+    for (int frame = 0; frame < 10 && track.CurrentId() == S::Run; ++frame)
+        track.world.StepFrames(1);
     EXPECT_EQ(ActiveIds(*track.hero), std::vector<int>{20});
     EXPECT_FALSE(animator->IsInTransition(0));
 
@@ -146,12 +147,9 @@ TEST(VortaPlayerStatesFactory, PicksByCharacterAndSkillUse) {
     const Candidate forX{true, {"X"}, false};
     const Candidate forXWithSkill{true, {"X"}, true};
     const SelectionCase cases[] = {
-        {{free, forX}, "X", false, 1},
-        {{free, forX}, "Y", false, 0},
-        {{forX, forXWithSkill}, "X", true, 1},
-        {{forX, forXWithSkill}, "X", false, 0},
-        {{free, freeSkill}, "Y", true, 1},
-        {{freeSkill, free}, "Y", false, 0},
+        {{free, forX}, "X", false, 1},         {{free, forX}, "Y", false, 0},
+        {{forX, forXWithSkill}, "X", true, 1}, {{forX, forXWithSkill}, "X", false, 0},
+        {{free, freeSkill}, "Y", true, 1},     {{freeSkill, free}, "Y", false, 0},
         {{forX, forX}, "Y", false, 0},
     };
     for (const auto& c : cases) {
@@ -169,7 +167,8 @@ TEST(VortaPlayerStatesFactory, PicksByCharacterAndSkillUse) {
         character->Id = c.character;
         skill->CurrentState = c.skillInUse ? PlexaRunnerEngine::CharacterSkillState::Using
                                            : PlexaRunnerEngine::CharacterSkillState::Ready;
-        EXPECT_EQ(factory->SelectCorrectState(candidates, controller), candidates[size_t(c.expected)])
+        EXPECT_EQ(factory->SelectCorrectState(candidates, controller),
+                  candidates[size_t(c.expected)])
             << c.character << " skill " << c.skillInUse << " first fixed " << c.candidates[0].fixed;
     }
 }

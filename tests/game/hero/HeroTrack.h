@@ -35,9 +35,9 @@ class HeroTrack {
 
     // A track object: a box collider of `size` at `centre`, with its configuration.
     PlexaRunnerEngine::ModuleObject* AddObject(const std::string& name,
-                                                PlexaRunnerEngine::ModuleObjectType type,
-                                                platform::Vector3 centre, platform::Vector3 size,
-                                                const std::string& layer = "Default");
+                                               PlexaRunnerEngine::ModuleObjectType type,
+                                               platform::Vector3 centre, platform::Vector3 size,
+                                               const std::string& layer = "Default");
     // An enemy (or another destructible object) standing at `at` on layer "Enemy", with its
     // attack point half a unit up.
     template <class T>
