@@ -131,6 +131,26 @@ TEST_F(HeroLaneChange, OnArrivalAQueuedMoveBecomesAnAttackOnAnEnemyThere) {
     EXPECT_EQ(track.CurrentId(), S::UpAttack);
 }
 
+TEST_F(HeroLaneChange, TheFrameworkLaneChangeReversesAtOnceAndEndsInTheLaneItLeft) {
+    for (int id : {S::ChangeLaneLeft, S::ChangeLaneRight}) track.RemoveStateTemplates(id);
+    track.AddStateTemplate(
+        S::ChangeLaneLeft, true, "PlexaRunnerEngine.ChangeLanePlayerState",
+        R"("CurrentChangeDirection": "Left", "Offset": 0.1, "DefaultTransitionOnFinish": 1)");
+    track.AddStateTemplate(
+        S::ChangeLaneRight, true, "PlexaRunnerEngine.ChangeLanePlayerState",
+        R"("CurrentChangeDirection": "Right", "Offset": 0.1, "DefaultTransitionOnFinish": 1)");
+    track.SpawnHero();
+    StartMove("right");
+    track.world.StepFrames(2);
+    EXPECT_EQ(track.hero->Data.ActualLane, 2);
+    track.Swipe("left");
+    track.world.StepFrames(3);
+    EXPECT_EQ(track.CurrentId(), S::ChangeLaneLeft);
+    EXPECT_EQ(track.hero->Data.ActualLane, 1);
+    Arrive();
+    EXPECT_FLOAT_EQ(track.HeroPosition().x, 7.5f);
+}
+
 TEST_F(HeroLaneChange, AirborneTimeAddsUpAndFallsOntoTheDestinationLane) {
     track.AddStateTemplate(S::Fall);
     track.SpawnHero();

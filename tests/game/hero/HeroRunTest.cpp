@@ -47,6 +47,24 @@ TEST(HeroRun, AcceleratesToItsTopSpeedAndRestartsAtTheRunSpeed) {
     EXPECT_FLOAT_EQ(RunState(track)->CurrentSpeed, 10.f);
 }
 
+TEST(HeroRun, TheFrameworkRunGoesOnAtTheHandedOverSpeedAndPullsAtTheFrameRate) {
+    HeroTrack track;
+    track.RemoveStateTemplates(S::Run);
+    track.AddStateTemplate(S::Run, true, "PlexaRunnerEngine.RunPlayerState");
+    track.SpawnHero(6.f);
+    track.world.StepFrames(1);
+    auto* run = dynamic_cast<PlexaRunnerEngine::RunPlayerState*>(track.Current());
+    ASSERT_NE(run, nullptr);
+    run->CurrentSpeed = run->MaxSpeed = 15.f;
+    const float x = track.HeroPosition().x;
+    track.world.StepFrames(1);
+    EXPECT_NEAR(track.HeroPosition().x - x, platform::Time::deltaTime() * (7.5f - x), 1e-4f);
+
+    track.hero->ChangeState(S::Run);
+    EXPECT_FLOAT_EQ(dynamic_cast<PlexaRunnerEngine::RunPlayerState*>(track.Current())->CurrentSpeed,
+                    15.f);
+}
+
 TEST(HeroRun, IsPulledToTheLaneCentreFasterWithSpeed) {
     HeroTrack track;
     track.SpawnHero(6.f);

@@ -67,15 +67,24 @@ PlexaRunnerEngine::CollisionConfig* HeroTrack::ConfigOf(ModuleObject* object) co
     return object->CollisionConfig.Get();
 }
 
-void HeroTrack::AddStateTemplate(int id, bool exclusive) {
+void HeroTrack::AddStateTemplate(int id, bool exclusive, const std::string& type,
+                                 const std::string& fields) {
     const std::string json = R"({"name": "State)" + std::to_string(id) + R"(", "components": [
         {"type": "Vorta.VortaPlayerStateConfig", "id": 1, "fields": {"IsExclusiveState": )" +
                              (exclusive ? "true" : "false") + R"(}},
-        {"type": "Vorta.VortaRunPlayerState", "fields": {"Id": )" +
-                             std::to_string(id) + R"(, "StateConfig": {"ref": 1}}}]})";
+        {"type": ")" + type + R"(", "fields": {"Id": )" +
+                             std::to_string(id) + R"(, "StateConfig": {"ref": 1})" +
+                             (fields.empty() ? "" : ", " + fields) + "}}]}";
     auto* stateTemplate = world.LoadTemplate(json)->GetComponent<PlayerState>();
     heroTemplate_->GetComponent<PlexaRunnerEngine::PlayerStatesFactory>()
         ->PlayerStateList.emplace_back(stateTemplate);
+}
+
+void HeroTrack::RemoveStateTemplates(int id) {
+    auto& list =
+        heroTemplate_->GetComponent<PlexaRunnerEngine::PlayerStatesFactory>()->PlayerStateList;
+    std::erase_if(
+        list, [id](const auto& stateTemplate) { return stateTemplate && stateTemplate->Id == id; });
 }
 
 void HeroTrack::SpawnHero(float x, float z) {

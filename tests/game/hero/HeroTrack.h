@@ -57,7 +57,11 @@ class HeroTrack {
     PlexaRunnerEngine::CollisionConfig* ConfigOf(PlexaRunnerEngine::ModuleObject* object) const;
     // A state template of the test's own: a run state class carrying `id`, so that a change
     // to an id the packaged hero has no state for can be seen.
-    void AddStateTemplate(int id, bool exclusive = true);
+    void AddStateTemplate(int id, bool exclusive = true,
+                          const std::string& type = "Vorta.VortaRunPlayerState",
+                          const std::string& fields = "");
+    // Drops the packaged templates of that id, so that the test's own are the only ones.
+    void RemoveStateTemplates(int id);
     // Builds the hero at (x, standing height, z) and initialises him.
     void SpawnHero(float x = 7.5f, float z = 0.f);
     PlexaRunnerEngine::PlayerState* Current() const { return hero->CurrentState(); }
