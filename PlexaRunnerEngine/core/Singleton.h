@@ -69,6 +69,27 @@ class Singleton : public platform::Behaviour {
         return successor;
     }
 
+    // A class X that must own T's instance outright: whatever else holds it goes with its
+    // object, and X is found in the scene or created as T would be. While the application
+    // quits, only an X already in the scene is returned.
+    template <class X>
+    static X* Replace() {
+        if (auto* current = dynamic_cast<X*>(_instance.Get())) return current;
+        if (applicationIsQuitting) return platform::World::Current().FindObjectOfType<X>();
+        std::lock_guard<std::recursive_mutex> guard(_lock);
+        if (T* held = _instance.Get()) platform::Object::Destroy(held->gameObject());
+        if (X* found = platform::World::Current().FindObjectOfType<X>()) {
+            _instance = found;
+            return found;
+        }
+        platform::GameObject* holder = platform::GameObject::Create();
+        holder->transform()->SetParent(Container());
+        X* created = holder->template AddComponent<X>();
+        _instance = created;
+        holder->SetName(HolderName(platform::TypeOf<X>()));
+        return created;
+    }
+
     // What every `RestoreFromPreviousInstance` does with the instances it replaces: each one
     // hands over what the successor needs, then stays on its object switched off.
     template <class Inherit>

@@ -1,6 +1,7 @@
 #include "PlexaRunnerEngine/data/JsonDataController.h"
 
 #include "platform/core/TypeBuilder.h"
+#include "platform/log/Log.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::JsonDataController, "PlexaRunnerEngine.JsonDataController") {
     type.Field("DataAssetPath", &PlexaRunnerEngine::JsonDataController::DataAssetPath);
@@ -14,9 +15,12 @@ void JsonDataController::Init(bool forceLoad) {
     DataController::Init(forceLoad);
 }
 
+// A packaged data set that is not there leaves its readers on their defaults; this line is the
+// trace of it.
 void JsonDataController::LoadData(const std::string& path, const std::string& extension) {
-    SetData(ReadFile(path.empty() ? DataAssetPath : path,
-                     extension.empty() ? DataExtension : extension));
+    const std::string& assetPath = path.empty() ? DataAssetPath : path;
+    SetData(ReadFile(assetPath, extension.empty() ? DataExtension : extension));
+    if (!Data()) platform::Log::Warning("[JsonDataController] No data asset at " + assetPath);
 }
 
 void JsonDataController::SaveData(const std::string& assetPath, const std::string& fileExtension) {

@@ -3,5 +3,32 @@
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::DestructibleObject, "PlexaRunnerEngine.DestructibleObject") {
-    type.Field("AttackPosition", &PlexaRunnerEngine::DestructibleObject::AttackPosition);
+    using PlexaRunnerEngine::DestructibleObject;
+    type.Field("ScorePerDefeated", &DestructibleObject::ScorePerDefeated);
+    type.Field("ScorePerAvoided", &DestructibleObject::ScorePerAvoided);
+    type.Field("DestructionSFX", &DestructibleObject::DestructionSFX);
+    type.Field("DestructionParticle", &DestructibleObject::DestructionParticle);
+    type.Field("DestructionParticleContainer", &DestructibleObject::DestructionParticleContainer);
+    type.Field("AttackPosition", &DestructibleObject::AttackPosition);
 }
+
+namespace PlexaRunnerEngine {
+
+platform::Event<DestructibleObject*> DestructibleObject::OnDied;
+platform::Event<DestructibleObject*> DestructibleObject::OnAvoided;
+platform::Event<DestructibleObject*> DestructibleObject::OnStateLocked;
+
+void DestructibleObject::NotifyDied() {
+    OnDied.Raise(this);
+}
+
+void DestructibleObject::LockState(bool lockState) {
+    isStateLocked = lockState;
+    OnStateLocked.Raise(this);
+}
+
+void DestructibleObject::NotifyAvoided() {
+    OnAvoided.Raise(this);
+}
+
+}  // namespace PlexaRunnerEngine

@@ -1,21 +1,39 @@
 #pragma once
 
 #include "PlexaRunnerEngine/track/ModuleObject.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/loop/Event.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace PlexaRunnerEngine {
 
-// Base of the enemies and breakable boxes: track objects the hero can destroy or pass by.
+// Base of enemies and breakable boxes: what the hero scores for destroying or dodging it.
 class DestructibleObject : public ModuleObject {
     PLATFORM_TYPE(DestructibleObject, ModuleObject)
 
-  public:
-    // Where the object attacks from; the hero aims at it.
-    platform::Ref<platform::Transform> AttackPosition;
+    static platform::Event<DestructibleObject*> OnDied;
+    static platform::Event<DestructibleObject*> OnAvoided;
+    static platform::Event<DestructibleObject*> OnStateLocked;
 
+    float ScorePerDefeated = 150.f;
+    float ScorePerAvoided = 90.f;
+    platform::Ref<platform::AudioClip> DestructionSFX;
+    platform::Ref<platform::ParticleSystem> DestructionParticle;
+    // Where the destruction effect, and a defeat's floating score, appear.
+    platform::Ref<platform::Transform> DestructionParticleContainer;
+    platform::Ref<platform::Transform> AttackPosition;
+    bool isStateLocked = false;
+
+    // Enemies and boxes decide what a hit does.
     virtual void GetHurt(int /*attack*/, bool /*applyPushIfPossible*/) {}
+    // What the object does when a contact destroys it, before its object goes.
     virtual void DestroyObject() {}
+    virtual void NotifyDied();
+    virtual void LockState(bool lockState);
+    virtual void NotifyAvoided();
+    virtual void ShootCollided() {}
 };
 
 }  // namespace PlexaRunnerEngine

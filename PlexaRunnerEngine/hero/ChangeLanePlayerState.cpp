@@ -18,7 +18,8 @@ namespace {
 
 }  // namespace
 
-PLATFORM_REGISTER(PlexaRunnerEngine::ChangeLanePlayerState, "PlexaRunnerEngine.ChangeLanePlayerState") {
+PLATFORM_REGISTER(PlexaRunnerEngine::ChangeLanePlayerState,
+                  "PlexaRunnerEngine.ChangeLanePlayerState") {
     using PlexaRunnerEngine::ChangeLanePlayerState;
     type.Field("CurrentChangeDirection", &ChangeLanePlayerState::CurrentChangeDirection);
     type.Field("Offset", &ChangeLanePlayerState::Offset);
@@ -42,8 +43,10 @@ void ChangeLanePlayerState::OnRoll() {
 }
 
 void ChangeLanePlayerState::OnChangeLane(ChangeLaneDirection direction) {
-    if (direction != CurrentChangeDirection) ChangeState(LaneChangeId(direction), true);
-    else TransitionOnFinish = LaneChangeId(direction);
+    if (direction != CurrentChangeDirection)
+        ChangeState(LaneChangeId(direction), true);
+    else
+        TransitionOnFinish = LaneChangeId(direction);
 }
 
 void ChangeLanePlayerState::OnCollisionActionReturn(CollisionData& data) {
@@ -52,7 +55,8 @@ void ChangeLanePlayerState::OnCollisionActionReturn(CollisionData& data) {
     if (CanDoWallRun(data))
         ChangeState(left ? PlayerStateEnum::WallRunLeft : PlayerStateEnum::WallRunRight, true);
     else
-        ChangeState(left ? PlayerStateEnum::ReturnToTrackRight : PlayerStateEnum::ReturnToTrackLeft, true);
+        ChangeState(left ? PlayerStateEnum::ReturnToTrackRight : PlayerStateEnum::ReturnToTrackLeft,
+                    true);
 }
 
 void ChangeLanePlayerState::StartActions() {
@@ -84,7 +88,8 @@ void ChangeLanePlayerState::Update() {
         return;
     }
     const float dt = platform::Time::deltaTime();
-    const float remaining = MovesRight() ? DestinationLaneXPosition - x : x - DestinationLaneXPosition;
+    const float remaining =
+        MovesRight() ? DestinationLaneXPosition - x : x - DestinationLaneXPosition;
     const auto* config = PlayerController->Config.Get();
     const float runSpeed = config ? config->MoveConfig.RunSpeed : 0.f;
     mover->Move(platform::Vector3(dt * CurrentChangeLaneSpeed * remaining,

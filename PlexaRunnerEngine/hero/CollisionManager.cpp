@@ -24,7 +24,8 @@ void CollisionManager::OnTriggerEnter(platform::Collider* other) {
     NotifyCollisionToTrigger(other);
 }
 
-void CollisionManager::NotifyCollisionToCollisionReceiver(const platform::ControllerColliderHit& hit) {
+void CollisionManager::NotifyCollisionToCollisionReceiver(
+    const platform::ControllerColliderHit& hit) {
     const auto receivers =
         GameObjectUtils::GetComponentsInHierarchy<CollisionReceiver>(hit.gameObject(), true, true);
     for (auto* receiver : receivers) {
@@ -36,8 +37,8 @@ void CollisionManager::NotifyCollisionToCollisionReceiver(const platform::Contro
 
 void CollisionManager::NotifyCollisionToTrigger(platform::Collider* shape) {
     if (!shape) return;
-    const auto receivers =
-        GameObjectUtils::GetComponentsInHierarchy<CollisionReceiver>(shape->gameObject(), true, true);
+    const auto receivers = GameObjectUtils::GetComponentsInHierarchy<CollisionReceiver>(
+        shape->gameObject(), true, true);
     for (auto* receiver : receivers) {
         receiver->Collide(shape);
         if (OnTriggerDetected.HasListeners())

@@ -36,7 +36,8 @@ void FollowTarget::Update() {
     if (Target && !CancelLerp)
         self->SetPosition(platform::Lerp(self->position(), Target->transform()->position() + Offset,
                                          dt * FollowSpeed));
-    self->SetRotation(platform::Slerp(self->rotation(), platform::Euler(Rotation), dt * RotationFactor));
+    self->SetRotation(
+        platform::Slerp(self->rotation(), platform::Euler(Rotation), dt * RotationFactor));
 }
 
 void FollowTarget::ChangeCameraOffset(platform::Vector3 offset, bool additive) {

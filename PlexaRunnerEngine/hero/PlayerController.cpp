@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/core/Debug.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameMode.h"
 #include "PlexaRunnerEngine/core/GameModeTypeEnum.h"
@@ -28,7 +29,8 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 
-PLATFORM_REGISTER(PlexaRunnerEngine::PlayerControllerData, "PlexaRunnerEngine.PlayerControllerData") {
+PLATFORM_REGISTER(PlexaRunnerEngine::PlayerControllerData,
+                  "PlexaRunnerEngine.PlayerControllerData") {
     using PlexaRunnerEngine::PlayerControllerData;
     type.Field("IsJumping", &PlayerControllerData::IsJumping);
     type.Field("TouchingFloor", &PlayerControllerData::TouchingFloor);
@@ -127,8 +129,8 @@ void PlayerController::LateUpdate() {
 }
 
 void PlayerController::PauseGame(bool pause) {
-    for (const auto& state : ActiveStates)
-        if (state) state->PauseState(pause);
+    for (size_t i = 0; i < ActiveStates.size(); ++i)
+        if (PlayerState* state = ActiveStates[i].Get()) state->PauseState(pause);
     MustInformDistance = !pause;
 }
 
@@ -140,7 +142,8 @@ void PlayerController::BindEvents() {
     InputManager::SwipeUp.Subscribe(this, &PlayerController::MoveUp);
     InputManager::SwipeDown.Subscribe(this, &PlayerController::MoveDown);
     CollisionManager::OnCollisionDetected.Subscribe(this, &PlayerController::CollisionBehaviour);
-    CollisionManager::OnTriggerDetected.Subscribe(this, &PlayerController::CollisionTriggerBehaviour);
+    CollisionManager::OnTriggerDetected.Subscribe(this,
+                                                  &PlayerController::CollisionTriggerBehaviour);
     GameMode::OnGameModeStarted.Subscribe(this, &PlayerController::GameMode_OnGameModeStarted);
 }
 
@@ -211,7 +214,8 @@ void PlayerController::ChangeState(int newStateId) {
     ChangeState(CurrentState(), newStateId, true);
 }
 
-void PlayerController::ChangeState(PlayerState* fromState, int newStateId, bool finishCurrentState) {
+void PlayerController::ChangeState(PlayerState* fromState, int newStateId,
+                                   bool finishCurrentState) {
     // A missing template must not leave the hero without a state: the request is dropped while
     // the asking state still runs, and otherwise the hero falls back on the run.
     if (!PlayerStatesFactory || !PlayerStatesFactory->HasState(newStateId)) {
@@ -228,6 +232,7 @@ void PlayerController::ChangeState(PlayerState* fromState, int newStateId, bool 
     if (!CanCreateNewState(newStateId)) return;
     PlayerState* state = PlayerStatesFactory->CreateState(newStateId, this);
     if (!state) return;
+    if (IsLogEnabled) Debug::Log("Player state " + std::to_string(newStateId), this);
     if (!state->StateConfig || state->StateConfig->IsExclusiveState) {
         const auto finishing = ActiveStates;
         for (const auto& active : finishing)
@@ -254,25 +259,39 @@ bool PlayerController::CanCreateNewState(int stateId) {
     return true;
 }
 
-void PlayerController::CollisionBehaviour(int receiverType, const platform::ControllerColliderHit& hit) {
+void PlayerController::CollisionBehaviour(int receiverType,
+                                          const platform::ControllerColliderHit& hit) {
     if (!hit.gameObject()) return;
-    CollisionData data(hit, receiverType,
-                       GameObjectUtils::GetComponentInHierarchy<ModuleObject>(hit.gameObject(), true, true));
+    CollisionData data(
+        hit, receiverType,
+        GameObjectUtils::GetComponentInHierarchy<ModuleObject>(hit.gameObject(), true, true));
     for (size_t i = 0; i < ActiveStates.size(); ++i) {
         PlayerState* state = ActiveStates[i].Get();
         if (!state) continue;
         switch (CollisionReceiverType(receiverType)) {
-            case CollisionReceiverType::ModuleObject: CheckModuleObject(data, state); break;
-            case CollisionReceiverType::Projectile: state->OnHitProjectile(data); break;
-            case CollisionReceiverType::Trigger: state->OnHitTrigger(data); break;
-            case CollisionReceiverType::Tutorial: state->OnHitTutorial(data); break;
-            case CollisionReceiverType::Collectible: state->OnHitCollectible(data); break;
-            default: break;
+            case CollisionReceiverType::ModuleObject:
+                CheckModuleObject(data, state);
+                break;
+            case CollisionReceiverType::Projectile:
+                state->OnHitProjectile(data);
+                break;
+            case CollisionReceiverType::Trigger:
+                state->OnHitTrigger(data);
+                break;
+            case CollisionReceiverType::Tutorial:
+                state->OnHitTutorial(data);
+                break;
+            case CollisionReceiverType::Collectible:
+                state->OnHitCollectible(data);
+                break;
+            default:
+                break;
         }
     }
 }
 
-void PlayerController::CollisionTriggerBehaviour(int receiverType, CollisionReceiver* /*receiver*/) {
+void PlayerController::CollisionTriggerBehaviour(int receiverType,
+                                                 CollisionReceiver* /*receiver*/) {
     if (receiverType == int(CollisionReceiverType::Collectible) && CoinPickParticle)
         CoinPickParticle->Play();
 }
@@ -280,14 +299,21 @@ void PlayerController::CollisionTriggerBehaviour(int receiverType, CollisionRece
 void PlayerController::CheckModuleObject(CollisionData& data, PlayerState* state) {
     const auto* object = data.ModuleObject.Get();
     if (!data.HitInfo || !object || !state) return;
-    const auto type = object->Config ? ModuleObjectType(object->Config->ObjectType) : ModuleObjectType::None;
+    const auto type =
+        object->Config ? ModuleObjectType(object->Config->ObjectType) : ModuleObjectType::None;
     switch (type) {
         case ModuleObjectType::Collectible:
         case ModuleObjectType::CollectibleCoin:
         case ModuleObjectType::CollectiblePrize:
-        case ModuleObjectType::CollectibleChallenge: state->OnHitCollectible(data); break;
-        case ModuleObjectType::Floor: state->OnHitFloor(data); break;
-        default: state->OnHitModuleObject(data); break;
+        case ModuleObjectType::CollectibleChallenge:
+            state->OnHitCollectible(data);
+            break;
+        case ModuleObjectType::Floor:
+            state->OnHitFloor(data);
+            break;
+        default:
+            state->OnHitModuleObject(data);
+            break;
     }
 }
 
@@ -317,7 +343,8 @@ void PlayerController::Die() {
 }
 
 void PlayerController::Shoot() {
-    if (!Config || !Config->AttackConfig.CanDoSkill || !Config->AttackConfig.IsSkillAvailable) return;
+    if (!Config || !Config->AttackConfig.CanDoSkill || !Config->AttackConfig.IsSkillAvailable)
+        return;
     if (CurrentCharacter) CurrentCharacter->DoSpecialSkill();
     ChangeState(PlayerStateEnum::Shoot);
 }
@@ -332,12 +359,14 @@ bool PlayerController::CanDefend(const CollisionData& data) {
     const auto& defense = Config->DefenseConfig;
     if (type == ModuleObjectType::Obstacle) return !defense.AffectedByObstacles;
     if (type == ModuleObjectType::Enemy) return !defense.AffectedByEnemies;
-    return data.ReceiverType == int(CollisionReceiverType::Projectile) && !defense.AffectedByProjectiles;
+    return data.ReceiverType == int(CollisionReceiverType::Projectile) &&
+           !defense.AffectedByProjectiles;
 }
 
 void PlayerController::DestroyCollidedObject(ModuleObject* touched) {
     if (!touched || !Config) return;
-    if (!Config->DefenseConfig.DestroyCollidedObject && !Config->InvulnerabilityConfig.IsActive) return;
+    if (!Config->DefenseConfig.DestroyCollidedObject && !Config->InvulnerabilityConfig.IsActive)
+        return;
     auto* destructible = dynamic_cast<DestructibleObject*>(touched);
     if (!destructible) return;
     destructible->DestroyObject();
@@ -357,7 +386,7 @@ platform::Routine PlayerController::InvulnerableCoroutine() {
     while (Config && Config->InvulnerabilityConfig.TimeLeft > 0.f) {
         Config->InvulnerabilityConfig.TimeLeft -= kInvulnerabilityStep;
         InvulnerableCoroutineActions();
-        co_await platform::WaitForSeconds{kInvulnerabilityStep};
+        co_await platform::WaitForSeconds{double(kInvulnerabilityStep)};
     }
     FinishInvulnerableTime();
 }
@@ -370,10 +399,11 @@ void PlayerController::FinishInvulnerableTime() {
 
 bool PlayerController::CanChangeLane(ChangeLaneDirection direction, bool jumping) {
     const platform::Vector3 origin = transform()->position();
-    const platform::Vector3 side = direction == ChangeLaneDirection::Left ? platform::Vector3(-1, 0, 0)
-                                                                         : platform::Vector3(1, 0, 0);
-    const auto hits = platform::Physics::RaycastAll(origin, side, jumping ? 5.f : 3.f,
-                                                    platform::LayerMask::GetMask("Default", "Obstacle"));
+    const platform::Vector3 side = direction == ChangeLaneDirection::Left
+                                       ? platform::Vector3(-1, 0, 0)
+                                       : platform::Vector3(1, 0, 0);
+    const auto hits = platform::Physics::RaycastAll(
+        origin, side, jumping ? 5.f : 3.f, platform::LayerMask::GetMask("Default", "Obstacle"));
     ModuleObject* closer = TrackRaycast::NearestModuleObject(hits, origin);
     if (!closer || !closer->Config) return true;
     if (closer->Config->IsBlockingModuleObject) return false;
@@ -390,7 +420,8 @@ bool PlayerController::WrongWallRunSide(ModuleObject* closer, ChangeLaneDirectio
     if (!config->AdvancedConfig) return config->DefaultCollisionAction != CollisionAction::Return;
     const bool mirrored = closer->transform()->localScale().x == -1.f;
     const bool lookLeft = (direction == ChangeLaneDirection::Left) != mirrored;
-    const CollisionAction facing = lookLeft ? config->LeftCollisionAction : config->RightCollisionAction;
+    const CollisionAction facing =
+        lookLeft ? config->LeftCollisionAction : config->RightCollisionAction;
     return facing != CollisionAction::Return;
 }
 

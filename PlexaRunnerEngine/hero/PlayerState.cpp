@@ -5,9 +5,11 @@
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
+#include "PlexaRunnerEngine/track/Collectible.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "platform/core/TypeBuilder.h"
@@ -57,12 +59,23 @@ void PlayerState::CheckCollisionAction(CollisionData& data) {
 
 void PlayerState::OnCollisionAction(CollisionData& data, CollisionAction action) {
     switch (action) {
-        case CollisionAction::None: OnCollisionActionNone(data); break;
-        case CollisionAction::Block: OnCollisionActionBlock(data); break;
-        case CollisionAction::Hurt: OnCollisionActionHurt(data); break;
-        case CollisionAction::Return: OnCollisionActionReturn(data); break;
-        case CollisionAction::Run: OnCollisionActionRun(data); break;
-        default: break;
+        case CollisionAction::None:
+            OnCollisionActionNone(data);
+            break;
+        case CollisionAction::Block:
+            OnCollisionActionBlock(data);
+            break;
+        case CollisionAction::Hurt:
+            OnCollisionActionHurt(data);
+            break;
+        case CollisionAction::Return:
+            OnCollisionActionReturn(data);
+            break;
+        case CollisionAction::Run:
+            OnCollisionActionRun(data);
+            break;
+        default:
+            break;
     }
 }
 
@@ -76,22 +89,38 @@ void PlayerState::OnCollisionActionBlock(CollisionData& /*data*/) {
 
 void PlayerState::OnCollisionActionHurt(CollisionData& data) {
     auto* controller = PlayerController.Get();
-    if (CanAttackFromAbove(data)) OnAttackEnemyFromAbove(data);
-    else if (!controller) return;
-    else if (CanDefend(data)) controller->Defend(data.ModuleObject.Get());
-    else if (CanLoseLife(data)) controller->GetHurt(1, data.ModuleObject.Get());
+    if (CanAttackFromAbove(data))
+        OnAttackEnemyFromAbove(data);
+    else if (!controller)
+        return;
+    else if (CanDefend(data))
+        controller->Defend(data.ModuleObject.Get());
+    else if (CanLoseLife(data))
+        controller->GetHurt(1, data.ModuleObject.Get());
     else if (controller->Config && controller->Config->InvulnerabilityConfig.IsActive)
         controller->InvulnerableCollision(data.ModuleObject.Get());
-    else controller->Die();
+    else
+        controller->Die();
 }
 
-void PlayerState::OnHitCollectible(CollisionData& /*data*/) {}
+void PlayerState::OnHitCollectible(CollisionData& data) {
+    auto* collectible = GameObjectUtils::GetComponentInHierarchy<Collectible>(
+        data.HitInfo ? data.HitInfo->gameObject() : nullptr, true, true);
+    if (collectible) collectible->Collect();
+}
 
 void PlayerState::OnHitFloor(CollisionData& /*data*/) {
     ChangeState(PlayerStateEnum::Run, true);
 }
 
-void PlayerState::OnAttackEnemyFromAbove(CollisionData& /*data*/) {
+void PlayerState::OnAttackEnemyFromAbove(CollisionData& data) {
+    auto* controller = PlayerController.Get();
+    auto* character = controller ? controller->CurrentCharacter.Get() : nullptr;
+    const auto* config = character ? character->Config.Get() : nullptr;
+    auto* enemy = dynamic_cast<EnemyController*>(data.ModuleObject.Get());
+    if (config && config->AttackConfig.DropAttack && !config->AttackConfig.AvoidAttack && enemy &&
+        character->Level)
+        enemy->GetHurt(character->Level->Attack, false);
     ChangeState(PlayerStateEnum::AttackFromAbove, true);
 }
 
@@ -168,7 +197,8 @@ bool PlayerState::CanDoWallRun(const CollisionData& data) {
 bool PlayerState::CanAttackFromAbove(const CollisionData& data) {
     const auto* object = data.ModuleObject.Get();
     const auto* config = object ? object->Config.Get() : nullptr;
-    if (!config || config->ObjectType != int(ModuleObjectType::Enemy) || !data.HitInfo) return false;
+    if (!config || config->ObjectType != int(ModuleObjectType::Enemy) || !data.HitInfo)
+        return false;
     return IsDownMoving(data.HitInfo->normal);
 }
 
@@ -181,7 +211,8 @@ bool PlayerState::IsDownMoving(platform::Vector3 direction) {
 }
 
 void PlayerState::ApplyTransitionOnFinish() {
-    ChangeState(CanApplyTransitionOnFinish() ? TransitionOnFinish : int(PlayerStateEnum::Run), true);
+    ChangeState(CanApplyTransitionOnFinish() ? TransitionOnFinish : int(PlayerStateEnum::Run),
+                true);
 }
 
 bool PlayerState::CanApplyTransitionOnFinish() {
@@ -193,7 +224,8 @@ bool PlayerState::CanApplyTransitionOnFinish() {
         case PlayerStateEnum::ChangeLaneRight:
         case PlayerStateEnum::FallChangeLaneRight:
             return controller && controller->CanChangeLane(ChangeLaneDirection::Right, false);
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -204,8 +236,10 @@ void PlayerState::SetAnimationTrigger() {
     if (index < 0 || index >= int(StateConfig->AnimationTriggers.size())) return;
     const std::string& trigger = StateConfig->AnimationTriggers[size_t(index)];
     if (trigger.empty()) return;
-    if (IsAnimatorBlending()) StartRoutine(SetTriggerCoroutine(trigger));
-    else animator->SetTrigger(trigger);
+    if (IsAnimatorBlending())
+        StartRoutine(SetTriggerCoroutine(trigger));
+    else
+        animator->SetTrigger(trigger);
 }
 
 int PlayerState::GetIndexAnimationTrigger() {

@@ -24,14 +24,16 @@ bool PlayerStatesFactory::HasState(int stateId) const {
 
 PlayerState* PlayerStatesFactory::CreateState(int stateId, PlayerController* controller) {
     PlayerState* state = GetPlayerState(stateId, controller);
-    if (!state) platform::Log::Warning("No player state template for id " + std::to_string(stateId));
+    if (!state)
+        platform::Log::Warning("No player state template for id " + std::to_string(stateId));
     return state;
 }
 
 PlayerState* PlayerStatesFactory::GetPlayerState(int stateId, PlayerController* controller) {
     std::vector<PlayerState*> candidates;
     for (const auto& stateTemplate : PlayerStateList)
-        if (stateTemplate && stateTemplate->Id == stateId) candidates.push_back(stateTemplate.Get());
+        if (stateTemplate && stateTemplate->Id == stateId)
+            candidates.push_back(stateTemplate.Get());
     PlayerState* chosen = SelectCorrectState(candidates, controller);
     return chosen ? InstantiatePlayerState(chosen, controller) : nullptr;
 }
@@ -60,7 +62,8 @@ void PlayerStatesFactory::CleanStates() {
     if (!StateParent) return;
     auto* parent = StateParent->transform();
     while (parent->childCount() > 0)
-        platform::Object::DestroyImmediate(parent->GetChild(parent->childCount() - 1)->gameObject());
+        platform::Object::DestroyImmediate(
+            parent->GetChild(parent->childCount() - 1)->gameObject());
 }
 
 }  // namespace PlexaRunnerEngine

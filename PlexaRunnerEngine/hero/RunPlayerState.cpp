@@ -28,7 +28,8 @@ void RunPlayerState::StartActions() {
     controller->Data.IsJumping = false;
     const auto* config = controller->Config.Get();
     const float configured = config ? config->MoveConfig.RunSpeed : 0.f;
-    RunSpeed = CurrentSpeed = controller->Data.CurrentSpeed != 0.f ? controller->Data.CurrentSpeed : configured;
+    RunSpeed = CurrentSpeed =
+        controller->Data.CurrentSpeed != 0.f ? controller->Data.CurrentSpeed : configured;
     MaxSpeed = config ? config->MoveConfig.MaxVelocity : 0.f;
     Acceleration = config ? config->MoveConfig.Acceleration : 0.f;
     OffsetBeforeNotify = 0.f;

@@ -12,7 +12,8 @@ ModuleObject* TrackRaycast::NearestModuleObject(const std::vector<platform::Rayc
     ModuleObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const auto& hit : hits) {
-        auto* object = hit.gameObject() ? hit.gameObject()->GetComponentInParent<ModuleObject>() : nullptr;
+        auto* object =
+            hit.gameObject() ? hit.gameObject()->GetComponentInParent<ModuleObject>() : nullptr;
         const float distance = platform::Distance(hit.point, reference);
         if (object && distance < best) {
             best = distance;

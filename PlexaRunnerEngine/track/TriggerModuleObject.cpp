@@ -2,4 +2,5 @@
 
 #include "platform/core/TypeBuilder.h"
 
-PLATFORM_REGISTER(PlexaRunnerEngine::TriggerModuleObject, "PlexaRunnerEngine.TriggerModuleObject") {}
+PLATFORM_REGISTER(PlexaRunnerEngine::TriggerModuleObject, "PlexaRunnerEngine.TriggerModuleObject") {
+}

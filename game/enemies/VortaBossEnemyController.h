@@ -11,6 +11,8 @@ class VortaBossEnemyController : public platform::Behaviour {
   public:
     // Starts the boss; each boss supplies its own start-up.
     virtual void Init() {}
+    // Puts the boss into one of its states (6: hurt).
+    virtual void ChangeState(int /*newStateId*/) {}
 };
 
 }  // namespace Vorta

@@ -72,18 +72,25 @@ void VortaChangeLanePlayerState::ApplyTransitionOnFinish() {
                         true);
             break;
         case VortaPlayerStateEnum::Roll:
-            ChangeState(config && config->AttackConfig.RollAttack && HasEnemyAt(EnemyLocation::Front)
-                            ? int(VortaPlayerStateEnum::FrontAttack)
-                            : int(VortaPlayerStateEnum::Roll),
-                        true);
+            ChangeState(
+                config && config->AttackConfig.RollAttack && HasEnemyAt(EnemyLocation::Front)
+                    ? int(VortaPlayerStateEnum::FrontAttack)
+                    : int(VortaPlayerStateEnum::Roll),
+                true);
             break;
-        case VortaPlayerStateEnum::ChangeLaneLeft: ChangeLane(ChangeLaneDirection::Left); break;
-        case VortaPlayerStateEnum::ChangeLaneRight: ChangeLane(ChangeLaneDirection::Right); break;
+        case VortaPlayerStateEnum::ChangeLaneLeft:
+            ChangeLane(ChangeLaneDirection::Left);
+            break;
+        case VortaPlayerStateEnum::ChangeLaneRight:
+            ChangeLane(ChangeLaneDirection::Right);
+            break;
         case VortaPlayerStateEnum::FlyJump:
             BackToCenterLane();
             ChangeState(VortaPlayerStateEnum::FlyJump, true);
             break;
-        default: ChangeLanePlayerState::ApplyTransitionOnFinish(); break;
+        default:
+            ChangeLanePlayerState::ApplyTransitionOnFinish();
+            break;
     }
 }
 
@@ -96,10 +103,11 @@ void VortaChangeLanePlayerState::ChangeLane(ChangeLaneDirection direction) {
         ChangeLanePlayerState::OnChangeLane(direction);
         return;
     }
-    const bool moveAttack = PlayerController->Config && PlayerController->Config->AttackConfig.MoveAttack;
+    const bool moveAttack =
+        PlayerController->Config && PlayerController->Config->AttackConfig.MoveAttack;
     const bool left = direction == ChangeLaneDirection::Left;
     auto* enemy = moveAttack ? EnemyDetector->GetNearestEnemyAtLocation(left ? EnemyLocation::Left
-                                                                               : EnemyLocation::Right)
+                                                                             : EnemyLocation::Right)
                              : nullptr;
     const float heroX = PlayerController->transform()->position().x;
     int result = LaneChangeId(direction);

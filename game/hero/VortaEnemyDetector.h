@@ -61,12 +61,14 @@ class VortaEnemyDetector : public platform::Behaviour {
     }
 
     // The nearest enemy of the location's box; none when an obstacle hides it.
-    PlexaRunnerEngine::ModuleObject* GetNearestEnemyAtLocation(PlexaRunnerEngine::EnemyLocation location) const;
+    PlexaRunnerEngine::ModuleObject* GetNearestEnemyAtLocation(
+        PlexaRunnerEngine::EnemyLocation location) const;
     // An obstacle stands between the hero and the enemy's attack point; bosses are never hidden.
     bool ObjectsOnMyWay(PlexaRunnerEngine::ModuleObject* enemy) const;
     // Two units back along the track for characters with the shorter detection.
     platform::Vector3 GetZOffSetForCharacter() const;
-    virtual void AddObjectsToDestroy(const std::vector<PlexaRunnerEngine::DestructibleObject*>& objects);
+    virtual void AddObjectsToDestroy(
+        const std::vector<PlexaRunnerEngine::DestructibleObject*>& objects);
     virtual void ClearObjectsToDestroy();
 
     // Objects only the machine-merging alien may use stay hidden unless it is using its skill.

@@ -21,8 +21,9 @@ void VortaPlayerController::EnableShadow(bool enable) {
 
 VortaEnemyDetector* VortaPlayerController::GetEnemyDetector() {
     if (!EnemyDetector)
-        EnemyDetector = PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<VortaEnemyDetector>(
-            gameObject(), true, true);
+        EnemyDetector =
+            PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<VortaEnemyDetector>(
+                gameObject(), true, true);
     return EnemyDetector.Get();
 }
 

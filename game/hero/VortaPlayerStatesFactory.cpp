@@ -18,7 +18,8 @@ using PlexaRunnerEngine::PlayerState;
 
 PlayerState* VortaPlayerStatesFactory::SelectCorrectState(
     const std::vector<PlayerState*>& candidates, PlexaRunnerEngine::PlayerController* controller) {
-    if (candidates.size() < 2) return PlayerStatesFactory::SelectCorrectState(candidates, controller);
+    if (candidates.size() < 2)
+        return PlayerStatesFactory::SelectCorrectState(candidates, controller);
     const auto* character = controller ? controller->CurrentCharacter.Get() : nullptr;
     const bool skillInUse = character && character->SpecialSkill &&
                             character->SpecialSkill->CurrentState == CharacterSkillState::Using;
@@ -26,7 +27,8 @@ PlayerState* VortaPlayerStatesFactory::SelectCorrectState(
 
     std::vector<PlayerState*> fixed, general, freeSkill;
     for (PlayerState* candidate : candidates) {
-        const auto* config = dynamic_cast<const VortaPlayerStateConfig*>(candidate->StateConfig.Get());
+        const auto* config =
+            dynamic_cast<const VortaPlayerStateConfig*>(candidate->StateConfig.Get());
         if (!config) continue;
         const auto& ids = config->FixedCharacterIdList;
         const bool forThisCharacter = std::find(ids.begin(), ids.end(), charId) != ids.end();
@@ -37,12 +39,15 @@ PlayerState* VortaPlayerStatesFactory::SelectCorrectState(
         } else if (!config->UseOnlyWithFixedCharacters) {
             general.push_back(candidate);
         }
-        if (skillInUse && config->UseWithSkill && !config->UseOnlyWithFixedCharacters && ids.empty())
+        if (skillInUse && config->UseWithSkill && !config->UseOnlyWithFixedCharacters &&
+            ids.empty())
             freeSkill.push_back(candidate);
     }
     if (!fixed.empty()) {
         for (PlayerState* candidate : fixed)
-            if (skillInUse && static_cast<const VortaPlayerStateConfig*>(candidate->StateConfig.Get())->UseWithSkill)
+            if (skillInUse &&
+                static_cast<const VortaPlayerStateConfig*>(candidate->StateConfig.Get())
+                    ->UseWithSkill)
                 return candidate;
         return fixed.front();
     }

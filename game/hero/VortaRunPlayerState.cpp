@@ -43,18 +43,21 @@ VortaPlayerController* VortaRunPlayerState::GameController() const {
 
 platform::Vector3 VortaRunPlayerState::AttackPointOf(const ModuleObject* enemy) {
     const auto* destructible = dynamic_cast<const DestructibleObject*>(enemy);
-    if (destructible && destructible->AttackPosition) return destructible->AttackPosition->position();
+    if (destructible && destructible->AttackPosition)
+        return destructible->AttackPosition->position();
     return enemy->transform()->position();
 }
 
 void VortaRunPlayerState::OnJump() {
     auto* controller = GameController();
     auto* detector = controller ? controller->GetEnemyDetector() : nullptr;
-    if (controller && controller->Config && controller->Config->AttackConfig.JumpAttack && detector) {
+    if (controller && controller->Config && controller->Config->AttackConfig.JumpAttack &&
+        detector) {
         ModuleObject* enemy = detector->GetNearestEnemyAtLocation(EnemyLocation::Up);
         if (dynamic_cast<PlexaRunnerEngine::EnemyController*>(enemy)) {
-            ChangeState(CheckIfFrontEnemy(AttackPointOf(enemy)) ? int(VortaPlayerStateEnum::UpAttack)
-                                                                : int(VortaPlayerStateEnum::Jump),
+            ChangeState(CheckIfFrontEnemy(AttackPointOf(enemy))
+                            ? int(VortaPlayerStateEnum::UpAttack)
+                            : int(VortaPlayerStateEnum::Jump),
                         true);
             return;
         }
@@ -81,10 +84,13 @@ void VortaRunPlayerState::OnRoll() {
 void VortaRunPlayerState::OnTap() {
     auto* controller = PlayerController.Get();
     const auto* config = controller ? controller->Config.Get() : nullptr;
-    if (!config || !config->AttackConfig.CanDoSkill || !config->AttackConfig.IsSkillAvailable) return;
+    if (!config || !config->AttackConfig.CanDoSkill || !config->AttackConfig.IsSkillAvailable)
+        return;
     auto* character = controller->CurrentCharacter.Get();
-    if (character && character->Id == "Dashrex") character->DoSpecialSkill();
-    else ChangeState(VortaPlayerStateEnum::Shoot, true);
+    if (character && character->Id == "Dashrex")
+        character->DoSpecialSkill();
+    else
+        ChangeState(VortaPlayerStateEnum::Shoot, true);
 }
 
 void VortaRunPlayerState::OnChangeLane(ChangeLaneDirection direction) {
@@ -113,8 +119,10 @@ void VortaRunPlayerState::ChangeLaneOrAttack(ChangeLaneDirection direction) {
     const auto beside = detector->EnemiesAtLocation<DestructibleObject>(location, "Enemy");
     detector->AddObjectsToDestroy(beside);
     const bool attack = CheckIfEnemieIsSoFar(AttackPointOf(enemy)) && CanBreakBoxesBySide(beside);
-    const int attackId = left ? VortaPlayerStateEnum::LeftAttack : VortaPlayerStateEnum::RightAttack;
-    const int laneId = left ? VortaPlayerStateEnum::ChangeLaneLeft : VortaPlayerStateEnum::ChangeLaneRight;
+    const int attackId =
+        left ? VortaPlayerStateEnum::LeftAttack : VortaPlayerStateEnum::RightAttack;
+    const int laneId =
+        left ? VortaPlayerStateEnum::ChangeLaneLeft : VortaPlayerStateEnum::ChangeLaneRight;
     ChangeState(attack ? attackId : laneId, true);
 }
 
@@ -127,8 +135,10 @@ void VortaRunPlayerState::OnCollisionActionReturn(PlexaRunnerEngine::CollisionDa
 
 void VortaRunPlayerState::PauseState(bool pause) {
     if (auto* controller = GameController(); controller && controller->StepsEffect) {
-        if (pause) controller->StepsEffect->Stop();
-        else controller->StepsEffect->Play();
+        if (pause)
+            controller->StepsEffect->Stop();
+        else
+            controller->StepsEffect->Play();
     }
     RunPlayerState::PauseState(pause);
 }
@@ -161,8 +171,8 @@ void VortaRunPlayerState::FinishActions() {
 void VortaRunPlayerState::FixedUpdate() {
     if (!IsRunning()) return;
     auto* mover = PlayerController->characterController.Get();
-    const bool grounded =
-        (mover && mover->collisionFlags() == platform::CollisionFlags::Below) || !IsMinSlopeToFall();
+    const bool grounded = (mover && mover->collisionFlags() == platform::CollisionFlags::Below) ||
+                          !IsMinSlopeToFall();
     const bool overHole = HoleBehindChecker();
     PlayerController->Data.TouchingFloor = grounded;
     if (!grounded && !overHole) CountAirborne(platform::Time::fixedDeltaTime(), OffsetToNotifyDie);
@@ -219,7 +229,8 @@ bool VortaRunPlayerState::CheckIfFrontEnemy(platform::Vector3 attackPoint) {
 }
 
 bool VortaRunPlayerState::CheckIfEnemieIsSoFar(platform::Vector3 position) {
-    return PlayerController && std::abs(position.x - PlayerController->transform()->position().x) <= 5.f;
+    return PlayerController &&
+           std::abs(position.x - PlayerController->transform()->position().x) <= 5.f;
 }
 
 }  // namespace Vorta

@@ -37,7 +37,8 @@ class VortaRunPlayerState : public PlexaRunnerEngine::RunPlayerState {
     void FinishActions() override;
     void FixedUpdate() override;
     void Update() override;
-    virtual bool CanBreakBoxesBySide(const std::vector<PlexaRunnerEngine::DestructibleObject*>& objects);
+    virtual bool CanBreakBoxesBySide(
+        const std::vector<PlexaRunnerEngine::DestructibleObject*>& objects);
     // A flying character is above a hole.
     virtual bool HoleBehindChecker();
     // No ground close enough below the hero.

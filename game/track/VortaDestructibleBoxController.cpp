@@ -3,5 +3,6 @@
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::VortaDestructibleBoxController, "Vorta.VortaDestructibleBoxController") {
-    type.Field("CanBeDestroyedWithKade", &Vorta::VortaDestructibleBoxController::CanBeDestroyedWithKade);
+    type.Field("CanBeDestroyedWithKade",
+               &Vorta::VortaDestructibleBoxController::CanBeDestroyedWithKade);
 }

@@ -22,6 +22,16 @@ uint64_t& VersionCounter() {
 
 uint64_t NextVersion() { return ++VersionCounter(); }
 
+uint64_t& TrackedVersion() {
+    static uint64_t version = 0;
+    return version;
+}
+
+uint64_t& TrackedChanges() {
+    static uint64_t changes = 0;
+    return changes;
+}
+
 Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
     return glm::translate(Matrix4x4(1.f), position) * glm::mat4_cast(rotation) *
            glm::scale(Matrix4x4(1.f), scale);
@@ -30,9 +40,15 @@ Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
 }  // namespace
 
 uint64_t Transform::LatestVersion() { return VersionCounter(); }
+uint64_t Transform::LatestTrackedVersion() { return TrackedVersion(); }
+uint64_t Transform::TrackedChangeCount() { return TrackedChanges(); }
 
 void Transform::MarkChanged() {
     version_ = NextVersion();
+    if (tracked_) {
+        TrackedVersion() = version_;
+        ++TrackedChanges();
+    }
     OnTransformChanged();
     for (Transform* child : children_) child->MarkChanged();
 }
@@ -228,6 +244,7 @@ void Transform::CopyPoseFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    tracked_ = tracked_ || other.tracked_;
     MarkChanged();
 }
 

@@ -72,6 +72,13 @@ class Transform : public Component {
     uint64_t version() const { return version_; }
     // The newest version given to any transform: while it stays the same, nothing has moved.
     static uint64_t LatestVersion();
+    // The same, counting only transforms that carry colliders: moves of cameras and empty
+    // objects leave it alone.
+    static uint64_t LatestTrackedVersion();
+    // How many times a transform that carries colliders has changed.
+    static uint64_t TrackedChangeCount();
+    // Marks this transform as one whose changes the physics must see.
+    void SetTrackedByPhysics() { tracked_ = true; }
 
     // Copies the local pose (used when a transform is replaced by a derived kind).
     void CopyPoseFrom(const Transform& other);
@@ -92,6 +99,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    bool tracked_ = false;
     mutable uint64_t cachedVersion_ = ~uint64_t(0);
     mutable Matrix4x4 cachedWorld_{1.f};
 };

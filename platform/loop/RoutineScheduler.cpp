@@ -108,8 +108,10 @@ bool RoutineScheduler::IsDue(const RoutineWait& wait, bool endOfFrame) const {
     if (Time::frameCount() <= wait.frame) return false;
     switch (wait.kind) {
         case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return Time::time() >= wait.until;
-        case WaitKind::SecondsRealtime: return Time::unscaledTime() >= wait.until;
+        // As for fixed steps, a small tolerance keeps the rounding of summed frame times from
+        // holding a wait that is exactly due for one more frame.
+        case WaitKind::Seconds: return Time::time() + 1e-9 >= wait.until;
+        case WaitKind::SecondsRealtime: return Time::unscaledTime() + 1e-9 >= wait.until;
         case WaitKind::Until: return !wait.condition || wait.condition();
         case WaitKind::While: return !wait.condition || !wait.condition();
         case WaitKind::Async: return !wait.operation || wait.operation->IsDone();

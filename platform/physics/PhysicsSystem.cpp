@@ -78,6 +78,7 @@ void PhysicsSystem::Add(Collider& collider) {
     record.id = collider.GetInstanceID();
     record.controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.slot_ = slot;
+    collider.transform()->SetTrackedByPhysics();
     Measure(record);
     index_.Insert(slot, record.bounds);
 }
@@ -106,7 +107,7 @@ void PhysicsSystem::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsSystem::Sync() {
-    const uint64_t latest = Transform::LatestVersion();
+    const uint64_t latest = Transform::LatestTrackedVersion();
     if (latest == syncedVersion_ && !dirty_) return;
     for (size_t slot = 0; slot < records_.size(); ++slot) {
         const Record& record = records_[slot];
@@ -118,6 +119,14 @@ void PhysicsSystem::Sync() {
     }
     syncedVersion_ = latest;
     dirty_ = false;
+}
+
+void PhysicsSystem::SyncMoved(Collider& moved, uint64_t changesBefore) {
+    // Only this collider's transform has changed since the last full pass: refresh it alone
+    // instead of checking every record at the next query.
+    if (dirty_ || moved.slot_ < 0 || Transform::TrackedChangeCount() != changesBefore + 1) return;
+    Refresh(moved.slot_);
+    syncedVersion_ = Transform::LatestTrackedVersion();
 }
 
 void PhysicsSystem::Refresh(int slot) {

@@ -42,6 +42,9 @@ class PhysicsSystem : public EngineSystem {
     // `notify`: the pairs it was in end with exits at the next step (not at teardown).
     void Remove(Collider& collider, bool notify);
     void ShapeChanged() { dirty_ = true; }
+    // After `moved` alone was placed anew (a character controller's move), with the count of
+    // tracked transform changes taken right before.
+    void SyncMoved(Collider& moved, uint64_t changesBefore);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
 

@@ -1,18 +1,29 @@
 // Feeds arbitrary bytes to the record readers, as text and as a parsed map, and checks that
-// whatever reads writes a text that reads back to the same text.
+// whatever reads writes a text that reads back to the same text; the configuration sections,
+// which read JSON text of their own, are checked the same way.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "PlexaRunnerEngine/data/AchievementData.h"
+#include "PlexaRunnerEngine/data/BoosterListData.h"
 #include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "PlexaRunnerEngine/data/ControllerConfigData.h"
 #include "PlexaRunnerEngine/data/GameSettings.h"
+#include "PlexaRunnerEngine/data/ItemListData.h"
 #include "PlexaRunnerEngine/data/JsonUtils.h"
 #include "PlexaRunnerEngine/data/LoseConditionData.h"
+#include "PlexaRunnerEngine/data/PlayerData.h"
+#include "PlexaRunnerEngine/data/StoreData.h"
 #include "PlexaRunnerEngine/data/TeamData.h"
 #include "PlexaRunnerEngine/data/WinConditionData.h"
+#include "game/flow/AliensConfigData.h"
+#include "game/flow/AppConfigData.h"
+#include "game/flow/CurrentBuildConfigData.h"
+#include "game/flow/ItemsConfigData.h"
 #include "game/flow/VortaGameSettings.h"
+#include "game/flow/VortaPlayerData.h"
 #include "game/track/VortaWinConditionData.h"
 
 namespace {
@@ -36,6 +47,25 @@ void Read(const std::string& text, const nlohmann::json& map) {
     CheckStable(reader, reader.Deserialize(map));
 }
 
+// A section read from the text writes what it reads back to; the two list sections write their
+// array under their node name.
+template <class Section>
+void ReadSection(const std::string& text) {
+    Section section;
+    section.ParseJson(text);
+    std::string written = section.ToJson();
+    if (!PlexaRunnerEngine::JsonUtils::Parse(written).is_object()) __builtin_trap();
+    Section again;
+    nlohmann::json parsed = PlexaRunnerEngine::JsonUtils::Parse(written);
+    if constexpr (std::is_base_of_v<Vorta::ConfigStateListData, Section>) {
+        auto array = parsed.find(Section::JSON_NODE_NAME);
+        again.ParseJson(array == parsed.end() ? "[]" : array->dump());
+    } else {
+        again.ParseJson(written);
+    }
+    if (again.ToJson() != written) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,5 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<PlexaRunnerEngine::AchievementData>(text, map);
     Read<PlexaRunnerEngine::CharacterListData>(text, map);
     Read<PlexaRunnerEngine::ControllerConfigData>(text, map);
+    Read<PlexaRunnerEngine::PlayerData>(text, map);
+    Read<Vorta::VortaPlayerData>(text, map);
+    Read<PlexaRunnerEngine::StoreData>(text, map);
+    Read<PlexaRunnerEngine::StoreItemData>(text, map);
+    Read<PlexaRunnerEngine::ItemListData>(text, map);
+    Read<PlexaRunnerEngine::BoosterListData>(text, map);
+    ReadSection<Vorta::AppConfigData>(text);
+    ReadSection<Vorta::CurrentBuildConfigData>(text);
+    ReadSection<Vorta::AliensConfigData>(text);
+    ReadSection<Vorta::ItemsConfigData>(text);
     return 0;
 }

@@ -46,8 +46,6 @@ class GameModeTest : public RegistryFixture {
         world.Create("Store")->AddComponent<InitRecorder<StoreManager>>();
         world.Create("Players")->AddComponent<InitRecorder<PlayerManager>>();
         world.Create("LOD")->AddComponent<InitRecorder<RunnerLODManager>>();
-        // The character manager loads its catalogue as soon as it is enabled.
-        Calls().clear();
     }
 };
 
@@ -79,9 +77,12 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
 
     auto* run = CreateAwake<GameplayGameMode>("Run");
 
-    // The cache starts itself when created; the catalogues read through the data manager.
+    // The cache starts itself and the character manager loads its catalogue when created; the
+    // catalogues read through the data manager.
     EXPECT_EQ(Calls(), (Strings{
                            "PlexaRunnerEngine.RunnerInstantiateManager.Init()",
+                           "PlexaRunnerEngine.CharacterManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "finished:Run",
                            "PlexaRunnerEngine.DataManager.Init(true)",
                            "PlexaRunnerEngine.ScoreManager.Init(true)",
@@ -97,6 +98,7 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
                            "PlexaRunnerEngine.CharacterManager.Init(true)",
                            "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.StoreManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.PlayerManager.Init(true)",
                            "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.RunnerLODManager.Init(true)",

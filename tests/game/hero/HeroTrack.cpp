@@ -21,10 +21,12 @@ HeroTrack::HeroTrack(float length) {
     platform::LayerMask::SetLayerName(8, "Obstacle");
     platform::LayerMask::SetLayerName(9, "Enemy");
     for (float z = 0.f; z < length + 10.f; z += 20.f) {
-        auto* floor = AddObject("Floor", ModuleObjectType::Floor, {7.5f, -0.5f, z}, {9.f, 1.f, 20.f});
+        auto* floor =
+            AddObject("Floor", ModuleObjectType::Floor, {7.5f, -0.5f, z}, {9.f, 1.f, 20.f});
         floor->DisableColliderOnCollide = false;
         for (float x : {2.5f, 12.5f}) {
-            auto* wall = AddObject("Wall", ModuleObjectType::Wall, {x, 2.f, z}, {1.f, 4.f, 20.f}, "Obstacle");
+            auto* wall = AddObject("Wall", ModuleObjectType::Wall, {x, 2.f, z}, {1.f, 4.f, 20.f},
+                                   "Obstacle");
             wall->DisableColliderOnCollide = false;
             wall->Config->IsBlockingModuleObject = true;
             ConfigOf(wall)->DefaultCollisionAction = PlexaRunnerEngine::CollisionAction::Block;
@@ -35,7 +37,8 @@ HeroTrack::HeroTrack(float length) {
     finishedToken_ = PlayerState::OnPlayerStateFinished.Subscribe(
         [this](PlayerState* state) { finished.push_back(state->Id); });
     heroTemplate_ = platform::Resources::LoadTemplate("Hero/Hero");
-    auto* cameraObject = platform::Object::Instantiate(platform::Resources::LoadTemplate("Hero/MainCamera"));
+    auto* cameraObject =
+        platform::Object::Instantiate(platform::Resources::LoadTemplate("Hero/MainCamera"));
     camera = cameraObject->GetComponent<PlexaRunnerEngine::FollowTarget>();
 }
 
@@ -64,15 +67,24 @@ PlexaRunnerEngine::CollisionConfig* HeroTrack::ConfigOf(ModuleObject* object) co
     return object->CollisionConfig.Get();
 }
 
-void HeroTrack::AddStateTemplate(int id, bool exclusive) {
+void HeroTrack::AddStateTemplate(int id, bool exclusive, const std::string& type,
+                                 const std::string& fields) {
     const std::string json = R"({"name": "State)" + std::to_string(id) + R"(", "components": [
         {"type": "Vorta.VortaPlayerStateConfig", "id": 1, "fields": {"IsExclusiveState": )" +
                              (exclusive ? "true" : "false") + R"(}},
-        {"type": "Vorta.VortaRunPlayerState", "fields": {"Id": )" + std::to_string(id) +
-                             R"(, "StateConfig": {"ref": 1}}}]})";
+        {"type": ")" + type + R"(", "fields": {"Id": )" +
+                             std::to_string(id) + R"(, "StateConfig": {"ref": 1})" +
+                             (fields.empty() ? "" : ", " + fields) + "}}]}";
     auto* stateTemplate = world.LoadTemplate(json)->GetComponent<PlayerState>();
-    heroTemplate_->GetComponent<PlexaRunnerEngine::PlayerStatesFactory>()->PlayerStateList.emplace_back(
-        stateTemplate);
+    heroTemplate_->GetComponent<PlexaRunnerEngine::PlayerStatesFactory>()
+        ->PlayerStateList.emplace_back(stateTemplate);
+}
+
+void HeroTrack::RemoveStateTemplates(int id) {
+    auto& list =
+        heroTemplate_->GetComponent<PlexaRunnerEngine::PlayerStatesFactory>()->PlayerStateList;
+    std::erase_if(
+        list, [id](const auto& stateTemplate) { return stateTemplate && stateTemplate->Id == id; });
 }
 
 void HeroTrack::SpawnHero(float x, float z) {

@@ -7,9 +7,13 @@
 #include "PlexaRunnerEngine/hero/FollowTarget.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
+#include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "game/hero/VortaPlayerController.h"
+#include "platform/core/Transform.h"
 #include "platform/math/MathTypes.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/testing/TestWorld.h"
 
 namespace Vorta::testing {
@@ -31,13 +35,33 @@ class HeroTrack {
 
     // A track object: a box collider of `size` at `centre`, with its configuration.
     PlexaRunnerEngine::ModuleObject* AddObject(const std::string& name,
-                                                PlexaRunnerEngine::ModuleObjectType type,
-                                                platform::Vector3 centre, platform::Vector3 size,
-                                                const std::string& layer = "Default");
+                                               PlexaRunnerEngine::ModuleObjectType type,
+                                               platform::Vector3 centre, platform::Vector3 size,
+                                               const std::string& layer = "Default");
+    // An enemy (or another destructible object) standing at `at` on layer "Enemy", with its
+    // attack point half a unit up.
+    template <class T>
+    T* AddEnemy(const std::string& name, platform::Vector3 at) {
+        platform::GameObject* object = world.Create(name);
+        object->SetLayer(platform::LayerMask::NameToLayer("Enemy"));
+        object->transform()->SetPosition(at);
+        object->AddComponent<platform::BoxCollider>();
+        auto* config = object->AddComponent<PlexaRunnerEngine::ModuleObjectConfig>();
+        config->ObjectType = int(PlexaRunnerEngine::ModuleObjectType::Enemy);
+        auto* enemy = object->AddComponent<T>();
+        enemy->Config = config;
+        enemy->AttackPosition = world.Create("AttackPoint", object)->transform();
+        enemy->AttackPosition->SetLocalPosition({0.f, 0.5f, 0.f});
+        return enemy;
+    }
     PlexaRunnerEngine::CollisionConfig* ConfigOf(PlexaRunnerEngine::ModuleObject* object) const;
     // A state template of the test's own: a run state class carrying `id`, so that a change
     // to an id the packaged hero has no state for can be seen.
-    void AddStateTemplate(int id, bool exclusive = true);
+    void AddStateTemplate(int id, bool exclusive = true,
+                          const std::string& type = "Vorta.VortaRunPlayerState",
+                          const std::string& fields = "");
+    // Drops the packaged templates of that id, so that the test's own are the only ones.
+    void RemoveStateTemplates(int id);
     // Builds the hero at (x, standing height, z) and initialises him.
     void SpawnHero(float x = 7.5f, float z = 0.f);
     PlexaRunnerEngine::PlayerState* Current() const { return hero->CurrentState(); }

@@ -6,6 +6,7 @@
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Rotation.h"
+#include "platform/physics/Physics.h"
 
 namespace platform::testing {
 namespace {
@@ -315,6 +316,34 @@ TEST(CharacterController, AnInactiveControllerDoesNotMove) {
     EXPECT_EQ(PositionOf(hero).z, 0.f);
     EXPECT_TRUE(
         scene.log().Contains("[CharacterController] Move called on inactive controller hero"));
+}
+
+// Queries after a move see the mover where it went, and whatever moved with it: a collider on
+// a child, a collider moved by its transform, a camera moved between queries.
+TEST(CharacterController, QueriesAfterAMoveSeeTheMoverAndEverythingThatMovedWithIt) {
+    PhysicsScene world;
+    world.Floor("floor", -20.f, 40.f);
+    CharacterController* runner = world.Hero({0.f, kRest, 0.f});
+    GameObject* camera = world.Create("camera");
+    for (int step = 0; step < 3; ++step) {
+        camera->transform()->SetPosition({0.f, 3.f, float(step)});
+        runner->Move({0.f, -0.05f, 1.f});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0.f, 1.f, 10.f}, {0.f, 0.f, -1.f}, hit, 20.f));
+        EXPECT_EQ(hit.collider.Get(), runner);
+        EXPECT_NEAR(hit.point.z, PositionOf(runner).z + runner->radius(), 1e-3f);
+    }
+
+    GameObject* shield = world.Create("shield", runner->gameObject());
+    shield->transform()->SetLocalPosition({3.f, 1.f, 0.f});
+    shield->AddComponent<BoxCollider>();
+    runner->Move({0.f, -0.05f, 2.f});
+    EXPECT_EQ(Physics::OverlapBox(PositionOf(runner) + Vector3(3.f, 1.f, 0.f), Vector3(0.1f)).size(), 1u);
+
+    GameObject* crate = world.Box("crate", {0.f, 1.f, 30.f}, {1.f, 1.f, 1.f});
+    runner->Move({0.f, -0.05f, 0.f});
+    crate->transform()->SetPosition({5.f, 1.f, 30.f});
+    EXPECT_TRUE(Physics::OverlapBox({5.f, 1.f, 30.f}, Vector3(0.1f)).size() == 1u);
 }
 
 }  // namespace

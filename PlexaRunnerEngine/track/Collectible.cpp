@@ -1,0 +1,25 @@
+#include "PlexaRunnerEngine/track/Collectible.h"
+
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/ScoreManager.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(PlexaRunnerEngine::Collectible, "PlexaRunnerEngine.Collectible") {
+    using PlexaRunnerEngine::Collectible;
+    type.Field("CollectibleType", &Collectible::CollectibleType);
+    type.Field("Amount", &Collectible::Amount);
+    type.Field("CollectSound", &Collectible::CollectSound);
+}
+
+namespace PlexaRunnerEngine {
+
+void Collectible::Awake() {
+    CollisionReceiver::Awake();
+    DisableColliderOnCollide = true;
+}
+
+void Collectible::Collect() {
+    if (auto* score = GameManager::Instance()->ScoreManager()) score->CollectObject(this);
+}
+
+}  // namespace PlexaRunnerEngine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/hero/VortaRunPlayerState.h"
+
+namespace Vorta {
+
+// The full-speed run: starts at the top speed, can play the animator's second layer, and
+// breaks through the enemies and obstacles it runs into.
+class VortaMultiLayerRunPlayerState : public VortaRunPlayerState {
+    PLATFORM_TYPE(VortaMultiLayerRunPlayerState, VortaRunPlayerState)
+
+  public:
+    // Boss state a run into a boss sends it to.
+    static constexpr int BOSS_HURT_STATE = 6;
+
+    // Damage done to whatever the hero runs into.
+    int SkillHurt = 5;
+    float previousSpeed = 0.f;
+    bool ForceUseCombineLayers = true;
+
+    void OnHitModuleObject(PlexaRunnerEngine::CollisionData& data) override;
+    void StartActions() override;
+    void FinishActions() override;
+
+  private:
+    bool UsesSecondLayer() const;
+};
+
+}  // namespace Vorta

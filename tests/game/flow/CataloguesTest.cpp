@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlexaRunnerEngine/core/BoosterManager.h"
+#include "PlexaRunnerEngine/core/ItemsManager.h"
+#include "PlexaRunnerEngine/data/BoosterListData.h"
+#include "PlexaRunnerEngine/data/ItemListData.h"
+#include "PlexaRunnerEngine/data/ItemType.h"
+#include "game/flow/ProfileScene.h"
+
+namespace Vorta {
+namespace {
+
+using PlexaRunnerEngine::BoosterData;
+using PlexaRunnerEngine::BoosterListData;
+using PlexaRunnerEngine::BoosterManager;
+using PlexaRunnerEngine::ItemData;
+using PlexaRunnerEngine::ItemListData;
+using PlexaRunnerEngine::ItemsManager;
+
+TEST(Catalogues, ListsReadOnlyInTheirDoublyNestedForm) {
+    auto boosters = BoosterListData().Deserialize(std::string(
+        R"({"boosters":{"boosters":[{"id":"Shield","quantity":"1"},{"id":"Shield","quantity":"2"},7]}})"));
+    ASSERT_TRUE(boosters);
+    EXPECT_EQ(boosters->Boosters.Find("Shield")->Quantity, 2);
+    // An element that is not a map is filed under the empty id with a new record's values.
+    ASSERT_TRUE(boosters->Boosters.Find(""));
+    EXPECT_EQ(boosters->Boosters.Find("")->Uses, 1);
+    EXPECT_EQ(boosters->Boosters.Find("Shield")->Uses, 0);
+    EXPECT_FALSE(BoosterListData().Deserialize(std::string(R"({"boosters":[{"id":"Shield"}]})")));
+    EXPECT_FALSE(BoosterListData().Deserialize(std::string(R"({"boosters":{"boosters":[]}})")));
+    EXPECT_TRUE(BoosterData().Deserialize(std::string()));
+
+    auto items = ItemListData().Deserialize(std::string(R"({"items":{"items":[{"id":"Coin1"}]}})"));
+    ASSERT_TRUE(items);
+    EXPECT_FLOAT_EQ(items->Items.Find("Coin1")->Percentage, 0.f);
+    EXPECT_FLOAT_EQ(ItemData().Percentage, 0.1f);
+    EXPECT_FALSE(ItemData().Deserialize(std::string()));
+    // The data controller adds the outer tag.
+    auto again = ItemListData().Deserialize(R"({"items":)" + items->Serialize() + "}");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Serialize(), items->Serialize());
+}
+
+TEST(Catalogues, ThePackagedCataloguesLoadThroughTheirManagers) {
+    testing::ProfileScene scene;
+    ItemsManager* items = ItemsManager::Instance();
+    // Asked before any Init, the catalogue loads first.
+    auto all = items->GetAllCollectibles();
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 20u);
+    EXPECT_TRUE(items->IsInitialized);
+    ASSERT_TRUE(items->GetItem("Defense3"));
+    EXPECT_EQ(items->GetItem("Defense3")->Type,
+              static_cast<int>(PlexaRunnerEngine::ItemType::Defence));
+    EXPECT_FALSE(items->GetItem(""));
+    EXPECT_FALSE(items->GetItem("Nothing"));
+
+    BoosterManager* boosters = BoosterManager::Instance();
+    boosters->Init(false);
+    EXPECT_EQ(boosters->GetAllBoosters().size(), 3u);
+    ASSERT_TRUE(boosters->GetBooster("CoinMagnet"));
+    EXPECT_GT(boosters->GetBooster("CoinMagnet")->TimeDuration, 0.f);
+    EXPECT_FALSE(boosters->GetBooster("Rocket"));
+}
+
+}  // namespace
+}  // namespace Vorta
