@@ -1,11 +1,41 @@
 #include "PlexaRunnerEngine/core/BoosterManager.h"
 
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/data/DataControllerType.h"
+#include "PlexaRunnerEngine/data/DataManager.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::BoosterManager, "PlexaRunnerEngine.BoosterManager") {}
 
 namespace PlexaRunnerEngine {
 
-void BoosterManager::Init(bool /*forceLoad*/) {}
+void BoosterManager::Init(bool forceLoad) {
+    DataManager = GameManager::Instance()->DataManager();
+    LoadAllBoosters(forceLoad);
+}
+
+std::shared_ptr<BoosterListData> BoosterManager::LoadAllBoosters(bool forceLoad) {
+    if (BoostersList && !forceLoad) return BoostersList;
+    BoostersList = std::make_shared<BoosterListData>();
+    if (!DataManager) return BoostersList;
+    DataManager->Init(false);
+    DataController* controller = DataManager->GetDataController(DataControllerType::Boosters);
+    const std::string text = controller ? controller->Data().value_or("") : std::string();
+    if (!text.empty()) BoostersList = BoosterListData().Deserialize(text);
+    return BoostersList;
+}
+
+std::vector<std::shared_ptr<BoosterData>> BoosterManager::GetAllBoosters() {
+    std::vector<std::shared_ptr<BoosterData>> all;
+    if (!BoostersList) return all;
+    for (const auto& entry : BoostersList->Boosters) all.push_back(entry.second);
+    return all;
+}
+
+std::shared_ptr<BoosterData> BoosterManager::GetBooster(const std::string& boosterId) {
+    for (const auto& booster : GetAllBoosters())
+        if (booster->Id == boosterId) return booster;
+    return nullptr;
+}
 
 }  // namespace PlexaRunnerEngine

@@ -46,6 +46,8 @@ class GameModeTest : public RegistryFixture {
         world.Create("Store")->AddComponent<InitRecorder<StoreManager>>();
         world.Create("Players")->AddComponent<InitRecorder<PlayerManager>>();
         world.Create("LOD")->AddComponent<InitRecorder<RunnerLODManager>>();
+        // The character manager loads its catalogue as soon as it is enabled.
+        Calls().clear();
     }
 };
 
@@ -91,9 +93,12 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
                            "PlexaRunnerEngine.ModulesManager.Init(true)",
                            "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.ItemsManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.CharacterManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.StoreManager.Init(true)",
                            "PlexaRunnerEngine.PlayerManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.RunnerLODManager.Init(true)",
                            "PlexaRunnerEngine.ModuleGenerator.Init(false)",
                            "started:Run",

@@ -1,0 +1,57 @@
+#include "game/flow/VortaCharacterManager.h"
+
+#include "PlexaRunnerEngine/data/PlayerCharacterLevelData.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaCharacterManager, "Vorta.VortaCharacterManager") {}
+
+namespace Vorta {
+
+using PlexaRunnerEngine::CharacterLevelData;
+
+VortaCharacterManager* VortaCharacterManager::Instance() {
+    return TakeOver<VortaCharacterManager>();
+}
+
+void VortaCharacterManager::RestoreFromPreviousInstance(VortaCharacterManager* manager) {
+    RetirePreviousInstances(manager, [](CharacterManager&) {});
+}
+
+std::shared_ptr<CharacterLevelData> VortaCharacterManager::GetLevelData(int level,
+                                                                        const std::string& id) {
+    if (!FindCharacter(id)) return nullptr;
+    return CharacterManager::GetLevelData(level, id);
+}
+
+std::shared_ptr<CharacterLevelData> VortaCharacterManager::GetActualLevelData(
+    const std::string& id) {
+    auto character = FindCharacter(id);
+    if (!character || !character->Levels || character->Levels->empty()) return nullptr;
+    auto entry = GetPlayerCharacterLevelData(id);
+    if (!entry || entry->Level < 1) return nullptr;
+    return GetLevelData(entry->Level - 1, id);
+}
+
+void VortaCharacterManager::AddExperience(float experience, const std::string& characterId) {
+    auto entry = GetPlayerCharacterLevelData(characterId);
+    if (!entry) return;
+    entry->Exp += experience;
+    SavePlayerCharacterData();
+}
+
+void VortaCharacterManager::GoUpLevel(const std::shared_ptr<CharacterLevelData>& levelData,
+                                      const std::string& characterId) {
+    auto entry = GetPlayerCharacterLevelData(characterId);
+    if (!entry || !levelData) return;
+    entry->Exp = 0.f;
+    entry->Level = levelData->Level;
+    SavePlayerCharacterData();
+}
+
+int VortaCharacterManager::GetMaxCharacterLevel(const std::string& characterId) {
+    auto character = FindCharacter(characterId);
+    if (!character) return -1;
+    return character->Levels ? static_cast<int>(character->Levels->size()) : 0;
+}
+
+}  // namespace Vorta

@@ -1,0 +1,268 @@
+#include "game/flow/VortaPlayerManager.h"
+
+#include <algorithm>
+
+#include "PlexaRunnerEngine/characters/CharacterLevelData.h"
+#include "PlexaRunnerEngine/characters/CharacterManager.h"
+#include "PlexaRunnerEngine/core/Debug.h"
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/ItemsManager.h"
+#include "PlexaRunnerEngine/data/DataControllerType.h"
+#include "PlexaRunnerEngine/data/DataManager.h"
+#include "PlexaRunnerEngine/data/PlayerDataController.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "game/flow/VortaConfigManager.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/log/Log.h"
+#include "platform/storage/Prefs.h"
+#include "platform/text/Clock.h"
+
+PLATFORM_REGISTER(Vorta::VortaPlayerManager, "Vorta.VortaPlayerManager") {}
+
+namespace Vorta {
+
+using PlexaRunnerEngine::DataControllerType;
+using PlexaRunnerEngine::GameManager;
+using PlexaRunnerEngine::PlayerAchievementData;
+using PlexaRunnerEngine::PlayerCollectibleItemData;
+using PlexaRunnerEngine::PlayerLevelData;
+
+platform::Event<> VortaPlayerManager::OnTeamChanged;
+platform::Event<int> VortaPlayerManager::OnLivesAdded;
+platform::Event<int> VortaPlayerManager::OnLivesLost;
+platform::Event<std::string> VortaPlayerManager::OnLevelCompleted;
+
+VortaPlayerManager* VortaPlayerManager::Instance() {
+    return TakeOver<VortaPlayerManager>();
+}
+
+void VortaPlayerManager::RestoreFromPreviousInstance(VortaPlayerManager* manager) {
+    RetirePreviousInstances(manager, [](PlayerManager&) {});
+}
+
+void VortaPlayerManager::Awake() {
+    PlayerManager::Awake();
+    RestoreFromPreviousInstance(this);
+}
+
+std::shared_ptr<VortaPlayerData> VortaPlayerManager::VortaPlayer() const {
+    return std::dynamic_pointer_cast<VortaPlayerData>(Player());
+}
+
+void VortaPlayerManager::Init(bool forceLoad) {
+    if (IsInitialized && !forceLoad) return;
+    std::shared_ptr<VortaPlayerData> player = LoadPlayerData<VortaPlayerData>(forceLoad);
+    SetVortaPlayer(player);
+    if (!player) {
+        KeepUnreadableRecord();
+        SetVortaPlayer(StartFromSeed());
+        SavePlayer();
+    }
+    if (auto* controller = PlayerController()) controller->Init(false);
+    IsInitialized = true;
+    UpdateCharacterList();
+}
+
+void VortaPlayerManager::KeepUnreadableRecord() {
+    std::optional<std::string> text = StoredPlayerText();
+    if (!text || text->empty()) return;
+    auto* controller = dynamic_cast<PlexaRunnerEngine::PlayerDataController*>(
+        DataManager()->GetDataController(DataControllerType::Player));
+    if (!controller || controller->PlayerPrefName.empty()) return;
+    const std::string backup = controller->PlayerPrefName + std::string(BACKUP_PREF_SUFFIX);
+    platform::Prefs::SetString(backup, *text);
+    platform::Log::Warning(
+        "[VortaPlayerManager] The stored player record does not read; kept as \"" + backup +
+        "\" and started again from the packaged one");
+}
+
+// A bare record would lack the inventory entries the item operations only ever increment.
+std::shared_ptr<VortaPlayerData> VortaPlayerManager::StartFromSeed() {
+    std::optional<std::string> seed = PlexaRunnerEngine::DataController::ReadTextAsset(
+        std::string(PlexaRunnerEngine::PlayerJsonDataController::JSON_ASSET_PATH));
+    if (auto player = ParseJsonData<VortaPlayerData>(seed.value_or(""), true)) return player;
+    return std::make_shared<VortaPlayerData>();
+}
+
+void VortaPlayerManager::UpdateCharacterList() {
+    auto* characters = GameManager::Instance()->CharacterManager();
+    if (!characters || !characters->CharactersData) return;
+    std::vector<std::string> ids;
+    for (const auto& entry : characters->CharactersData->Characters) ids.push_back(entry.first);
+    for (const std::string& id : ids) characters->GetPlayerCharacterLevelData(id);
+}
+
+int VortaPlayerManager::GetIndexOfItemInventory(const std::string& itemId) {
+    const auto inventory = GetPlayerInventory();
+    for (size_t i = inventory.size(); i-- > 0;)
+        if (inventory[i] && inventory[i]->Id == itemId) return static_cast<int>(i);
+    return 0;
+}
+
+std::shared_ptr<PlayerCollectibleItemData> VortaPlayerManager::GetItemInventory(
+    const std::string& itemId) {
+    const auto inventory = GetPlayerInventory();
+    for (auto it = inventory.rbegin(); it != inventory.rend(); ++it)
+        if (*it && (*it)->Id == itemId) return *it;
+    return nullptr;
+}
+
+void VortaPlayerManager::AddCollectibleItem(const std::string& itemId) {
+    if (!Player()) return;
+    if (!Player()->Inventory) Player()->Inventory.emplace();
+    auto* items = GameManager::Instance()->ItemsManager();
+    const auto catalogue = items ? items->GetAllCollectibles() : std::nullopt;
+    for (const auto& item : catalogue.value_or(List<PlexaRunnerEngine::ItemData>{}))
+        if (item->Id == itemId && GetItemInventory(itemId))
+            ++(*Player()->Inventory)[GetIndexOfItemInventory(itemId)]->MaxUsages;
+    SavePlayer();
+}
+
+void VortaPlayerManager::AddBooster(const std::string& boosterId) {
+    if (!Player()) return;
+    IncrementBooster(boosterId);
+    SavePlayer();
+}
+
+void VortaPlayerManager::RemovePlayerBooster(const std::string& boosterId) {
+    auto entry = GetPlayerBooster(boosterId);
+    if (!entry) return;
+    entry->Amount = std::max(0, entry->Amount - 1);
+    SavePlayer();
+}
+
+void VortaPlayerManager::AddCompleteLevel(const std::shared_ptr<PlayerLevelData>& level) {
+    if (level && Player()) {
+        if (!Player()->Levels) Player()->Levels.emplace();
+        auto& levels = *Player()->Levels;
+        auto stored = GetLevelPlayerData(level->Id);
+        const bool better = !stored || level->Stars > stored->Stars ||
+                            (level->Stars == stored->Stars && level->Score > stored->Score);
+        if (!better) {
+            stored->TimesPlayed = std::max(stored->TimesPlayed, level->TimesPlayed);
+        } else {
+            if (stored) levels.erase(std::find(levels.begin(), levels.end(), stored));
+            levels.push_back(level);
+        }
+        OnLevelCompleted.Raise(level->Id);
+    }
+    SavePlayer();
+}
+
+std::optional<std::vector<std::string>> VortaPlayerManager::GetTeam() {
+    if (!Player()) return std::nullopt;
+    auto& stored = Player()->Team;
+    if (!stored) stored.emplace();
+    auto* config = VortaConfigManager::Instance();
+    if (!config || !config->AliensConfig) return stored;
+    const AliensConfigData& aliens = *config->AliensConfig;
+    const std::vector<std::string> disabled = aliens.AliensNotAllowed();
+    auto isDisabled = [&](const std::string& id) {
+        return std::find(disabled.begin(), disabled.end(), id) != disabled.end();
+    };
+    std::vector<std::string> team = *stored;
+    std::erase_if(team, isDisabled);
+    if (team.size() >= 3) return stored;
+    for (const std::string& candidate : aliens.AliensList) {
+        if (team.size() >= 3) break;
+        if (!isDisabled(candidate) && std::find(team.begin(), team.end(), candidate) == team.end())
+            team.push_back(candidate);
+    }
+    PlayerManager::SetTeam(team);
+    return Player()->Team;
+}
+
+void VortaPlayerManager::SetTeam(const std::vector<std::string>& team) {
+    PlayerManager::SetTeam(team);
+    OnTeamChanged.Raise();
+}
+
+void VortaPlayerManager::SaveCompletedArchievement(const std::string& achievementId) {
+    if (!Player() || achievementId.empty() || CheckArchievementCompleted(achievementId)) return;
+    auto entry = std::make_shared<PlayerAchievementData>();
+    entry->Id = achievementId;
+    entry->AchievedDate = platform::Clock::Now().ToString();
+    if (!Player()->Achievements) Player()->Achievements.emplace();
+    Player()->Achievements->push_back(entry);
+    SavePlayer();
+}
+
+bool VortaPlayerManager::CheckArchievementCompleted(const std::string& achievementId) {
+    const auto achievements = GetPlayerAchievements();
+    return std::any_of(achievements.begin(), achievements.end(),
+                       [&](const auto& entry) { return entry && entry->Id == achievementId; });
+}
+
+std::shared_ptr<PlayerShiftcoreData> VortaPlayerManager::GetPlayerShiftcoreData() {
+    if (!VortaPlayer()) Init(false);
+    auto player = VortaPlayer();
+    if (!player || !player->Shiftcore) {
+        PlexaRunnerEngine::Debug::Log("[VortaPlayerManager] Your player shiftcore data is null");
+        return nullptr;
+    }
+    return player->Shiftcore;
+}
+
+void VortaPlayerManager::AddLives(int lives) {
+    if (!Player()) return;
+    Player()->Lives += static_cast<float>(lives);
+    OnLivesAdded.Raise(lives);
+    SavePlayer();
+}
+
+void VortaPlayerManager::LoseLives(int lives) {
+    if (!Player() || Player()->Lives <= 0.f) return;
+    Player()->Lives = std::max(0.f, Player()->Lives - static_cast<float>(lives));
+    OnLivesLost.Raise(lives);
+    SavePlayer();
+}
+
+void VortaPlayerManager::RestoreLives(int lives) {
+    if (!Player() || Player()->Lives != 0.f) return;
+    Player()->Lives += static_cast<float>(lives);
+    SavePlayer();
+}
+
+void VortaPlayerManager::ChangeFreeCopies(const std::string& itemId, int delta) {
+    for (const auto& entry : GetPlayerInventory())
+        if (entry && entry->Id == itemId) entry->MaxUsages += delta;
+}
+
+void VortaPlayerManager::EquipItemsToPlayerCharacter(const std::string& characterId,
+                                                     const std::string& itemId) {
+    auto character = GetPlayerCharacter(characterId);
+    if (!character) return;
+    if (!character->Inventory) character->Inventory.emplace();
+    if (!character->Inventory->empty()) ChangeFreeCopies(character->Inventory->front(), +1);
+    character->Inventory = std::vector<std::string>{itemId};
+    ChangeFreeCopies(itemId, -1);
+    SavePlayer();
+}
+
+// Only an item the character holds goes back to the inventory.
+void VortaPlayerManager::UnEquipItemsToPlayerCharacter(const std::string& characterId,
+                                                       const std::string& itemId) {
+    auto character = FindPlayerCharacter(characterId);
+    if (!character || !character->Inventory) return;
+    auto& held = *character->Inventory;
+    auto found = std::find(held.begin(), held.end(), itemId);
+    if (found == held.end()) return;
+    std::erase(held, itemId);
+    ChangeFreeCopies(itemId, +1);
+    SavePlayer();
+}
+
+bool VortaPlayerManager::CheckAlienReadyToUpgrade(const std::string& alienId) {
+    auto* characters = GameManager::Instance()->CharacterManager();
+    auto level = characters ? characters->GetActualLevelData(alienId) : nullptr;
+    auto entry = level ? GetPlayerCharacter(alienId) : nullptr;
+    return entry && entry->Exp >= level->ExpToNextLevel;
+}
+
+bool VortaPlayerManager::AlienReadyToUpgrade() {
+    const std::vector<std::string> team = GetTeam().value_or(std::vector<std::string>{});
+    return std::any_of(team.begin(), team.end(),
+                       [this](const std::string& id) { return CheckAlienReadyToUpgrade(id); });
+}
+
+}  // namespace Vorta

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlexaRunnerEngine/core/PlayerManager.h"
+#include "game/flow/VortaPlayerData.h"
+#include "platform/loop/Event.h"
+
+namespace Vorta {
+
+// The game's player manager: the alien team under the configuration, spare lives, item
+// equipping, the best result per level and the upgrade checks.
+class VortaPlayerManager : public PlexaRunnerEngine::PlayerManager {
+    PLATFORM_TYPE(VortaPlayerManager, PlexaRunnerEngine::PlayerManager)
+
+  public:
+    // Coins a run needs for one extra life.
+    static constexpr int COINS_X_LIVES = 120;
+    // Where a stored record that no longer reads is kept, beside its own key.
+    static constexpr std::string_view BACKUP_PREF_SUFFIX = ".unreadable";
+
+    static platform::Event<> OnTeamChanged;
+    static platform::Event<int> OnLivesAdded;
+    static platform::Event<int> OnLivesLost;
+    static platform::Event<std::string> OnLevelCompleted;
+
+    static VortaPlayerManager* Instance();
+    static void RestoreFromPreviousInstance(VortaPlayerManager* manager);
+
+    std::shared_ptr<VortaPlayerData> VortaPlayer() const;
+    void SetVortaPlayer(std::shared_ptr<VortaPlayerData> player) { SetPlayer(std::move(player)); }
+
+    void Awake() override;
+    void Init(bool forceLoad) override;
+    // Items are never created here: the packaged seed lists every entry the game counts.
+    void AddCollectibleItem(const std::string& itemId) override;
+    void AddBooster(const std::string& boosterId) override;
+    // Keeps the better of the two results and counts the play either way.
+    void AddCompleteLevel(
+        const std::shared_ptr<PlexaRunnerEngine::PlayerLevelData>& level) override;
+    // Takes the disabled aliens out and fills the team up to three from the configured list.
+    std::optional<std::vector<std::string>> GetTeam() override;
+    void SetTeam(const std::vector<std::string>& team) override;
+
+    virtual int GetIndexOfItemInventory(const std::string& itemId);
+    virtual std::shared_ptr<PlexaRunnerEngine::PlayerCollectibleItemData> GetItemInventory(
+        const std::string& itemId);
+    virtual void SaveCompletedArchievement(const std::string& achievementId);
+    virtual bool CheckArchievementCompleted(const std::string& achievementId);
+    virtual std::shared_ptr<PlayerShiftcoreData> GetPlayerShiftcoreData();
+    // Never below zero.
+    virtual void RemovePlayerBooster(const std::string& boosterId);
+    virtual void AddLives(int lives);
+    virtual void LoseLives(int lives);
+    // Only a player with no lives left gets them.
+    virtual void RestoreLives(int lives);
+    virtual void EquipItemsToPlayerCharacter(const std::string& characterId,
+                                             const std::string& itemId);
+    virtual void UnEquipItemsToPlayerCharacter(const std::string& characterId,
+                                               const std::string& itemId);
+    virtual bool AlienReadyToUpgrade();
+    virtual bool CheckAlienReadyToUpgrade(const std::string& alienId);
+    // Creates the entries the player lacks for the catalogue's characters.
+    virtual void UpdateCharacterList();
+
+  private:
+    // The packaged seed, or a new record when there is none; saved at once.
+    std::shared_ptr<VortaPlayerData> StartFromSeed();
+    // Keeps a stored text that does not read under the backup key.
+    void KeepUnreadableRecord();
+    // Gives `delta` free copies to every inventory entry of that item.
+    void ChangeFreeCopies(const std::string& itemId, int delta);
+};
+
+}  // namespace Vorta
