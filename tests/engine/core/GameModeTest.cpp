@@ -79,9 +79,8 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
 
     auto* run = CreateAwake<GameplayGameMode>("Run");
 
-    // The cache starts itself when created; the catalogues read through the data manager.
+    // The catalogues read through the data manager.
     EXPECT_EQ(Calls(), (Strings{
-                           "PlexaRunnerEngine.RunnerInstantiateManager.Init()",
                            "finished:Run",
                            "PlexaRunnerEngine.DataManager.Init(true)",
                            "PlexaRunnerEngine.ScoreManager.Init(true)",
@@ -90,6 +89,7 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
                            "PlexaRunnerEngine.SoundManager.Init()",
                            "PlexaRunnerEngine.RunnerPerformanceChecker.Init()",
                            "PlexaRunnerEngine.LevelManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.ModulesManager.Init(true)",
                            "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.ItemsManager.Init(true)",
