@@ -1,6 +1,7 @@
 #include "PlexaRunnerEngine/track/LevelManager.h"
 
 #include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/data/DataController.h"
 #include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
@@ -36,6 +37,16 @@ std::shared_ptr<LevelData> LevelManager::GetLevel(const std::string& levelId) co
     return levelList->Levels.Find(levelId);
 }
 
+std::shared_ptr<PlayerLevelData> LevelManager::GetLevelPlayerData(const std::string& levelId) const {
+    PlexaRunnerEngine::PlayerManager* players = GameManager::Instance()->PlayerManager();
+    return players ? players->GetLevelPlayerData(levelId) : nullptr;
+}
+
+void LevelManager::InitLevel(const std::string& levelId) { InitLevel(GetLevel(levelId)); }
+
+// Nothing to prepare in the framework; a game's manager may.
+void LevelManager::InitLevel(const std::shared_ptr<LevelData>& /*level*/) {}
+
 std::vector<std::string> LevelManager::GetRecommendedCharactersByLevel(
     const std::string& levelId) const {
     auto level = GetLevel(levelId);
@@ -49,6 +60,15 @@ int LevelManager::TotalStartsByAdventure(int chapter) const {
     for (const auto& [id, level] : levelList->Levels)
         if (level && level->Chapter == chapter) ++levels;
     return STARS_BY_LEVEL * levels;
+}
+
+int LevelManager::TotalStartCollectedByAdventure(int chapter) const {
+    PlexaRunnerEngine::PlayerManager* players = GameManager::Instance()->PlayerManager();
+    if (!levelList || !players) return 0;
+    int stars = 0;
+    for (const auto& [id, level] : levelList->Levels)
+        if (level && level->Chapter == chapter) stars += players->StartsCollectedOnLevel(id);
+    return stars;
 }
 
 int LevelManager::GetChapterOfLevel(const std::string& levelId) const {

@@ -12,6 +12,7 @@
 namespace PlexaRunnerEngine {
 
 class DataManager;
+class PlayerLevelData;
 
 // The level catalogue, held for the whole application, with look-ups by id and chapter.
 class LevelManager : public Singleton<LevelManager> {
@@ -31,9 +32,15 @@ class LevelManager : public Singleton<LevelManager> {
     virtual std::shared_ptr<LevelListData> LoadAllLevels(bool forceLoad);
     virtual std::shared_ptr<LevelListData> CreateLevelListDataInstance() const;
     virtual std::shared_ptr<LevelData> GetLevel(const std::string& levelId) const;
+    // The player's result for the level.
+    virtual std::shared_ptr<PlayerLevelData> GetLevelPlayerData(const std::string& levelId) const;
+    virtual void InitLevel(const std::string& levelId);
     virtual std::vector<std::string> GetRecommendedCharactersByLevel(const std::string& levelId) const;
+    virtual void InitLevel(const std::shared_ptr<LevelData>& level);
     // Three stars for every catalogue level of the chapter.
     virtual int TotalStartsByAdventure(int chapter) const;
+    // The player's stars over the catalogue levels of the chapter.
+    virtual int TotalStartCollectedByAdventure(int chapter) const;
     // 0 when the catalogue has no such level.
     virtual int GetChapterOfLevel(const std::string& levelId) const;
 
