@@ -41,6 +41,7 @@ class LODManager : public Singleton<Manager> {
     void OnDisable() override { UnBindEvents(); }
     void OnDestroy() override {
         this->StopAllRoutines();
+        UnBindEvents();
         Singleton<Manager>::OnDestroy();
     }
     virtual void BindEvents() {
@@ -72,7 +73,8 @@ class LODManager : public Singleton<Manager> {
             const size_t count = LODElements ? LODElements->size() : 0;
             for (size_t i = 0; i < count; ++i) {
                 T* element = ElementAt(i);
-                if (element && element->ApplyCorrectLOD()) co_await platform::EndOfFrame{};
+                // The next switch waits for the next frame: one band change per frame.
+                if (element && element->ApplyCorrectLOD()) co_await platform::NextFrame{};
             }
             co_await platform::EndOfFrame{};
             CheckPerformance();

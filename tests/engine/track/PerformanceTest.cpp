@@ -76,6 +76,14 @@ class LODTest : public PerformanceTest {
         eye->SetTag("MainCamera");
         eye->AddComponent<platform::Camera>();
     }
+    // The world goes without messages: the manager lets go of the element events first.
+    ~LODTest() override {
+        if (manager) manager->gameObject()->SetActive(false);
+    }
+    RunnerLODManager* Manager() {
+        manager = RunnerLODManager::Instance();
+        return manager;
+    }
     // An element at z with bands below 20 and 50, asleep until its object is activated.
     LODElement* MakeElement(float z, P priority) {
         platform::GameObject* root = world.Create("Tree");
@@ -92,6 +100,8 @@ class LODTest : public PerformanceTest {
         }
         return element;
     }
+
+    RunnerLODManager* manager = nullptr;
 };
 
 TEST_F(LODTest, AnElementShowsTheBandOfItsDistance) {
@@ -113,7 +123,7 @@ TEST_F(LODTest, AnElementShowsTheBandOfItsDistance) {
 }
 
 TEST_F(LODTest, AnElementBelowTheCurrentPrioritySwitchesItselfOff) {
-    RunnerLODManager* manager = RunnerLODManager::Instance();
+    RunnerLODManager* manager = Manager();
     manager->PerformanceChecker = MakeChecker(true);
     manager->Init(true);
     manager->PerformanceChecker->CurrentPriority = P::High;
@@ -130,7 +140,7 @@ TEST_F(LODTest, AnElementBelowTheCurrentPrioritySwitchesItselfOff) {
 }
 
 TEST_F(LODTest, AtMostOneElementChangesBandPerFrame) {
-    RunnerLODManager* manager = RunnerLODManager::Instance();
+    RunnerLODManager* manager = Manager();
     manager->Init(true);
     LODElement* first = MakeElement(10.f, P::High);
     LODElement* second = MakeElement(10.f, P::High);
