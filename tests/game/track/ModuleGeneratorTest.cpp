@@ -121,6 +121,24 @@ TEST_F(ModuleGeneratorTest, EveryModuleFillsItsContainersWithTheFiltersObjects) 
     EXPECT_EQ(floor->position(), platform::Vector3(7.5f, 0.f, 0.f));
 }
 
+TEST_F(ModuleGeneratorTest, FirstModulesLeaveOutObjectsBelowTheCurrentPriorityLaterOnesDoNot) {
+    // Generic 0103 holds two obstacles of priority High and one of priority Low.
+    AddLevel("LVL_0904", {Region({"M_Forest_Generic_0103"}, 0, true)});
+    scene.checker->CurrentPriority = PlexaRunnerEngine::PerformancePriority::Normal;
+    generator->InitLevel("LVL_0904");
+    scene.world.StepSeconds(2.1);
+    auto obstacles = [&](size_t slot) {
+        return (*generator->ActiveModules)[slot]->GetModuleObjectContainer(4)->transform()->childCount();
+    };
+    EXPECT_EQ(obstacles(0), 2);
+    EXPECT_EQ(obstacles(1), 2);
+
+    scene.MoveHeroTo(71.f);
+    scene.world.StepFrames(20);
+    ASSERT_EQ(scene.ActiveIds().size(), 2u);
+    EXPECT_EQ(obstacles(1), 3) << "a module appended during the run places every filter";
+}
+
 TEST_F(ModuleGeneratorTest, PassedModulesAreRecycledOneNewPerRecycledOne) {
     generator->InitLevel("LVL_0001");
     scene.world.StepSeconds(2.1);
