@@ -82,11 +82,14 @@ void BM_TrackTenMinutesAtTopSpeed(benchmark::State& state) {
         GameObject* manager = GameObject::Create("DataManager");
         manager->AddComponent<PlexaRunnerEngine::DataManager>();
         AddController<PlexaRunnerEngine::LevelsDataController>(manager, DataControllerType::Levels);
-        AddController<PlexaRunnerEngine::ModulesDataController>(manager, DataControllerType::Modules);
-        AddController<PlexaRunnerEngine::ModuleObjectsDataController>(manager,
-                                                                      DataControllerType::ModuleObjects);
+        AddController<PlexaRunnerEngine::ModulesDataController>(manager,
+                                                                DataControllerType::Modules);
+        AddController<PlexaRunnerEngine::ModuleObjectsDataController>(
+            manager, DataControllerType::ModuleObjects);
         GameObject::Create("Cache")->AddComponent<PlexaRunnerEngine::RunnerInstantiateManager>();
-        GameObject::Create("Checker")->AddComponent<PlexaRunnerEngine::RunnerPerformanceChecker>()->Init();
+        GameObject::Create("Checker")
+            ->AddComponent<PlexaRunnerEngine::RunnerPerformanceChecker>()
+            ->Init();
         GameObject* hero = GameObject::Create("Hero");
         hero->transform()->SetPosition({7.5f, 1.f, 0.f});
         hero->AddComponent<CharacterController>();
@@ -94,7 +97,8 @@ void BM_TrackTenMinutesAtTopSpeed(benchmark::State& state) {
         Vorta::VortaLevelManager::Instance()->Init(true);
         AddEndlessLevel();
 
-        auto* generator = GameObject::Create("ModuleGenerator")->AddComponent<Vorta::VortaModuleGenerator>();
+        auto* generator =
+            GameObject::Create("ModuleGenerator")->AddComponent<Vorta::VortaModuleGenerator>();
         generator->ShowGUIButtons = false;
         generator->PreloadAllEnvironmentMOs = false;
         generator->OffsetToAutoGenerate = 10.f;
@@ -103,7 +107,8 @@ void BM_TrackTenMinutesAtTopSpeed(benchmark::State& state) {
         engine.StepSeconds(2.1);
         // Its frame is called here, timed, instead of by the loop.
         generator->SetEnabled(false);
-        GameObject* track = GameObject::Find(PlexaRunnerEngine::ModuleGenerator::LEVEL_MODULES_PARENT);
+        GameObject* track =
+            GameObject::Find(PlexaRunnerEngine::ModuleGenerator::LEVEL_MODULES_PARENT);
 
         std::vector<double> idleMicros;
         int liveMost = 0;
@@ -117,7 +122,8 @@ void BM_TrackTenMinutesAtTopSpeed(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             generator->Update();
             const auto spent = std::chrono::steady_clock::now() - start;
-            if (idle) idleMicros.push_back(std::chrono::duration<double, std::micro>(spent).count());
+            if (idle)
+                idleMicros.push_back(std::chrono::duration<double, std::micro>(spent).count());
             engine.Step();
             liveMost = std::max(liveMost, track->transform()->childCount());
             if (frame == 60 * kFramesPerSecond) residentAtOneMinute = ResidentMegabytes();

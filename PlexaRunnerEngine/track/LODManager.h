@@ -116,10 +116,9 @@ class LODManager : public Singleton<Manager> {
     }
     virtual void SortList() {
         if (!isInitialized || !LODElements) return;
-        std::stable_sort(LODElements->begin(), LODElements->end(),
-                         [](const auto& a, const auto& b) {
-                             return a && (!b || a->CompareTo(b.Get()) < 0);
-                         });
+        std::stable_sort(
+            LODElements->begin(), LODElements->end(),
+            [](const auto& a, const auto& b) { return a && (!b || a->CompareTo(b.Get()) < 0); });
     }
     // Every element shares one list, whatever its band.
     virtual void AddElementToLODLevel(T* element, int /*LODLevel*/, bool autoSortOnFinish) {
@@ -129,7 +128,9 @@ class LODManager : public Singleton<Manager> {
         if (autoSortOnFinish) SortList();
     }
 
-    bool CheckPerformance() { return PerformanceChecker ? PerformanceChecker->CheckPerformance() : false; }
+    bool CheckPerformance() {
+        return PerformanceChecker ? PerformanceChecker->CheckPerformance() : false;
+    }
     void HandleOnLODElementEnabled(LODElement* element) {
         T* typed = dynamic_cast<T*>(element);
         if (!isInitialized || !typed) return;

@@ -37,12 +37,15 @@ std::shared_ptr<LevelData> LevelManager::GetLevel(const std::string& levelId) co
     return levelList->Levels.Find(levelId);
 }
 
-std::shared_ptr<PlayerLevelData> LevelManager::GetLevelPlayerData(const std::string& levelId) const {
+std::shared_ptr<PlayerLevelData> LevelManager::GetLevelPlayerData(
+    const std::string& levelId) const {
     PlexaRunnerEngine::PlayerManager* players = GameManager::Instance()->PlayerManager();
     return players ? players->GetLevelPlayerData(levelId) : nullptr;
 }
 
-void LevelManager::InitLevel(const std::string& levelId) { InitLevel(GetLevel(levelId)); }
+void LevelManager::InitLevel(const std::string& levelId) {
+    InitLevel(GetLevel(levelId));
+}
 
 // Nothing to prepare in the framework; a game's manager may.
 void LevelManager::InitLevel(const std::shared_ptr<LevelData>& /*level*/) {}

@@ -35,7 +35,8 @@ class LevelManager : public Singleton<LevelManager> {
     // The player's result for the level.
     virtual std::shared_ptr<PlayerLevelData> GetLevelPlayerData(const std::string& levelId) const;
     virtual void InitLevel(const std::string& levelId);
-    virtual std::vector<std::string> GetRecommendedCharactersByLevel(const std::string& levelId) const;
+    virtual std::vector<std::string> GetRecommendedCharactersByLevel(
+        const std::string& levelId) const;
     virtual void InitLevel(const std::shared_ptr<LevelData>& level);
     // Three stars for every catalogue level of the chapter.
     virtual int TotalStartsByAdventure(int chapter) const;

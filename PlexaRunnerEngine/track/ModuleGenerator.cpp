@@ -10,8 +10,8 @@
 #include "PlexaRunnerEngine/track/LevelManager.h"
 #include "PlexaRunnerEngine/track/ModuleObjectProvider.h"
 #include "PlexaRunnerEngine/track/ModulesManager.h"
-#include "platform/core/Resources.h"
 #include "platform/core/ResourceRequest.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
@@ -52,7 +52,9 @@ platform::Vector3 AnchorIn(Module* module, ModuleAnchorPoint& anchor) {
     return anchor.GetAnchorPosition(data.get());
 }
 
-bool IsBranching(const Filter& entry) { return !entry->AlternativePaths.empty(); }
+bool IsBranching(const Filter& entry) {
+    return !entry->AlternativePaths.empty();
+}
 
 }  // namespace
 
@@ -109,13 +111,18 @@ void ModuleGenerator::OnGUI() {
 
 float ModuleGenerator::HeroZ() const {
     platform::GameObject* hero = Player->gameObject();
-    auto* mover = GameObjectUtils::GetComponentInHierarchy<platform::CharacterController>(hero, true, true);
+    auto* mover =
+        GameObjectUtils::GetComponentInHierarchy<platform::CharacterController>(hero, true, true);
     return (mover ? mover->transform() : Player->transform())->position().z;
 }
 
-void ModuleGenerator::InitLevel(const std::string& levelId) { InitLevel(levelId, false); }
+void ModuleGenerator::InitLevel(const std::string& levelId) {
+    InitLevel(levelId, false);
+}
 
-void ModuleGenerator::InitLevelFromLastModule(const std::string& levelId) { InitLevel(levelId, true); }
+void ModuleGenerator::InitLevelFromLastModule(const std::string& levelId) {
+    InitLevel(levelId, true);
+}
 
 void ModuleGenerator::InitLevel(const std::string& levelId, bool /*restartMinZ*/) {
     if (levelId.empty()) {
@@ -229,8 +236,9 @@ void ModuleGenerator::GenerateNextModules(int alternativePathIndex) {
         if (QueueStep(alternativePathIndex, -1)) GenerateNextModules(alternativePathIndex);
     if (ActiveModules->empty()) return;
     Module* first = ActiveModules->front().Get();
-    minZ = first && first->Data ? first->GetMinZ() + first->Data->ModuleLength + OffsetToAutoGenerate
-                                : OffsetToAutoGenerate;
+    minZ = first && first->Data
+               ? first->GetMinZ() + first->Data->ModuleLength + OffsetToAutoGenerate
+               : OffsetToAutoGenerate;
 }
 
 void ModuleGenerator::DropEmptySlots() {
@@ -255,8 +263,8 @@ void ModuleGenerator::GenerateAlternativePath(int alternativePathIndex) {
 }
 
 void ModuleGenerator::GenerateRespawnModule(const std::string& environment) {
-    if (auto record = ModulesManager ? ModulesManager->GetRespawnModuleForEnvironment(environment)
-                                     : nullptr)
+    if (auto record =
+            ModulesManager ? ModulesManager->GetRespawnModuleForEnvironment(environment) : nullptr)
         InstantiateRespawnModule(record);
 }
 
@@ -268,7 +276,8 @@ void ModuleGenerator::GenerateRespawnModuleById(const std::string& moduleId) {
 void ModuleGenerator::InstantiateModule(std::shared_ptr<ModuleData> data, int alternativePathIndex,
                                         int index) {
     if (!ActiveModules) ActiveModules.emplace();
-    if (data) StartRoutine(InstantiateModuleCoroutine(std::move(data), alternativePathIndex, index));
+    if (data)
+        StartRoutine(InstantiateModuleCoroutine(std::move(data), alternativePathIndex, index));
 }
 
 void ModuleGenerator::InstantiateRespawnModule(std::shared_ptr<ModuleData> data) {
@@ -277,8 +286,8 @@ void ModuleGenerator::InstantiateRespawnModule(std::shared_ptr<ModuleData> data)
 
 platform::Routine ModuleGenerator::InstantiateModuleCoroutine(std::shared_ptr<ModuleData> data,
                                                               int alternativePathIndex, int index) {
-    auto request =
-        platform::Resources::LoadAsync<Module>(std::string(ModuleData::MODULE_RES_PATH) + data->PrefabPath);
+    auto request = platform::Resources::LoadAsync<Module>(std::string(ModuleData::MODULE_RES_PATH) +
+                                                          data->PrefabPath);
     co_await request;
     co_await platform::NextFrame{};
     auto* prefab = dynamic_cast<Module*>(request->asset());
@@ -332,13 +341,15 @@ platform::Vector3 ModuleGenerator::GetPositionToInstantiatedModule(Module* newMo
     return base - AnchorIn(newModule, **start);
 }
 
-platform::Routine ModuleGenerator::InstantiateRespawnModuleCoroutine(std::shared_ptr<ModuleData> data) {
-    auto request =
-        platform::Resources::LoadAsync<Module>(std::string(ModuleData::MODULE_RES_PATH) + data->PrefabPath);
+platform::Routine ModuleGenerator::InstantiateRespawnModuleCoroutine(
+    std::shared_ptr<ModuleData> data) {
+    auto request = platform::Resources::LoadAsync<Module>(std::string(ModuleData::MODULE_RES_PATH) +
+                                                          data->PrefabPath);
     co_await request;
     co_await platform::NextFrame{};
     auto* prefab = dynamic_cast<Module*>(request->asset());
-    Module* first = ActiveModules && !ActiveModules->empty() ? ActiveModules->front().Get() : nullptr;
+    Module* first =
+        ActiveModules && !ActiveModules->empty() ? ActiveModules->front().Get() : nullptr;
     // Nothing stands to continue on: no respawn piece.
     if (!prefab || !first) co_return;
     prefab->LoadWithCoroutine = false;
@@ -388,7 +399,8 @@ Module* ModuleGenerator::GetActiveModule(const std::string& moduleId) const {
 Module* ModuleGenerator::GetCurrentActiveModule() const {
     if (!ActiveModules) return nullptr;
     for (const auto& module : *ActiveModules)
-        if (module && module->GetMinZ() <= currentZ && currentZ < module->GetMaxZ()) return module.Get();
+        if (module && module->GetMinZ() <= currentZ && currentZ < module->GetMaxZ())
+            return module.Get();
     return nullptr;
 }
 
@@ -396,7 +408,8 @@ ModuleGenerator::Filters ModuleGenerator::GenerateFilterList(const std::string& 
     return GenerateFilterList(LevelManager ? LevelManager->GetLevel(levelId) : nullptr);
 }
 
-ModuleGenerator::Filters ModuleGenerator::GenerateFilterList(const std::shared_ptr<LevelData>& level) {
+ModuleGenerator::Filters ModuleGenerator::GenerateFilterList(
+    const std::shared_ptr<LevelData>& level) {
     Filters list;
     if (!level || !level->Setting || !level->Setting->Regions) return list;
     const auto& regions = *level->Setting->Regions;
@@ -449,7 +462,9 @@ ModuleGenerator::Filters ModuleGenerator::GetFixedModulesFilterList(
     return entries;
 }
 
-void ModuleGenerator::RaiseOnLevelInitFinished() { OnLevelInitFinished.Raise(CurrentLevelData); }
+void ModuleGenerator::RaiseOnLevelInitFinished() {
+    OnLevelInitFinished.Raise(CurrentLevelData);
+}
 
 void ModuleGenerator::Log(const std::string& message) const {
     if (IsLogEnabled) Debug::Log(message);

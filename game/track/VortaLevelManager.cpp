@@ -22,7 +22,9 @@ namespace Vorta {
 using PlexaRunnerEngine::GameManager;
 using PlexaRunnerEngine::LevelData;
 
-VortaLevelManager* VortaLevelManager::Instance() { return TakeOver<VortaLevelManager>(); }
+VortaLevelManager* VortaLevelManager::Instance() {
+    return TakeOver<VortaLevelManager>();
+}
 
 void VortaLevelManager::RestoreFromPreviousInstance(VortaLevelManager* manager) {
     RetirePreviousInstances(manager, [manager](PlexaRunnerEngine::LevelManager& previous) {
@@ -67,7 +69,8 @@ std::optional<int> VortaLevelManager::TopLevelNumber() const {
 int VortaLevelManager::HighestCatalogueLevel() const {
     int highest = 0;
     if (LevelList())
-        for (const auto& [id, level] : LevelList()->Levels) highest = std::max(highest, GetLevelIdNumber(id));
+        for (const auto& [id, level] : LevelList()->Levels)
+            highest = std::max(highest, GetLevelIdNumber(id));
     return highest;
 }
 
@@ -85,7 +88,9 @@ std::shared_ptr<LevelData> VortaLevelManager::GetNextLevelTo(const std::string& 
     return next.empty() ? nullptr : GetLevel(next);
 }
 
-std::string VortaLevelManager::GetFirstLevelId() const { return GetLevelIdFromNumber(1); }
+std::string VortaLevelManager::GetFirstLevelId() const {
+    return GetLevelIdFromNumber(1);
+}
 
 std::shared_ptr<LevelData> VortaLevelManager::GetFirstLevel() const {
     return GetLevel(GetFirstLevelId());
@@ -119,7 +124,7 @@ void VortaLevelManager::PlayLevelMusicByID(const std::string& levelId) const {
     auto level = GetLevel(levelId);
     if (!level || !level->Setting || level->Setting->LevelMusicID.empty()) return;
     auto* clip = platform::Resources::Load<platform::AudioClip>(std::string(DEFAULT_MUSIC_PATH) +
-                                                               level->Setting->LevelMusicID);
+                                                                level->Setting->LevelMusicID);
     auto* sounds = dynamic_cast<VortaSoundManager*>(GameManager::Instance()->SoundManager());
     if (!clip || !sounds) return;
     auto music = std::make_shared<SoundEffect>(clip);

@@ -24,7 +24,8 @@ class VortaLevelManager : public PlexaRunnerEngine::LevelManager {
     // Empty when there is no next level within the configured top, or no top at all in the
     // catalogue either.
     virtual std::string GetNextLevelIdTo(const std::string& levelId) const;
-    virtual std::shared_ptr<PlexaRunnerEngine::LevelData> GetNextLevelTo(const std::string& levelId) const;
+    virtual std::shared_ptr<PlexaRunnerEngine::LevelData> GetNextLevelTo(
+        const std::string& levelId) const;
     // 0 for an empty or malformed id.
     virtual int GetLevelIdNumber(const std::string& levelId) const;
     virtual int GetNextLevelIdNumber(const std::string& levelId) const;

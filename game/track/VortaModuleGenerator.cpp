@@ -28,7 +28,8 @@ void VortaModuleGenerator::InitLevel(const std::string& levelId) {
 
 platform::Routine VortaModuleGenerator::LoadAllMOSCoroutine(std::string levelId) {
     PlexaRunnerEngine::ModulesManager* modules = GameManager::Instance()->ModulesManager();
-    PlexaRunnerEngine::ModuleObjectProvider* provider = GameManager::Instance()->ModuleObjectProvider();
+    PlexaRunnerEngine::ModuleObjectProvider* provider =
+        GameManager::Instance()->ModuleObjectProvider();
     CurrentLevelRegion = 0;
     const Filters queue = GenerateFilterList(levelId);
     co_await platform::EndOfFrame{};
@@ -43,9 +44,8 @@ platform::Routine VortaModuleGenerator::LoadAllMOSCoroutine(std::string levelId)
             PlexaRunnerEngine::Module* prefab = record->Prefab();
             co_await platform::EndOfFrame{};
             if (!prefab || !provider) continue;
-            const auto filters =
-                PlexaRunnerEngine::GameObjectUtils::GetComponentsInHierarchy<
-                    PlexaRunnerEngine::ModuleObjectFilter>(prefab->gameObject(), true, false);
+            const auto filters = PlexaRunnerEngine::GameObjectUtils::GetComponentsInHierarchy<
+                PlexaRunnerEngine::ModuleObjectFilter>(prefab->gameObject(), true, false);
             co_await platform::EndOfFrame{};
             for (auto* filter : filters) {
                 for (const auto& candidate : provider->GetModuleObjectsByFilter(filter)) {

@@ -35,7 +35,8 @@ TEST(ModuleSettingData, MatchesModulesByRangesLanesLengthTransitionAndEnvironmen
     const std::string unset = kUnsetFilter;
     const MatchCase cases[] = {
         {"unset filter, plain module", kUnsetFilter,
-         R"({"min_dif":"1","max_dif":"4","mod_length":"60","lane_init":"3","lane_final":"3"})", true},
+         R"({"min_dif":"1","max_dif":"4","mod_length":"60","lane_init":"3","lane_final":"3"})",
+         true},
         {"unset filter, transition module", kUnsetFilter, R"({"is_transition":"True"})", false},
         {"min difficulty inside", R"({"min_dif":"2","max_dif":"-1","mod_length":"-1"})",
          R"({"min_dif":"0","max_dif":"5"})", true},
@@ -45,7 +46,8 @@ TEST(ModuleSettingData, MatchesModulesByRangesLanesLengthTransitionAndEnvironmen
          false},
         {"fewer lanes than the module ends with", R"({"lane_init":"2","mod_length":"-1"})",
          R"({"lane_final":"3"})", false},
-        {"environment shared", R"({"mod_length":"-1","envs":["E"]})", R"({"envs":["F","E"]})", true},
+        {"environment shared", R"({"mod_length":"-1","envs":["E"]})", R"({"envs":["F","E"]})",
+         true},
         {"module without environments", R"({"mod_length":"-1","envs":["E"]})", R"({})", false},
     };
     for (const MatchCase& c : cases) {
@@ -121,7 +123,8 @@ TEST(ModuleListData, ALaterEntryReplacesAnEarlierOneInItsPlace) {
 }
 
 TEST(ModuleObjectSetting, BareNumbersReadZeroAndAbsentKeysKeepTheirDefault) {
-    auto setting = ObjectSetting(R"({"min_lvl":3,"max_lvl":"7","wall_run_height":true,"wall_run":"tRuE"})");
+    auto setting =
+        ObjectSetting(R"({"min_lvl":3,"max_lvl":"7","wall_run_height":true,"wall_run":"tRuE"})");
     EXPECT_EQ(setting->MinLevel, 0);
     EXPECT_EQ(setting->MaxLevel, 7);
     EXPECT_EQ(setting->MinDifficulty, -1);
@@ -134,8 +137,10 @@ TEST(ModuleObjectSetting, BareNumbersReadZeroAndAbsentKeysKeepTheirDefault) {
 TEST(ModuleObjectSetting, MatchesByKindWindowsSizeAndEnvironment) {
     const char* wanted = R"({"type":"4","min_dif":"1","max_dif":"3","env":{"id":"Forest"}})";
     const MatchCase cases[] = {
-        {"same window", wanted, R"({"type":"4","min_dif":"1","max_dif":"3","env":{"id":"Forest"}})", true},
-        {"overlapping window", wanted, R"({"min_dif":"3","max_dif":"5","env":{"id":"Forest"}})", true},
+        {"same window", wanted, R"({"type":"4","min_dif":"1","max_dif":"3","env":{"id":"Forest"}})",
+         true},
+        {"overlapping window", wanted, R"({"min_dif":"3","max_dif":"5","env":{"id":"Forest"}})",
+         true},
         {"window beyond", wanted, R"({"min_dif":"4","max_dif":"6","env":{"id":"Forest"}})", false},
         {"other kind", wanted, R"({"type":"0","env":{"id":"Forest"}})", false},
         {"no environment key", wanted, R"({"type":"4"})", false},

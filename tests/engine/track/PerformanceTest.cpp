@@ -23,7 +23,8 @@ class PerformanceTest : public ::testing::Test {
         checker->FPSCounter = counter;
         checker->ContinuousCheck = continuous;
         checker->MinSamplesToCheckPriority = 0;
-        checker->Priorities = {{P::Normal, {15.f, 25.f}}, {P::Low, {25.f, 60.f}}, {P::High, {0.f, 15.f}}};
+        checker->Priorities = {
+            {P::Normal, {15.f, 25.f}}, {P::Low, {25.f, 60.f}}, {P::High, {0.f, 15.f}}};
         checker->Init();
         return checker;
     }
@@ -46,7 +47,8 @@ TEST_F(PerformanceTest, TheFifthSampleDecidesOnTheAverageOfTheLastFive) {
 
     PerformanceChecker* deciding = MakeChecker(true);
     std::vector<P> heard;
-    const int token = PerformanceChecker::OnChangePriority.Subscribe([&](P p) { heard.push_back(p); });
+    const int token =
+        PerformanceChecker::OnChangePriority.Subscribe([&](P p) { heard.push_back(p); });
     for (float fps : {20.f, 20.f, 20.f, 20.f}) Sample(deciding, fps);
     EXPECT_TRUE(Sample(deciding, 20.f));
     EXPECT_EQ(deciding->GetCurrentPriority(), P::Normal);

@@ -16,8 +16,8 @@ using PlexaRunnerEngine::Module;
 using PlexaRunnerEngine::ModuleFilterData;
 using Ids = std::vector<std::string>;
 
-constexpr const char* kA = "M_Forest_Generic_0101";  // 30 long
-constexpr const char* kB = "M_Forest_Generic_0102";  // 45 long
+constexpr const char* kA = "M_Forest_Generic_0101";       // 30 long
+constexpr const char* kB = "M_Forest_Generic_0102";       // 45 long
 constexpr const char* kBranch = "M_Forest_Generic_0122";  // two finish anchors
 
 std::shared_ptr<ModuleFilterData> Region(Ids ids, int reps, bool onlyOne, bool random = false) {
@@ -85,7 +85,8 @@ TEST_F(ModuleGeneratorTest, TheQueueReachesUpToTheFirstEndlessOrBranchingRegion)
     EXPECT_TRUE(branch->FixedModulesList.empty()) << "the level's own region stays as authored";
 }
 
-TEST_F(ModuleGeneratorTest, ALevelStartsWithItsFirstModulesJoinedAndAnnouncesItselfAfterTwoSeconds) {
+TEST_F(ModuleGeneratorTest,
+       ALevelStartsWithItsFirstModulesJoinedAndAnnouncesItselfAfterTwoSeconds) {
     generator->InitLevel("LVL_0001");
     scene.world.StepSeconds(1.9);
     EXPECT_TRUE(scene.Announced().empty());
@@ -128,7 +129,10 @@ TEST_F(ModuleGeneratorTest, FirstModulesLeaveOutObjectsBelowTheCurrentPriorityLa
     generator->InitLevel("LVL_0904");
     scene.world.StepSeconds(2.1);
     auto obstacles = [&](size_t slot) {
-        return (*generator->ActiveModules)[slot]->GetModuleObjectContainer(4)->transform()->childCount();
+        return (*generator->ActiveModules)[slot]
+            ->GetModuleObjectContainer(4)
+            ->transform()
+            ->childCount();
     };
     EXPECT_EQ(obstacles(0), 2);
     EXPECT_EQ(obstacles(1), 2);
@@ -154,7 +158,6 @@ TEST_F(ModuleGeneratorTest, PassedModulesAreRecycledOneNewPerRecycledOne) {
     const Ids after = scene.ActiveIds();
     ASSERT_EQ(after.size(), 2u);
     EXPECT_NE(after[0], "M_Forest_Start_0001");
-
 }
 
 TEST_F(ModuleGeneratorTest, AnEndlessRunKeepsTwoModulesEachJoinedToTheLast) {
@@ -218,7 +221,8 @@ TEST_F(ModuleGeneratorTest, ARespawnModuleStandsOnTheModuleUnderTheHero) {
     EXPECT_EQ(scene.ActiveIds().size(), 2u) << "a respawn module is no active module";
 
     Module bare;
-    EXPECT_EQ(generator->GetPositionToInstantiatedRespawnModule(first, &bare), platform::Vector3(0.f))
+    EXPECT_EQ(generator->GetPositionToInstantiatedRespawnModule(first, &bare),
+              platform::Vector3(0.f))
         << "without the anchors it needs the piece stays at the origin";
 }
 

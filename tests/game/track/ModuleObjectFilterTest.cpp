@@ -42,15 +42,18 @@ class ModuleObjectFilterTest : public ::testing::Test {
         return config;
     }
     template <class F = VortaModuleObjectFilter>
-    F* Filter(std::vector<ModuleObjectConfig*> wanted, Ids fixed, platform::Transform* parent = nullptr) {
-        auto* filter = scene.world.Create("Filter", parent ? parent->gameObject() : nullptr)->AddComponent<F>();
+    F* Filter(std::vector<ModuleObjectConfig*> wanted, Ids fixed,
+              platform::Transform* parent = nullptr) {
+        auto* filter = scene.world.Create("Filter", parent ? parent->gameObject() : nullptr)
+                           ->AddComponent<F>();
         for (auto* config : wanted) filter->ConfigList.emplace_back(config);
         filter->FixedModuleObjectList = std::move(fixed);
         return filter;
     }
     Ids Candidates(const ModuleObjectFilter* filter) {
         Ids ids;
-        for (const auto& record : ModuleObjectProvider::Instance()->GetModuleObjectsByFilter(filter))
+        for (const auto& record :
+             ModuleObjectProvider::Instance()->GetModuleObjectsByFilter(filter))
             ids.push_back(record->Id);
         return ids;
     }
@@ -87,19 +90,22 @@ TEST_F(ModuleObjectFilterTest, TheObjectTakesTheFiltersPlaceInItsModulesContaine
     EXPECT_EQ(placed->gameObject()->name(), "MO_Forest_Branch");
     EXPECT_TRUE(placed->gameObject()->activeInHierarchy());
     EXPECT_EQ(placed->transform()->parent()->gameObject()->name(), "MO_Obstacle Container");
-    EXPECT_EQ(holder->transform()->GetChild(0), placed->transform()->parent()) << "as the first child";
+    EXPECT_EQ(holder->transform()->GetChild(0), placed->transform()->parent())
+        << "as the first child";
     EXPECT_EQ(placed->transform()->position(), platform::Vector3(10.5f, 0.f, 120.f));
     EXPECT_EQ(placed->transform()->localScale(), platform::Vector3(1.f, 2.f, 1.f));
     EXPECT_TRUE(placed->Collider && placed->Collider->enabled());
 
     ModuleObject* second = ModuleObjectFilter::InstantiateModuleObject(filter, module);
-    EXPECT_EQ(second->transform()->parent(), placed->transform()->parent()) << "one container per kind";
+    EXPECT_EQ(second->transform()->parent(), placed->transform()->parent())
+        << "one container per kind";
 }
 
 TEST_F(ModuleObjectFilterTest, TheGameFiltersSetRespawnOffsetsAndSwitchOffHarmlessOverrides) {
     for (bool pro : {false, true}) {
         VortaModuleObjectFilter* filter =
-            pro ? Filter<VortaModuleObjectFilterPro>({}, {"MO_Forest_Rock"}) : Filter({}, {"MO_Forest_Rock"});
+            pro ? Filter<VortaModuleObjectFilterPro>({}, {"MO_Forest_Rock"})
+                : Filter({}, {"MO_Forest_Rock"});
         filter->OffsetMovementPosition = {0.f, 0.f, -2.f};
         filter->ChangeLaneOffset = RespawnOffsetLane::OneLeft;
         ModuleObject* rock = ModuleObjectFilter::InstantiateModuleObject(filter, nullptr);

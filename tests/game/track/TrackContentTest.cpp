@@ -39,11 +39,16 @@ TEST_F(TrackContentTest, EveryModuleLoadsAsCataloguedAndEveryFilterHasAnObject) 
         EXPECT_EQ(prefab->Data->Id, id);
         EXPECT_EQ(prefab->Data->ModuleLength, record->Setting->ModuleLength) << id;
         EXPECT_FALSE(prefab->StartAnchorPoints.empty() || prefab->FinishAnchorPoints.empty()) << id;
-        EXPECT_TRUE(prefab->gameObject()->GetComponentsInChildren<PlexaRunnerEngine::ModuleObject>(true).empty())
+        EXPECT_TRUE(prefab->gameObject()
+                        ->GetComponentsInChildren<PlexaRunnerEngine::ModuleObject>(true)
+                        .empty())
             << id << " holds no track objects of its own";
         for (auto* filter :
-             prefab->gameObject()->GetComponentsInChildren<PlexaRunnerEngine::ModuleObjectFilter>(true)) {
-            EXPECT_FALSE(PlexaRunnerEngine::ModuleObjectProvider::Instance()->GetModuleObjectsByFilter(filter).empty())
+             prefab->gameObject()->GetComponentsInChildren<PlexaRunnerEngine::ModuleObjectFilter>(
+                 true)) {
+            EXPECT_FALSE(PlexaRunnerEngine::ModuleObjectProvider::Instance()
+                             ->GetModuleObjectsByFilter(filter)
+                             .empty())
                 << id << " / " << filter->gameObject()->name();
         }
         if (id.find("Generic") != std::string::npos) {
@@ -53,7 +58,8 @@ TEST_F(TrackContentTest, EveryModuleLoadsAsCataloguedAndEveryFilterHasAnObject) 
     }
     EXPECT_GE(generic, 8);
     EXPECT_GE(lengths.size(), 4u);
-    for (const char* named : {"M_Forest_Generic_0122", "M_Forest_Generic_0125", "M_Forest_Respawn_0002"})
+    for (const char* named :
+         {"M_Forest_Generic_0122", "M_Forest_Generic_0125", "M_Forest_Respawn_0002"})
         EXPECT_TRUE(modules->GetModule(named)) << named;
     EXPECT_EQ(modules->GetRespawnModuleForEnvironment("Forest")->Id, "M_Forest_Respawn_0001");
 }
@@ -72,11 +78,12 @@ TEST_F(TrackContentTest, TrackObjectsCoverEveryActionAndFloorsKeepTheirColliders
         if (type == 0 || type == 1 || type == 2) {
             EXPECT_FALSE(prefab->DisableColliderOnCollide) << id << " is stood or run on";
         }
-        for (auto side : {PlexaRunnerEngine::VectorDirection::Back, PlexaRunnerEngine::VectorDirection::Up})
+        for (auto side :
+             {PlexaRunnerEngine::VectorDirection::Back, PlexaRunnerEngine::VectorDirection::Up})
             actions.insert(prefab->CollisionConfig->GetCollisionAction(side));
     }
-    for (CollisionAction wanted :
-         {CollisionAction::Block, CollisionAction::Hurt, CollisionAction::Return, CollisionAction::Run})
+    for (CollisionAction wanted : {CollisionAction::Block, CollisionAction::Hurt,
+                                   CollisionAction::Return, CollisionAction::Run})
         EXPECT_TRUE(actions.count(wanted)) << int(wanted);
 }
 
@@ -98,7 +105,8 @@ TEST(GameplayScene, TheTrackManagersStandInItWithoutDebugButtons) {
     auto* generator = platform::World::Current().FindObjectOfType<VortaModuleGenerator>();
     ASSERT_NE(generator, nullptr);
     EXPECT_FALSE(generator->ShowGUIButtons);
-    auto* checker = platform::World::Current().FindObjectOfType<PlexaRunnerEngine::RunnerPerformanceChecker>();
+    auto* checker =
+        platform::World::Current().FindObjectOfType<PlexaRunnerEngine::RunnerPerformanceChecker>();
     ASSERT_TRUE(checker && checker->FPSCounter);
     checker->Init();
     world.StepFrames(3);

@@ -30,13 +30,16 @@ TrackScene::TrackScene() {
     data = world.Create("DataManager")->AddComponent<PlexaRunnerEngine::DataManager>();
     platform::GameObject* root = data->gameObject();
     AddController<PlexaRunnerEngine::LevelsDataController>(world, root, DataControllerType::Levels);
-    AddController<PlexaRunnerEngine::ModulesDataController>(world, root, DataControllerType::Modules);
-    AddController<PlexaRunnerEngine::ModuleObjectsDataController>(world, root,
-                                                                  DataControllerType::ModuleObjects);
+    AddController<PlexaRunnerEngine::ModulesDataController>(world, root,
+                                                            DataControllerType::Modules);
+    AddController<PlexaRunnerEngine::ModuleObjectsDataController>(
+        world, root, DataControllerType::ModuleObjects);
     AddController<PlexaRunnerEngine::PlayerDataController>(world, root, DataControllerType::Player)
         ->PlayerPrefName = "player";
-    cache = world.Create("InstantiateManager")->AddComponent<PlexaRunnerEngine::RunnerInstantiateManager>();
-    checker = world.Create("PerformanceChecker")->AddComponent<PlexaRunnerEngine::RunnerPerformanceChecker>();
+    cache = world.Create("InstantiateManager")
+                ->AddComponent<PlexaRunnerEngine::RunnerInstantiateManager>();
+    checker = world.Create("PerformanceChecker")
+                  ->AddComponent<PlexaRunnerEngine::RunnerPerformanceChecker>();
     checker->Init();
     platform::GameObject* body = world.Create("Hero");
     body->transform()->SetPosition({7.5f, 1.f, 0.f});
@@ -44,10 +47,14 @@ TrackScene::TrackScene() {
     hero = body->AddComponent<PlexaRunnerEngine::PlayerController>();
     VortaLevelManager::Instance();
     token = PlexaRunnerEngine::ModuleGenerator::OnLevelInitFinished.Subscribe(
-        [this](std::shared_ptr<PlexaRunnerEngine::LevelData> level) { announced.push_back(level); });
+        [this](std::shared_ptr<PlexaRunnerEngine::LevelData> level) {
+            announced.push_back(level);
+        });
 }
 
-TrackScene::~TrackScene() { PlexaRunnerEngine::ModuleGenerator::OnLevelInitFinished.Unsubscribe(token); }
+TrackScene::~TrackScene() {
+    PlexaRunnerEngine::ModuleGenerator::OnLevelInitFinished.Unsubscribe(token);
+}
 
 VortaModuleGenerator* TrackScene::Generator(bool preload) {
     platform::GameObject* holder = world.Create("ModuleGenerator");
@@ -67,7 +74,9 @@ void TrackScene::MoveHeroTo(float z) {
     hero->transform()->SetPosition(at);
 }
 
-float TrackScene::HeroZ() const { return hero->transform()->position().z; }
+float TrackScene::HeroZ() const {
+    return hero->transform()->position().z;
+}
 
 void TrackScene::Run(float speed, double seconds) {
     const double end = platform::Time::time() + seconds;

@@ -19,7 +19,8 @@ class VortaLevelManagerTest : public ::testing::Test {
     VortaLevelManager* Levels(const std::string& topLevel, const std::string& resultsUpTo) {
         std::string results;
         if (!resultsUpTo.empty())
-            results = R"({"id":")" + resultsUpTo + R"(","score":"10","stars":"2","times_played":"1"})";
+            results =
+                R"({"id":")" + resultsUpTo + R"(","score":"10","stars":"2","times_played":"1"})";
         platform::Prefs::SetString("player", R"({"player":{"levels":[)" + results + "]}}");
         scene.data->Init(true);
         VortaPlayerManager::Instance()->Init(true);
@@ -56,7 +57,8 @@ TEST_F(VortaLevelManagerTest, ThePackagedCatalogueReadsAsTheGamesRecords) {
     for (const auto& [id, level] : levels->LevelList()->Levels) {
         ASSERT_TRUE(level->Setting) << id;
         EXPECT_TRUE(level->Validate(id)) << id;
-        ASSERT_TRUE(dynamic_cast<VortaWinConditionData*>(level->Setting->WinConditions->front().get()))
+        ASSERT_TRUE(
+            dynamic_cast<VortaWinConditionData*>(level->Setting->WinConditions->front().get()))
             << id;
         EXPECT_TRUE(platform::Resources::Load<platform::AudioClip>(
             std::string(VortaLevelManager::DEFAULT_MUSIC_PATH) + level->Setting->LevelMusicID))
@@ -73,7 +75,7 @@ struct LockCase {
 
 TEST_F(VortaLevelManagerTest, LevelsOpenOneAfterTheLastResultUpToTheTop) {
     const LockCase cases[] = {
-        {"LVL_0030", "", "LVL_0001", false},        {"LVL_0030", "", "LVL_0002", true},
+        {"LVL_0030", "", "LVL_0001", false},         {"LVL_0030", "", "LVL_0002", true},
         {"LVL_0030", "LVL_0004", "LVL_0005", false}, {"LVL_0030", "LVL_0004", "LVL_0006", true},
         {"LVL_0030", "LVL_0040", "LVL_0031", true},  {"LVL_0030", "LVL_0040", "LVL_0030", false},
         {"LVL_0030", "LVL_0004", "", true},          {"", "LVL_0040", "LVL_0041", false},
