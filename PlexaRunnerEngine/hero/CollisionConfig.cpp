@@ -19,13 +19,20 @@ namespace PlexaRunnerEngine {
 CollisionAction CollisionConfig::GetCollisionAction(VectorDirection direction) const {
     if (!AdvancedConfig) return DefaultCollisionAction;
     switch (direction) {
-        case VectorDirection::Front: return BackCollisionAction;
-        case VectorDirection::Back: return FrontCollisionAction;
-        case VectorDirection::Left: return RightCollisionAction;
-        case VectorDirection::Right: return LeftCollisionAction;
-        case VectorDirection::Up: return TopCollisionAction;
-        case VectorDirection::Down: return BottomCollisionAction;
-        default: return DefaultCollisionAction;
+        case VectorDirection::Front:
+            return BackCollisionAction;
+        case VectorDirection::Back:
+            return FrontCollisionAction;
+        case VectorDirection::Left:
+            return RightCollisionAction;
+        case VectorDirection::Right:
+            return LeftCollisionAction;
+        case VectorDirection::Up:
+            return TopCollisionAction;
+        case VectorDirection::Down:
+            return BottomCollisionAction;
+        default:
+            return DefaultCollisionAction;
     }
 }
 

@@ -16,7 +16,8 @@ PLATFORM_REGISTER(PlexaRunnerEngine::CollisionReceiver, "PlexaRunnerEngine.Colli
 namespace PlexaRunnerEngine {
 
 void CollisionReceiver::Awake() {
-    Collider = GameObjectUtils::GetComponentInHierarchy<platform::Collider>(gameObject(), true, true);
+    Collider =
+        GameObjectUtils::GetComponentInHierarchy<platform::Collider>(gameObject(), true, true);
     if (Collider) Collider->SetEnabled(true);
 }
 

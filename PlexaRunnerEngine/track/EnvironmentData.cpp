@@ -19,7 +19,8 @@ std::shared_ptr<EnvironmentData> EnvironmentData::Deserialize(
 
 std::string EnvironmentData::Serialize(const EnvironmentData* objectToSerialize) const {
     if (!objectToSerialize) return {};
-    return JsonUtils::CloseRecord(JsonUtils::SerializeStringParam(TAG_ID, objectToSerialize->Id, true));
+    return JsonUtils::CloseRecord(
+        JsonUtils::SerializeStringParam(TAG_ID, objectToSerialize->Id, true));
 }
 
 }  // namespace PlexaRunnerEngine

@@ -12,7 +12,9 @@ PLATFORM_REGISTER(PlexaRunnerEngine::FPSCounter, "PlexaRunnerEngine.FPSCounter")
 
 namespace PlexaRunnerEngine {
 
-void FPSCounter::Update() { deltaTime += (platform::Time::unscaledDeltaTime() - deltaTime) * 0.1f; }
+void FPSCounter::Update() {
+    deltaTime += (platform::Time::unscaledDeltaTime() - deltaTime) * 0.1f;
+}
 
 void FPSCounter::OnGUI() {
     // Before the first measured frame there is no rate to speak of.

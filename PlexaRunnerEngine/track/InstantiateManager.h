@@ -88,7 +88,8 @@ class InstantiateManager : public platform::Behaviour {
         if (!InstantiatedObjects) return;
         auto found = InstantiatedObjects->find(Id);
         if (found == InstantiatedObjects->end()) return;
-        if (T* copy = found->second.data.Object.Get()) platform::Object::Destroy(copy->gameObject());
+        if (T* copy = found->second.data.Object.Get())
+            platform::Object::Destroy(copy->gameObject());
         InstantiatedObjects->erase(found);
     }
 

@@ -35,7 +35,9 @@ void LODElement::OnEnable() {
     OnLODElementEnabled.Raise(this);
 }
 
-void LODElement::OnDisable() { OnLODElementDisabled.Raise(this); }
+void LODElement::OnDisable() {
+    OnLODElementDisabled.Raise(this);
+}
 
 int LODElement::CompareTo(const LODElement* other) const {
     if (!other) return 1;

@@ -41,6 +41,7 @@ class LODManager : public Singleton<Manager> {
     void OnDisable() override { UnBindEvents(); }
     void OnDestroy() override {
         this->StopAllRoutines();
+        UnBindEvents();
         Singleton<Manager>::OnDestroy();
     }
     virtual void BindEvents() {
@@ -72,7 +73,8 @@ class LODManager : public Singleton<Manager> {
             const size_t count = LODElements ? LODElements->size() : 0;
             for (size_t i = 0; i < count; ++i) {
                 T* element = ElementAt(i);
-                if (element && element->ApplyCorrectLOD()) co_await platform::EndOfFrame{};
+                // The next switch waits for the next frame: one band change per frame.
+                if (element && element->ApplyCorrectLOD()) co_await platform::NextFrame{};
             }
             co_await platform::EndOfFrame{};
             CheckPerformance();
@@ -114,10 +116,9 @@ class LODManager : public Singleton<Manager> {
     }
     virtual void SortList() {
         if (!isInitialized || !LODElements) return;
-        std::stable_sort(LODElements->begin(), LODElements->end(),
-                         [](const auto& a, const auto& b) {
-                             return a && (!b || a->CompareTo(b.Get()) < 0);
-                         });
+        std::stable_sort(
+            LODElements->begin(), LODElements->end(),
+            [](const auto& a, const auto& b) { return a && (!b || a->CompareTo(b.Get()) < 0); });
     }
     // Every element shares one list, whatever its band.
     virtual void AddElementToLODLevel(T* element, int /*LODLevel*/, bool autoSortOnFinish) {
@@ -127,7 +128,9 @@ class LODManager : public Singleton<Manager> {
         if (autoSortOnFinish) SortList();
     }
 
-    bool CheckPerformance() { return PerformanceChecker ? PerformanceChecker->CheckPerformance() : false; }
+    bool CheckPerformance() {
+        return PerformanceChecker ? PerformanceChecker->CheckPerformance() : false;
+    }
     void HandleOnLODElementEnabled(LODElement* element) {
         T* typed = dynamic_cast<T*>(element);
         if (!isInitialized || !typed) return;

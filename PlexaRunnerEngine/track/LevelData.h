@@ -32,7 +32,8 @@ class LevelData : public ISerializableObject<LevelData> {
     bool Validate(const std::string& key) const override;
 
     virtual std::shared_ptr<LevelData> CreateDeserializeInstance() const;
-    virtual std::shared_ptr<LevelSettingData> DeserializeLevelSetting(const nlohmann::json& map) const;
+    virtual std::shared_ptr<LevelSettingData> DeserializeLevelSetting(
+        const nlohmann::json& map) const;
     virtual std::string SerializeLevelSetting(const LevelData* record) const;
 };
 

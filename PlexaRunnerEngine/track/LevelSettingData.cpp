@@ -32,8 +32,8 @@ std::shared_ptr<LevelSettingData> LevelSettingData::Deserialize(
 std::string LevelSettingData::Serialize(const LevelSettingData* objectToSerialize) const {
     if (!objectToSerialize) return {};
     const LevelSettingData& s = *objectToSerialize;
-    std::string fields = JsonUtils::SerializeStringParam(TAG_ENV, s.Environment, true) +
-                         SerializeWinConditions(&s);
+    std::string fields =
+        JsonUtils::SerializeStringParam(TAG_ENV, s.Environment, true) + SerializeWinConditions(&s);
     if (!IsMissingOrEmpty(s.LoseConditions))
         fields += JsonUtils::SerializeListParam(TAG_LOSE_CONDS, s.LoseConditions, true);
     if (!IsMissingOrEmpty(s.Regions))

@@ -38,7 +38,9 @@ void Module::Start() {
         InstantiateAllModuleObjects();
 }
 
-void Module::InstantiateAllModuleObjectsWithCoroutine() { StartRoutine(InstantiateModuleObjects()); }
+void Module::InstantiateAllModuleObjectsWithCoroutine() {
+    StartRoutine(InstantiateModuleObjects());
+}
 
 void Module::InstantiateAllModuleObjects() {
     for (ModuleObjectFilter* filter : FiltersOf(gameObject()))
@@ -63,7 +65,8 @@ platform::Routine Module::InstantiateModuleObjects() {
 void Module::InstantiateSingleModuleObjectFilter(platform::Transform* filterTransform,
                                                  bool checkPriority) {
     ModuleObjectFilter* filter =
-        filterTransform ? filterTransform->gameObject()->GetComponent<ModuleObjectFilter>() : nullptr;
+        filterTransform ? filterTransform->gameObject()->GetComponent<ModuleObjectFilter>()
+                        : nullptr;
     if (!filter) return;
     if (checkPriority && PerformanceChecker &&
         filter->GetSpawnPriority() < PerformanceChecker->GetCurrentPriority())
@@ -98,12 +101,15 @@ ModuleObjectContainer* Module::GetModuleObjectContainer(int moduleObjectType) {
     return container;
 }
 
-void Module::DestroyMe() { StartRoutine(DestroyMeCoroutine()); }
+void Module::DestroyMe() {
+    StartRoutine(DestroyMeCoroutine());
+}
 
 platform::Routine Module::DestroyMeCoroutine() {
     // Taken at the start: a destroyed child lingers until the frame's end.
     std::vector<platform::Ref<platform::GameObject>> children;
-    for (platform::Transform* child : transform()->children()) children.emplace_back(child->gameObject());
+    for (platform::Transform* child : transform()->children())
+        children.emplace_back(child->gameObject());
     for (const auto& child : children) {
         if (child) platform::Object::Destroy(child.Get());
         co_await platform::EndOfFrame{};
@@ -111,7 +117,9 @@ platform::Routine Module::DestroyMeCoroutine() {
     platform::Object::Destroy(gameObject());
 }
 
-float Module::GetMinZ() const { return transform()->position().z; }
+float Module::GetMinZ() const {
+    return transform()->position().z;
+}
 
 float Module::GetMaxZ() const {
     if (Data && Data->ModuleLength >= 0.f) return GetMinZ() + Data->ModuleLength;

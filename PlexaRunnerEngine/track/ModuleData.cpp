@@ -21,7 +21,8 @@ std::string ModuleData::Serialize(const ModuleData* objectToSerialize) const {
     if (!objectToSerialize) return {};
     return JsonUtils::CloseRecord(
         JsonUtils::SerializeStringParam(TAG_ID, objectToSerialize->Id, true) +
-        JsonUtils::SerializeSerializableParam(TAG_MODULE_SETTING, objectToSerialize->Setting, true) +
+        JsonUtils::SerializeSerializableParam(TAG_MODULE_SETTING, objectToSerialize->Setting,
+                                              true) +
         JsonUtils::SerializeStringParam(TAG_PATH, objectToSerialize->PrefabPath, true));
 }
 

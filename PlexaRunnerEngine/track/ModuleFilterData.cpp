@@ -13,8 +13,10 @@ std::shared_ptr<ModuleFilterData> ModuleFilterData::Deserialize(
     filter->FixedModulesList =
         JsonUtils::DeserializeStringListParam(TAG_FIXED_MODULES, *map, std::nullopt)
             .value_or(std::vector<std::string>{});
-    filter->OnlyOneFixedModule = JsonUtils::DeserializeBoolParam(TAG_ONLY_ONE_FIXED_MODULE, *map, false);
-    filter->RandomFixedModules = JsonUtils::DeserializeBoolParam(TAG_RANDOM_FIXED_MODULES, *map, false);
+    filter->OnlyOneFixedModule =
+        JsonUtils::DeserializeBoolParam(TAG_ONLY_ONE_FIXED_MODULE, *map, false);
+    filter->RandomFixedModules =
+        JsonUtils::DeserializeBoolParam(TAG_RANDOM_FIXED_MODULES, *map, false);
     filter->AlternativePaths =
         JsonUtils::DeserializeListParam<ModuleFilterData>(TAG_ALT_PATHS, *map, *this, std::nullopt)
             .value_or(std::vector<std::shared_ptr<ModuleFilterData>>{});

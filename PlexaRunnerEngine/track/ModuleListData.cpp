@@ -2,7 +2,8 @@
 
 namespace PlexaRunnerEngine {
 
-std::shared_ptr<ModuleListData> ModuleListData::Deserialize(const nlohmann::json& objectDict) const {
+std::shared_ptr<ModuleListData> ModuleListData::Deserialize(
+    const nlohmann::json& objectDict) const {
     if (!objectDict.is_object() || objectDict.empty()) return nullptr;
     const nlohmann::json& map = JsonUtils::MapUnderTag(TAG_THIS, objectDict);
     const nlohmann::json* array = JsonUtils::FindValue(TAG_THIS, map);

@@ -41,13 +41,15 @@ ModuleObject* ModuleObjectFilter::InstantiateModuleObject(ModuleObjectFilter* fi
     ModuleObject* prefab = candidates.front()->Prefab();
     ModuleObject* clone = prefab ? platform::Object::Instantiate(prefab) : nullptr;
     if (!clone) {
-        Debug::LogError("[ModuleObjectFilter] Unable to find my MO: " + filter->gameObject()->name());
+        Debug::LogError("[ModuleObjectFilter] Unable to find my MO: " +
+                        filter->gameObject()->name());
         return nullptr;
     }
     if (clone->Config) clone->gameObject()->SetName(clone->Config->Id);
     platform::Transform* placed = clone->transform();
     placed->SetParent(ParentFor(filter, parentModule, clone));
-    placed->SetPositionAndRotation(filter->transform()->position(), filter->transform()->rotation());
+    placed->SetPositionAndRotation(filter->transform()->position(),
+                                   filter->transform()->rotation());
     placed->SetLocalScale(filter->transform()->localScale());
     clone->gameObject()->SetActive(true);
     return ApplyConfigChanges(filter, clone);
@@ -67,10 +69,12 @@ ModuleObject* ModuleObjectFilter::ApplyConfigChanges(ModuleObject* moToChange) {
 void ModuleObjectFilter::DisableColliders(ModuleObject* moToChange) {
     if (!moToChange) return;
     const CollisionConfig* config = moToChange->CollisionConfig.Get();
-    if (config && (config->AdvancedConfig || config->DefaultCollisionAction != CollisionAction::None))
+    if (config &&
+        (config->AdvancedConfig || config->DefaultCollisionAction != CollisionAction::None))
         return;
-    for (platform::Collider* collider : GameObjectUtils::GetComponentsInHierarchy<platform::Collider>(
-             moToChange->gameObject(), true, true))
+    for (platform::Collider* collider :
+         GameObjectUtils::GetComponentsInHierarchy<platform::Collider>(moToChange->gameObject(),
+                                                                       true, true))
         collider->SetEnabled(false);
 }
 

@@ -4,8 +4,8 @@ namespace PlexaRunnerEngine {
 
 std::shared_ptr<ModuleObjectListData> ModuleObjectListData::Deserialize(
     const nlohmann::json& objectDict) const {
-    auto records =
-        JsonUtils::DeserializeListRecord<ModuleObjectData>(TAG_THIS, objectDict, ModuleObjectData());
+    auto records = JsonUtils::DeserializeListRecord<ModuleObjectData>(TAG_THIS, objectDict,
+                                                                      ModuleObjectData());
     if (!records) return nullptr;
     auto list = std::make_shared<ModuleObjectListData>();
     list->ModuleObjects = std::move(*records);

@@ -20,7 +20,8 @@ class ModuleObjectListData : public ISerializableObject<ModuleObjectListData> {
 
     using ISerializableObject<ModuleObjectListData>::Deserialize;
     using ISerializableObject<ModuleObjectListData>::Serialize;
-    std::shared_ptr<ModuleObjectListData> Deserialize(const nlohmann::json& objectDict) const override;
+    std::shared_ptr<ModuleObjectListData> Deserialize(
+        const nlohmann::json& objectDict) const override;
     std::string Serialize(const ModuleObjectListData* objectToSerialize) const override;
 };
 

@@ -23,7 +23,8 @@ class ModuleObjectProvider : public Singleton<ModuleObjectProvider> {
 
     using Records = std::vector<std::shared_ptr<ModuleObjectData>>;
 
-    std::shared_ptr<ModuleObjectListData> ModuleObjectList = std::make_shared<ModuleObjectListData>();
+    std::shared_ptr<ModuleObjectListData> ModuleObjectList =
+        std::make_shared<ModuleObjectListData>();
     platform::Ref<PlexaRunnerEngine::DataManager> DataManager;
     bool IsInitialized = false;
 
@@ -34,7 +35,8 @@ class ModuleObjectProvider : public Singleton<ModuleObjectProvider> {
         const std::vector<std::shared_ptr<ModuleObjectSetting>>& settings);
     // Description matches in catalogue order, then the fixed ids in list order.
     virtual Records GetModuleObjectsByFilter(const ModuleObjectFilter* filter);
-    virtual std::shared_ptr<ModuleObjectData> GetModuleObjectById(const std::string& moduleObjectId);
+    virtual std::shared_ptr<ModuleObjectData> GetModuleObjectById(
+        const std::string& moduleObjectId);
     std::shared_ptr<ModuleObjectListData> LoadAllModuleObjects(bool forceLoad);
 
   private:

@@ -18,7 +18,9 @@ void ReadPresent(std::string_view key, const nlohmann::json& map, T& field, T ba
         field = JsonUtils::DeserializeFloatParam(key, map, badValue);
 }
 
-bool IsSet(float value) { return value != -1.f; }
+bool IsSet(float value) {
+    return value != -1.f;
+}
 
 // Each test needs the same-named bounds of both set and compares with the opposite bound, so
 // an unset opposite bound counts as -1.

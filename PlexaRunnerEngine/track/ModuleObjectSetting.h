@@ -51,7 +51,8 @@ class ModuleObjectSetting : public ISerializableObject<ModuleObjectSetting> {
     using ISerializableObject<ModuleObjectSetting>::Serialize;
     // A missing key keeps its default; a value that is not quoted text, or does not parse,
     // reads 0 (false; 3 for the wall-run height).
-    std::shared_ptr<ModuleObjectSetting> Deserialize(const nlohmann::json& objectDict) const override;
+    std::shared_ptr<ModuleObjectSetting> Deserialize(
+        const nlohmann::json& objectDict) const override;
     std::string Serialize(const ModuleObjectSetting* objectToSerialize) const override;
     bool Validate(const std::string& key) const override;
 

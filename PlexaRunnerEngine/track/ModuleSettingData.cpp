@@ -7,7 +7,9 @@
 namespace PlexaRunnerEngine {
 namespace {
 
-bool IsSet(float value) { return value != -1.f; }
+bool IsSet(float value) {
+    return value != -1.f;
+}
 
 // A lower-against-upper test that applies only when both named values are set.
 bool Fails(float filterBound, float moduleBound, float compared, bool filterBelow) {
@@ -52,20 +54,21 @@ std::shared_ptr<ModuleSettingData> ModuleSettingData::Deserialize(
 std::string ModuleSettingData::Serialize(const ModuleSettingData* objectToSerialize) const {
     if (!objectToSerialize) return {};
     const ModuleSettingData& s = *objectToSerialize;
-    std::string fields = JsonUtils::SerializeFloatParam(TAG_MAX_VELOCITY, s.MaxVelocity, true) +
-                         JsonUtils::SerializeFloatParam(TAG_MIN_VELOCITY, s.MinVelocity, true) +
-                         JsonUtils::SerializeIntParam(TAG_MAX_LEVEL, s.MaxLevel, true) +
-                         JsonUtils::SerializeIntParam(TAG_MIN_LEVEL, s.MinLevel, true) +
-                         JsonUtils::SerializeIntParam(TAG_MAX_DIFFICULTY, s.MaxDifficulty, true) +
-                         JsonUtils::SerializeIntParam(TAG_MIN_DIFFICULTY, s.MinDifficulty, true) +
-                         JsonUtils::SerializeIntParam(TAG_INITIAL_LANE_COUNT, s.InitialLaneCount, true) +
-                         JsonUtils::SerializeIntParam(TAG_FINAL_LANE_COUNT, s.FinalLaneCount, true) +
-                         JsonUtils::SerializeFloatParam(TAG_MODULE_LENGTH, s.ModuleLength, true) +
-                         JsonUtils::SerializeBoolParam(TAG_IS_TRANSITION, s.IsTransition, true) +
-                         JsonUtils::SerializeBoolParam(TAG_IS_RESPAWN_MODULE, s.IsRespawnModule, true);
+    std::string fields =
+        JsonUtils::SerializeFloatParam(TAG_MAX_VELOCITY, s.MaxVelocity, true) +
+        JsonUtils::SerializeFloatParam(TAG_MIN_VELOCITY, s.MinVelocity, true) +
+        JsonUtils::SerializeIntParam(TAG_MAX_LEVEL, s.MaxLevel, true) +
+        JsonUtils::SerializeIntParam(TAG_MIN_LEVEL, s.MinLevel, true) +
+        JsonUtils::SerializeIntParam(TAG_MAX_DIFFICULTY, s.MaxDifficulty, true) +
+        JsonUtils::SerializeIntParam(TAG_MIN_DIFFICULTY, s.MinDifficulty, true) +
+        JsonUtils::SerializeIntParam(TAG_INITIAL_LANE_COUNT, s.InitialLaneCount, true) +
+        JsonUtils::SerializeIntParam(TAG_FINAL_LANE_COUNT, s.FinalLaneCount, true) +
+        JsonUtils::SerializeFloatParam(TAG_MODULE_LENGTH, s.ModuleLength, true) +
+        JsonUtils::SerializeBoolParam(TAG_IS_TRANSITION, s.IsTransition, true) +
+        JsonUtils::SerializeBoolParam(TAG_IS_RESPAWN_MODULE, s.IsRespawnModule, true);
     if (s.FixedRespawnModules && !s.FixedRespawnModules->empty())
-        fields += JsonUtils::SerializeStringListParam(TAG_FIXED_RESPAWN_MODULES, s.FixedRespawnModules,
-                                                      true);
+        fields += JsonUtils::SerializeStringListParam(TAG_FIXED_RESPAWN_MODULES,
+                                                      s.FixedRespawnModules, true);
     if (s.Environments && !s.Environments->empty())
         fields += JsonUtils::SerializeStringListParam(TAG_ENVIRONMENTS, s.Environments, true);
     return JsonUtils::CloseRecord(fields);
@@ -102,7 +105,8 @@ bool ModuleSettingData::MatchWith(const ModuleSettingData* setting) const {
         Fails(float(InitialLaneCount), float(m.InitialLaneCount), float(m.FinalLaneCount), true) ||
         Fails(float(FinalLaneCount), float(m.FinalLaneCount), float(m.InitialLaneCount), true))
         return false;
-    if (IsSet(ModuleLength) && IsSet(m.ModuleLength) && ModuleLength != m.ModuleLength) return false;
+    if (IsSet(ModuleLength) && IsSet(m.ModuleLength) && ModuleLength != m.ModuleLength)
+        return false;
     if (IsTransition != m.IsTransition) return false;
     return SharesAnEnvironment(Environments, m.Environments);
 }

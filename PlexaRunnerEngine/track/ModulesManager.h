@@ -34,7 +34,8 @@ class ModulesManager : public Singleton<ModulesManager> {
     // The fixed ids' records in the filter's order, else every record its setting matches.
     Records GetModulesByFilter(const ModuleFilterData* filter) const;
     // The first respawn module whose first environment is `environment`.
-    std::shared_ptr<ModuleData> GetRespawnModuleForEnvironment(const std::string& environment) const;
+    std::shared_ptr<ModuleData> GetRespawnModuleForEnvironment(
+        const std::string& environment) const;
 };
 
 }  // namespace PlexaRunnerEngine

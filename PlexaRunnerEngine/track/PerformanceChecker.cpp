@@ -23,7 +23,8 @@ platform::Event<PerformancePriority> PerformanceChecker::OnChangePriority;
 
 void PerformanceChecker::Init() {
     Log("[PerformanceChecker] Init.");
-    if (MinSamplesToCheckPriority <= 0) MinSamplesToCheckPriority = DEFAULT_MIN_SAMPLES_TO_CHECK_PRIORITY;
+    if (MinSamplesToCheckPriority <= 0)
+        MinSamplesToCheckPriority = DEFAULT_MIN_SAMPLES_TO_CHECK_PRIORITY;
     Samples.emplace();
     CurrentPriority = DefaultPriority;
     std::stable_sort(Priorities.begin(), Priorities.end(),
@@ -66,7 +67,9 @@ float PerformanceChecker::AnalyseSamples() {
     return sum / float(window);
 }
 
-float PerformanceChecker::GetCurrentFPS() { return FPSCounter ? FPSCounter->FPS : 0.f; }
+float PerformanceChecker::GetCurrentFPS() {
+    return FPSCounter ? FPSCounter->FPS : 0.f;
+}
 
 void PerformanceChecker::Log(const std::string& message) {
     if (!message.empty()) platform::Log::Info(message);

@@ -4,9 +4,7 @@
 
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameplayGameMode.h"
-#include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
-#include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/flow/VortaScoreNumber.h"
 #include "platform/core/Transform.h"
@@ -92,23 +90,11 @@ void VortaScoreManager::RemoveChestsCollected() {
 void VortaScoreManager::ShowScoreNumber(DestructibleObject* enemy, bool defeated) {
     if (!ScoreNumberPrefab || !enemy) return;
     const float value = defeated ? enemy->ScorePerDefeated : enemy->ScorePerAvoided;
-    platform::Transform* anchor = nullptr;
-    if (defeated) {
-        anchor = enemy->DestructionParticleContainer.Get();
-    } else if (auto* hero = PlexaRunnerEngine::GameManager::Instance()
-                                ->PlayerManager()
-                                ->PlayerController()) {
-        anchor = hero->transform();
-    }
     platform::GameObject* number = platform::Object::Instantiate(ScoreNumberPrefab.Get());
-    if (anchor) {
-        if (defeated) {
-            number->transform()->SetPosition(anchor->position());
-        } else {
-            number->transform()->SetParent(anchor, false);
-            number->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-        }
-    }
+    // A defeat's number stands where the enemy fell; a dodge's belongs beside the playing
+    // character, which places it once the characters exist.
+    if (defeated && enemy->DestructionParticleContainer)
+        number->transform()->SetPosition(enemy->DestructionParticleContainer->position());
     if (platform::Camera* camera = platform::Camera::main())
         number->transform()->SetParent(camera->transform(), true);
     if (auto* digits = number->GetComponent<VortaScoreNumber>())

@@ -4,8 +4,8 @@
 
 namespace Vorta {
 
-std::shared_ptr<PlexaRunnerEngine::LevelSettingData> VortaLevelSettingData::CreateDeserializeInstance()
-    const {
+std::shared_ptr<PlexaRunnerEngine::LevelSettingData>
+VortaLevelSettingData::CreateDeserializeInstance() const {
     return std::make_shared<VortaLevelSettingData>();
 }
 

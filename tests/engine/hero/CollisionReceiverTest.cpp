@@ -38,8 +38,8 @@ TEST(CollisionConfig, AdvancedConfigAnswersTheTouchedSideElseTheDefault) {
 
     config->AdvancedConfig = true;
     // Running into the front face gives a normal pointing back (Back), and so on.
-    const SideCase cases[] = {{D::Back, A::Block},  {D::Front, A::Return}, {D::Left, A::Hurt},
-                              {D::Right, A::Return}, {D::Up, A::None},      {D::Down, A::Hurt},
+    const SideCase cases[] = {{D::Back, A::Block},        {D::Front, A::Return}, {D::Left, A::Hurt},
+                              {D::Right, A::Return},      {D::Up, A::None},      {D::Down, A::Hurt},
                               {static_cast<D>(9), A::Run}};
     for (const SideCase& c : cases)
         EXPECT_EQ(config->GetCollisionAction(c.direction), c.expected) << int(c.direction);

@@ -54,8 +54,7 @@ TEST(ModuleObject, ATemplateCopyKeepsItsOwnConfigurationAndEnvironment) {
     EXPECT_EQ(copy->Config->MinHeight, 3) << "unset size classes keep the component's default";
     ASSERT_TRUE(copy->Config->Environment);
     EXPECT_EQ(copy->Config->Environment->Id, "Forest");
-    EXPECT_NE(copy->Config->Environment,
-              original->GetComponent<ModuleObjectConfig>()->Environment);
+    EXPECT_NE(copy->Config->Environment, original->GetComponent<ModuleObjectConfig>()->Environment);
     EXPECT_EQ(copy->CollisionConfig->DefaultCollisionAction, CollisionAction::Hurt);
     EXPECT_FALSE(copy->DisableColliderOnCollide);
     EXPECT_TRUE(copy->Collider);

@@ -12,6 +12,7 @@
 #include "game/flow/ProfileScene.h"
 #include "game/flow/VortaScoreManager.h"
 #include "game/flow/VortaScoreNumber.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/storage/Prefs.h"
@@ -59,6 +60,21 @@ TEST_F(Scoring, EachDefeatRaisesTheComboUntilAQuietSpellResetsIt) {
     score->CollectCoins(0, 1);
     EXPECT_FLOAT_EQ(score->Score(), 0.f);
     EXPECT_FLOAT_EQ(score->Coins(), 0.f);
+}
+
+TEST_F(Scoring, ADefeatShowsItsScoreWhereTheEnemyFell) {
+    score->ScoreNumberPrefab = scene.world.LoadTemplate(
+        R"({"name":"ScoreNumber","components":[{"type":"Vorta.VortaScoreNumber"}]})");
+    platform::GameObject* container = scene.world.Create("Container", enemy->gameObject());
+    container->transform()->SetPosition({1.f, 2.f, 3.f});
+    enemy->DestructionParticleContainer = container->transform();
+
+    enemy->NotifyDied();
+    auto numbers = scene.world.world().FindObjectsOfType<VortaScoreNumber>();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0]->transform()->position(), platform::Vector3(1.f, 2.f, 3.f));
+    scene.world.StepSeconds(1.1);
+    EXPECT_TRUE(scene.world.world().FindObjectsOfType<VortaScoreNumber>().empty());
 }
 
 TEST_F(Scoring, DodgesInQuickSuccessionCountOnce) {

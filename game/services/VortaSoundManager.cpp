@@ -1,0 +1,83 @@
+#include "game/services/VortaSoundManager.h"
+
+#include <algorithm>
+
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaSoundManager, "Vorta.VortaSoundManager") {
+    type.Field("registeredSoundsList", &Vorta::VortaSoundManager::registeredSoundsList);
+}
+
+namespace Vorta {
+namespace {
+
+bool MusicEnabled() {
+    auto settings = PlexaRunnerEngine::GameManager::Instance()->Settings();
+    return !settings || settings->MusicEnabled;
+}
+
+}  // namespace
+
+void VortaSoundManager::Awake() {
+    SoundManager::Awake();
+    soundsDictionary.clear();
+    for (const auto& record : registeredSoundsList) AddSound(record, true);
+}
+
+void VortaSoundManager::RegisterSound(std::shared_ptr<SoundEffect> effect, bool checkForDuplicate) {
+    if (!effect) return;
+    if (checkForDuplicate &&
+        std::any_of(registeredSoundsList.begin(), registeredSoundsList.end(),
+                    [&](const auto& known) { return known && *known == *effect; }))
+        return;
+    registeredSoundsList.push_back(effect);
+    AddSound(effect, true);
+}
+
+bool VortaSoundManager::AddSound(std::shared_ptr<SoundEffect> effect, bool checkForDuplicate) {
+    if (!effect) return false;
+    if (checkForDuplicate && soundsDictionary.count(effect->id)) return false;
+    auto* controller = gameObject()->AddComponent<SoundEffectController>();
+    effect->ResetDefaults();
+    const std::string id = effect->id;
+    controller->InitComponent(std::move(effect));
+    soundsDictionary[id] = controller;
+    return true;
+}
+
+SoundEffectController* VortaSoundManager::Item(const std::string& id) const {
+    auto found = soundsDictionary.find(id);
+    return found == soundsDictionary.end() ? nullptr : found->second.Get();
+}
+
+void VortaSoundManager::PlayMusic(const std::string& musicId, bool restart, float fadeInTime,
+                                  float fadeOutTime) {
+    if (currentMusicId == musicId && !restart) return;
+    StopMusic(fadeOutTime);
+    SoundEffectController* controller = Item(musicId);
+    if (!controller) return;
+    CheckMusicEnabled(controller);
+    if (fadeInTime > 0.f)
+        controller->PlayFadeIn(fadeInTime, !MusicEnabled());
+    else
+        controller->Play();
+    currentMusicId = musicId;
+}
+
+void VortaSoundManager::StopMusic(float fadeOutTime) {
+    if (!currentMusicId) return;
+    SoundEffectController* controller = Item(*currentMusicId);
+    if (!controller) return;
+    if (fadeOutTime > 0.f)
+        controller->StopFadeOut(fadeOutTime);
+    else
+        controller->Stop();
+}
+
+void VortaSoundManager::CheckMusicEnabled(SoundEffectController* controller) const {
+    if (controller && !controller->audioSourceBuffer.empty())
+        controller->SetVolume(MusicEnabled() ? 1.f : 0.f);
+}
+
+}  // namespace Vorta

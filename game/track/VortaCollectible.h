@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "PlexaRunnerEngine/hero/CollisionReceiver.h"
+#include "platform/loop/Event.h"
+
+namespace Vorta {
+
+// The game's collectibles (chests, daily-challenge pieces) announce what was collected.
+class VortaCollectible : public PlexaRunnerEngine::CollisionReceiver {
+    PLATFORM_TYPE(VortaCollectible, PlexaRunnerEngine::CollisionReceiver)
+
+    static platform::Event<std::string> OnCollect;
+
+    void RaiseOnCollect(const std::string& id);
+};
+
+}  // namespace Vorta

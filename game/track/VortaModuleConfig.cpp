@@ -1,0 +1,5 @@
+#include "game/track/VortaModuleConfig.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaModuleConfig, "Vorta.VortaModuleConfig") {}

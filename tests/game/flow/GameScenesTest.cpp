@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/testing/TestWorld.h"
+
+namespace Vorta {
+namespace {
+
+using platform::SceneManager;
+
+// The packaged scenes hold the game's own components, so they load where the game is linked.
+TEST(GameScenes, TheBuildListNamesTheSevenScenesAndEachLoads) {
+    platform::testing::TestWorld world;
+    const std::vector<std::string> names{"LegalAgreement", "PreSplash", "Splash",  "Gameplay",
+                                         "Story",          "Banner",    "AdPrompt"};
+    for (int index = 0; index < int(names.size()); ++index) {
+        SceneManager::LoadScene(index);
+        world.StepFrames(1);
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), names[size_t(index)]);
+        EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), index);
+    }
+    EXPECT_TRUE(world.log().Lines().empty());
+}
+
+}  // namespace
+}  // namespace Vorta
