@@ -298,7 +298,7 @@ platform::Routine ModuleGenerator::InstantiateModuleCoroutine(std::shared_ptr<Mo
     }
     prefab->LoadWithCoroutine = index == -1;
     Module* module = platform::Object::Instantiate(prefab);
-    if (module->Data) module->Data->FromData(data.get());
+    if (module->Data) module->Data->FromData(data);
     module->gameObject()->SetName("Generated Module " + data->Id);
     if (ModulesParent) {
         module->transform()->SetParent(ModulesParent->transform());
@@ -354,7 +354,7 @@ platform::Routine ModuleGenerator::InstantiateRespawnModuleCoroutine(
     if (!prefab || !first) co_return;
     prefab->LoadWithCoroutine = false;
     Module* module = platform::Object::Instantiate(prefab);
-    if (module->Data) module->Data->FromData(data.get());
+    if (module->Data) module->Data->FromData(data);
     module->gameObject()->SetName("Generated Respawn Module " + data->Id);
     module->transform()->SetParent(first->transform());
     module->transform()->SetAsLastSibling();
