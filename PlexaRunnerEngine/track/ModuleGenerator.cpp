@@ -137,6 +137,7 @@ void ModuleGenerator::InitLevel(const std::string& levelId, bool /*restartMinZ*/
     LevelFilterList = GenerateFilterList(CurrentLevelData);
     CurrentFilterIndex = 0;
     StopRoutine(initialPlacement);
+    ++levelStarts;
     initialPlacement = StartRoutine(GenerateNextModulesInit(true, 0));
 }
 
@@ -288,8 +289,11 @@ platform::Routine ModuleGenerator::InstantiateModuleCoroutine(std::shared_ptr<Mo
                                                               int alternativePathIndex, int index) {
     auto request = platform::Resources::LoadAsync<Module>(std::string(ModuleData::MODULE_RES_PATH) +
                                                           data->PrefabPath);
+    // A module still loading when a new level starts belongs to the old track.
+    const int levelStart = levelStarts;
     co_await request;
     co_await platform::NextFrame{};
+    if (levelStart != levelStarts) co_return;
     auto* prefab = dynamic_cast<Module*>(request->asset());
     if (!prefab) {
         Debug::LogError("[ModuleGenerator] Unable to load module: " + data->Id + " -- " +
