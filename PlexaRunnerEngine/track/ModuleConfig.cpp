@@ -44,7 +44,7 @@ std::shared_ptr<ModuleData> ModuleConfig::ToData() const {
     return data;
 }
 
-void ModuleConfig::FromData(const ModuleData* data) {
+void ModuleConfig::FromData(const std::shared_ptr<ModuleData>& data) {
     if (!data || !data->Setting) return;
     const ModuleSettingData& s = *data->Setting;
     Id = data->Id;

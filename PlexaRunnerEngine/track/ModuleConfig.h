@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PlexaRunnerEngine/data/ISerializableComponent.h"
 #include "PlexaRunnerEngine/track/ModuleData.h"
 #include "platform/core/Behaviour.h"
 
@@ -12,7 +13,7 @@ namespace PlexaRunnerEngine {
 
 // On every module template: its catalogue record flattened into one component. The generator
 // overwrites it with the record it placed the module for.
-class ModuleConfig : public platform::Behaviour {
+class ModuleConfig : public platform::Behaviour, public ISerializableComponent<ModuleData> {
     PLATFORM_TYPE(ModuleConfig, platform::Behaviour)
 
     std::string Id;
@@ -31,10 +32,10 @@ class ModuleConfig : public platform::Behaviour {
     std::vector<std::string> FixedRespawnModules;
     std::vector<std::string> Environments;
 
-    virtual std::shared_ptr<ModuleData> ToData() const;
+    std::shared_ptr<ModuleData> ToData() const override;
     // Nothing for no record or a record without setting.
-    virtual void FromData(const ModuleData* data);
-    virtual std::shared_ptr<ModuleData> CreateDataInstance() const;
+    void FromData(const std::shared_ptr<ModuleData>& data) override;
+    std::shared_ptr<ModuleData> CreateDataInstance() const override;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -137,6 +137,7 @@ void ModuleGenerator::InitLevel(const std::string& levelId, bool /*restartMinZ*/
     LevelFilterList = GenerateFilterList(CurrentLevelData);
     CurrentFilterIndex = 0;
     StopRoutine(initialPlacement);
+    ++levelStarts;
     initialPlacement = StartRoutine(GenerateNextModulesInit(true, 0));
 }
 
@@ -288,8 +289,11 @@ platform::Routine ModuleGenerator::InstantiateModuleCoroutine(std::shared_ptr<Mo
                                                               int alternativePathIndex, int index) {
     auto request = platform::Resources::LoadAsync<Module>(std::string(ModuleData::MODULE_RES_PATH) +
                                                           data->PrefabPath);
+    // A module still loading when a new level starts belongs to the old track.
+    const int levelStart = levelStarts;
     co_await request;
     co_await platform::NextFrame{};
+    if (levelStart != levelStarts) co_return;
     auto* prefab = dynamic_cast<Module*>(request->asset());
     if (!prefab) {
         Debug::LogError("[ModuleGenerator] Unable to load module: " + data->Id + " -- " +
@@ -298,7 +302,7 @@ platform::Routine ModuleGenerator::InstantiateModuleCoroutine(std::shared_ptr<Mo
     }
     prefab->LoadWithCoroutine = index == -1;
     Module* module = platform::Object::Instantiate(prefab);
-    if (module->Data) module->Data->FromData(data.get());
+    if (module->Data) module->Data->FromData(data);
     module->gameObject()->SetName("Generated Module " + data->Id);
     if (ModulesParent) {
         module->transform()->SetParent(ModulesParent->transform());
@@ -354,7 +358,7 @@ platform::Routine ModuleGenerator::InstantiateRespawnModuleCoroutine(
     if (!prefab || !first) co_return;
     prefab->LoadWithCoroutine = false;
     Module* module = platform::Object::Instantiate(prefab);
-    if (module->Data) module->Data->FromData(data.get());
+    if (module->Data) module->Data->FromData(data);
     module->gameObject()->SetName("Generated Respawn Module " + data->Id);
     module->transform()->SetParent(first->transform());
     module->transform()->SetAsLastSibling();

@@ -106,6 +106,8 @@ class ModuleGenerator : public platform::Behaviour {
     float HeroZ() const;
 
     platform::RoutineHandle initialPlacement;
+    // Counts level starts, so that a load finishing late knows its track is gone.
+    int levelStarts = 0;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -32,7 +32,7 @@ std::shared_ptr<ModuleObjectData> ModuleObjectConfig::ToData() const {
     return data;
 }
 
-void ModuleObjectConfig::FromData(const ModuleObjectData* data) {
+void ModuleObjectConfig::FromData(const std::shared_ptr<ModuleObjectData>& data) {
     if (!data || !data->Setting) return;
     Id = data->Id;
     PrefabPath = data->PrefabPath;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "PlexaRunnerEngine/data/ISerializableComponent.h"
 #include "PlexaRunnerEngine/track/EnvironmentData.h"
 #include "PlexaRunnerEngine/track/ModuleObjectData.h"
 #include "PlexaRunnerEngine/track/ModuleObjectSetting.h"
@@ -12,7 +13,8 @@ namespace PlexaRunnerEngine {
 
 // On the root of every track-object template: where the object fits (kind, environment, size
 // class, speed, level and difficulty windows) and how the hero meets it. -1 means "not set".
-class ModuleObjectConfig : public platform::Behaviour {
+class ModuleObjectConfig : public platform::Behaviour,
+                           public ISerializableComponent<ModuleObjectData> {
     PLATFORM_TYPE(ModuleObjectConfig, platform::Behaviour)
 
     std::string Id;
@@ -34,10 +36,10 @@ class ModuleObjectConfig : public platform::Behaviour {
     float WallRunHeigth = 3.f;
 
     // The catalogue entry this template stands for (the environment shared, not copied).
-    virtual std::shared_ptr<ModuleObjectData> ToData() const;
+    std::shared_ptr<ModuleObjectData> ToData() const override;
     // Nothing for no record or a record without setting.
-    virtual void FromData(const ModuleObjectData* data);
-    virtual std::shared_ptr<ModuleObjectData> CreateDataInstance() const;
+    void FromData(const std::shared_ptr<ModuleObjectData>& data) override;
+    std::shared_ptr<ModuleObjectData> CreateDataInstance() const override;
     std::shared_ptr<ModuleObjectSetting> ToSetting() const;
     void FromSetting(const ModuleObjectSetting* setting);
     virtual std::shared_ptr<ModuleObjectSetting> CreateSettingInstance() const;

@@ -239,6 +239,15 @@ TEST_F(ModuleGeneratorTest, ASecondLevelInTheSameSceneRequestsNoExtraModules) {
     EXPECT_EQ(scene.ActiveIds()[0], "M_Forest_Start_0001");
 }
 
+TEST_F(ModuleGeneratorTest, ModulesOfALevelLeftWhileLoadingNeverJoinTheNextTrack) {
+    AddLevel("LVL_0905", {Region({kA}, 0, true)});
+    AddLevel("LVL_0906", {Region({kB}, 0, true)});
+    generator->InitLevel("LVL_0905");
+    generator->InitLevel("LVL_0906");
+    scene.world.StepSeconds(2.1);
+    EXPECT_EQ(scene.ActiveIds(), (Ids{kB, kB}));
+}
+
 TEST_F(ModuleGeneratorTest, AModuleThatFailsToLoadLeavesNoSlotBehind) {
     auto broken = std::make_shared<PlexaRunnerEngine::ModuleData>();
     broken->Id = "M_Broken";

@@ -1,0 +1,5 @@
+#include "game/track/VortaLevel.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaLevel, "Vorta.VortaLevel") {}

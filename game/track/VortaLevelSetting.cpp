@@ -1,0 +1,5 @@
+#include "game/track/VortaLevelSetting.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaLevelSetting, "Vorta.VortaLevelSetting") {}
