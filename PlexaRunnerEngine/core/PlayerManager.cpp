@@ -239,21 +239,10 @@ int PlayerManager::StartsCollectedOnLevel(const std::string& levelId) {
     return stars;
 }
 
-int PlayerManager::LevelNumber(const std::string& levelId) {
-    constexpr std::string_view prefix = "LVL_";
-    if (levelId.rfind(prefix, 0) != 0) return 0;
-    return JsonUtils::ParseInt(std::string_view(levelId).substr(prefix.size())).value_or(0);
-}
-
-// A replaced result moves to the end of the list, so the order says nothing of progress.
 std::optional<std::string> PlayerManager::MaxLevelUnlocked() {
-    if (!player_ || !player_->Levels || player_->Levels->empty()) return std::nullopt;
-    std::shared_ptr<PlayerLevelData> highest;
-    for (const auto& entry : *player_->Levels)
-        if (entry && (!highest || LevelNumber(entry->Id) > LevelNumber(highest->Id)))
-            highest = entry;
-    if (!highest) return std::nullopt;
-    return highest->Id;
+    if (!player_ || !player_->Levels || player_->Levels->empty() || !player_->Levels->back())
+        return std::nullopt;
+    return player_->Levels->back()->Id;
 }
 
 void PlayerManager::SetLastPlayedLevel(const std::string& levelId) {

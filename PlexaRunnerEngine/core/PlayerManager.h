@@ -70,7 +70,7 @@ class PlayerManager : public Singleton<PlayerManager> {
     virtual std::optional<std::vector<std::string>> GetTeam();
     virtual void SetTeam(const std::vector<std::string>& team);
     virtual int StartsCollectedOnLevel(const std::string& levelId);
-    // The id of the highest level number with a result; none without one.
+    // The id of the last level result added or improved; none without one.
     virtual std::optional<std::string> MaxLevelUnlocked();
     virtual void SetLastPlayedLevel(const std::string& levelId);
     virtual std::string GetLastPlayedLevel();
@@ -89,8 +89,6 @@ class PlayerManager : public Singleton<PlayerManager> {
     // The entry already in the record; none, and nothing created, when there is none.
     std::shared_ptr<PlayerCharacterLevelData> FindPlayerCharacter(const std::string& characterId);
     std::shared_ptr<PlayerBoosterData> IncrementBooster(const std::string& boosterId);
-    // The level's number in its id ("LVL_0012" is 12); 0 when the id holds none.
-    static int LevelNumber(const std::string& levelId);
 
   private:
     std::shared_ptr<PlayerData> player_;

@@ -11,7 +11,10 @@
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "PlexaRunnerEngine/data/PlayerDataController.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/track/LevelData.h"
+#include "PlexaRunnerEngine/track/LevelManager.h"
 #include "game/flow/VortaConfigManager.h"
+#include "game/track/VortaLevelManager.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Prefs.h"
@@ -170,6 +173,29 @@ std::optional<std::vector<std::string>> VortaPlayerManager::GetTeam() {
     }
     PlayerManager::SetTeam(team);
     return Player()->Team;
+}
+
+std::optional<std::string> VortaPlayerManager::MaxLevelUnlocked() {
+    const auto levels = GetPlayerLevels();
+    VortaLevelManager* catalogue = VortaLevelManager::Instance();
+    std::shared_ptr<PlayerLevelData> highest;
+    for (const auto& entry : levels)
+        if (entry && (!highest || catalogue->GetLevelIdNumber(entry->Id) >
+                                      catalogue->GetLevelIdNumber(highest->Id)))
+            highest = entry;
+    if (!highest) return std::nullopt;
+    return highest->Id;
+}
+
+int VortaPlayerManager::GetStartsFromAdventure(int adventureId) {
+    auto* catalogue = GameManager::Instance()->LevelManager();
+    if (!catalogue) return 0;
+    int stars = 0;
+    for (const auto& entry : GetPlayerLevels()) {
+        auto level = entry ? catalogue->GetLevel(entry->Id) : nullptr;
+        if (level && level->Chapter == adventureId) stars += entry->Stars;
+    }
+    return stars;
 }
 
 void VortaPlayerManager::SetTeam(const std::vector<std::string>& team) {

@@ -43,6 +43,9 @@ class VortaPlayerManager : public PlexaRunnerEngine::PlayerManager {
         const std::shared_ptr<PlexaRunnerEngine::PlayerLevelData>& level) override;
     // Takes the disabled aliens out and fills the team up to three from the configured list.
     std::optional<std::vector<std::string>> GetTeam() override;
+    // An improved early result moves to the end of the list, so the highest level number with a
+    // result answers, not the order.
+    std::optional<std::string> MaxLevelUnlocked() override;
     void SetTeam(const std::vector<std::string>& team) override;
 
     virtual int GetIndexOfItemInventory(const std::string& itemId);
@@ -65,6 +68,8 @@ class VortaPlayerManager : public PlexaRunnerEngine::PlayerManager {
     virtual bool CheckAlienReadyToUpgrade(const std::string& alienId);
     // Creates the entries the player lacks for the catalogue's characters.
     virtual void UpdateCharacterList();
+    // The player's stars over the levels of one chapter; levels the catalogue lacks count none.
+    int GetStartsFromAdventure(int adventureId);
 
   private:
     // The packaged seed, or a new record when there is none; saved at once.

@@ -7,6 +7,7 @@
 #include "PlexaRunnerEngine/data/CharacterDataController.h"
 #include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "PlexaRunnerEngine/data/ItemsDataController.h"
+#include "PlexaRunnerEngine/data/LevelsDataController.h"
 #include "PlexaRunnerEngine/data/PlayerDataController.h"
 #include "PlexaRunnerEngine/data/StoreDataController.h"
 #include "game/flow/VortaCharacterManager.h"
@@ -36,6 +37,7 @@ ProfileScene::ProfileScene(std::optional<std::string> storedPlayer) {
     platform::GameObject* root = data->gameObject();
     AddController<PlexaRunnerEngine::PlayerDataController>(world, root, DataControllerType::Player)
         ->PlayerPrefName = PLAYER_PREF;
+    AddController<PlexaRunnerEngine::LevelsDataController>(world, root, DataControllerType::Levels);
     AddController<PlexaRunnerEngine::StoreDataController>(world, root, DataControllerType::Store);
     AddController<PlexaRunnerEngine::ItemsDataController>(world, root, DataControllerType::Items);
     AddController<PlexaRunnerEngine::BoosterDataController>(world, root,

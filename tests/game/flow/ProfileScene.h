@@ -12,7 +12,7 @@
 namespace Vorta::testing {
 
 // A headless world with the packaged data and a data manager holding the player record (in the
-// preference "player"), the store, item, booster and character catalogues.
+// preference "player"), the level, store, item, booster and character catalogues.
 class ProfileScene {
   public:
     static constexpr const char* PLAYER_PREF = "player";

@@ -8,6 +8,7 @@
 #include "game/flow/ProfileScene.h"
 #include "game/flow/VortaCharacterManager.h"
 #include "game/flow/VortaConfigManager.h"
+#include "game/track/VortaLevelManager.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/Prefs.h"
 
@@ -223,6 +224,13 @@ TEST(VortaPlayerManager, TheBetterResultIsKeptAndEveryPlayCounts) {
     // The early level was improved last, yet the highest level reached is the answer.
     players->AddCompleteLevel(Result("LVL_0001", 3, 100, 2));
     EXPECT_EQ(players->MaxLevelUnlocked(), "LVL_0003");
+    EXPECT_EQ(players->Player()->Levels->back()->Id, "LVL_0001");
+
+    // Stars by chapter count the catalogue's levels only.
+    players->AddCompleteLevel(Result("LVL_9999", 3, 1, 1));
+    VortaLevelManager::Instance()->Init(true);
+    EXPECT_EQ(players->GetStartsFromAdventure(1), 6);
+    EXPECT_EQ(players->GetStartsFromAdventure(7), 0);
 }
 
 TEST(VortaPlayerManager, SpareLivesAreLostAndRestoredOnlyWhenTheyCan) {
