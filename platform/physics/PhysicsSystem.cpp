@@ -1,9 +1,14 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -58,6 +63,28 @@ PhysicsSystem* PhysicsSystem::Current() {
 
 PhysicsSystem::PhysicsSystem() {
     for (size_t i = 0; i < kBuiltinLayers.size(); ++i) layerNames_[i] = kBuiltinLayers[i];
+}
+
+void PhysicsSystem::OnEngineStart(Engine& /*engine*/) {
+    if (const std::optional<std::string> settings = Resources::LoadText(kLayerSettings))
+        ReadLayerNames(*settings);
+}
+
+void PhysicsSystem::ReadLayerNames(const std::string& settings) {
+    const nlohmann::json names = nlohmann::json::parse(settings, nullptr, false);
+    if (!names.is_object()) {
+        Log::Error(std::string("[LayerMask] ") + kLayerSettings + " is not a JSON object");
+        return;
+    }
+    for (const auto& [key, name] : names.items()) {
+        int layer = -1;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), layer);
+        if (error != std::errc() || end != key.data() + key.size() || !name.is_string()) {
+            Log::Error("[LayerMask] layer setting \"" + key + "\" is not a number with a name");
+            continue;
+        }
+        SetLayerName(layer, name.get<std::string>());
+    }
 }
 
 // ---------------------------------------------------------------- taking part

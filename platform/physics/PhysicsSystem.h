@@ -33,8 +33,13 @@ class PhysicsSystem : public EngineSystem {
     // Null when no engine runs.
     static PhysicsSystem* Current();
 
+    // The game names its free layers in the packaged settings "Settings/Layers": a JSON object
+    // from layer number to name, read when the engine starts.
+    static constexpr const char* kLayerSettings = "Settings/Layers";
+
     PhysicsSystem();
 
+    void OnEngineStart(Engine& engine) override;
     void OnFixedStep() override;
 
     // ---- taking part (colliders while enabled on an active object, rigidbodies likewise)
@@ -85,6 +90,7 @@ class PhysicsSystem : public EngineSystem {
     }
 
   private:
+    void ReadLayerNames(const std::string& settings);
     struct Record {
         Collider* collider = nullptr;  // null: a free slot
         GameObject* object = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/core/FieldContext.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/scenes/Fixtures.h"
 #include "platform/testing/TestWorld.h"
 
 namespace platform::testing {
@@ -18,7 +19,8 @@ class Errors : public FieldContext {
 };
 
 TEST(LayerMask, KnowsTheEnginesLayersAndThoseTheGameNames) {
-    TestWorld world;
+    const ResourceFolder withoutSettings;
+    TestWorld world(withoutSettings.root());
     struct Case {
         const char* name;
         int layer;
@@ -49,12 +51,37 @@ TEST(LayerMask, KnowsTheEnginesLayersAndThoseTheGameNames) {
 }
 
 TEST(LayerMask, NamesBelongToTheEngineThatWasGivenThem) {
+    const ResourceFolder withoutSettings;
     {
-        TestWorld world;
+        TestWorld world(withoutSettings.root());
         LayerMask::SetLayerName(9, "Coin");
     }
-    TestWorld fresh;
+    TestWorld fresh(withoutSettings.root());
     EXPECT_EQ(LayerMask::NameToLayer("Coin"), -1);
+}
+
+TEST(LayerMask, TheGamesPackagedSettingsNameLayersWhenTheEngineStarts) {
+    {
+        ResourceFolder folder;
+        folder.Write("Settings/Layers.json",
+                     R"({"8": "Obstacle", "9": "Enemy", "4": "Lava", "x": "Bad", "10": 3})");
+        TestWorld world(folder.root());
+        EXPECT_EQ(LayerMask::NameToLayer("Obstacle"), 8);
+        EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
+        EXPECT_EQ(LayerMask::LayerToName(4), "Water");
+        EXPECT_EQ(LayerMask::LayerToName(10), "");
+        EXPECT_TRUE(world.log().Contains("[LayerMask] layer 4 is the engine's Water"));
+        for (const char* key : {"x", "10"}) {
+            EXPECT_TRUE(world.log().Contains(std::string("[LayerMask] layer setting \"") + key +
+                                             "\" is not a number with a name"));
+        }
+    }
+
+    ResourceFolder broken;
+    broken.Write("Settings/Layers.json", "{\"8\": ");
+    TestWorld next(broken.root());
+    EXPECT_EQ(LayerMask::NameToLayer("Obstacle"), -1);
+    EXPECT_TRUE(next.log().Contains("[LayerMask] Settings/Layers is not a JSON object"));
 }
 
 TEST(LayerMask, IsAuthoredAsANumberOrAListOfNames) {
