@@ -6,6 +6,7 @@
 #include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "PlexaRunnerEngine/data/JsonUtils.h"
 #include "PlexaRunnerEngine/data/LoseConditionData.h"
+#include "PlexaRunnerEngine/data/PlayerData.h"
 #include "PlexaRunnerEngine/data/TeamData.h"
 #include "game/flow/VortaGameSettings.h"
 #include "game/track/VortaWinConditionData.h"
@@ -58,6 +59,29 @@ std::string ConditionsText() {
         JsonUtils::SerializeListParam("win_conds", wins, true) +
         JsonUtils::SerializeListParam("lose_conds", loses, true) +
         JsonUtils::SerializeSerializableParam("team", std::make_shared<TeamData>(team), true));
+}
+
+// A long-standing player: a result for every level and every character levelled up.
+std::string PlayerText() {
+    PlayerData player;
+    player.Id = "player";
+    player.SoftCoins = 123456;
+    for (int i = 0; i < kEntries; ++i) {
+        auto level = std::make_shared<PlayerLevelData>();
+        level->Id = "LVL_" + std::to_string(1000 + i);
+        level->Score = 1234.5f + i;
+        level->Stars = i % 4;
+        level->UnlockedStars = {true, i % 2 == 0, false};
+        level->TimesPlayed = i % 7;
+        player.Levels->push_back(level);
+        if (i % 10 != 0) continue;
+        auto character = std::make_shared<PlayerCharacterLevelData>();
+        character->CharacterId = "Alien" + std::to_string(i);
+        character->Level = 1 + i % 5;
+        character->Exp = 10.25f * i;
+        player.Characters->push_back(character);
+    }
+    return player.Serialize();
 }
 
 std::vector<std::string> SettingsTexts() {
@@ -126,3 +150,17 @@ void BM_RecordParseSettings(benchmark::State& state) {
 BENCHMARK(BM_RecordParseSettings);
 
 }  // namespace
+
+void BM_RecordReadPlayer(benchmark::State& state) {
+    const std::string text = PlayerText();
+    for (auto _ : state) benchmark::DoNotOptimize(PlayerData().Deserialize(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_RecordReadPlayer);
+
+void BM_RecordParsePlayer(benchmark::State& state) {
+    const std::string text = PlayerText();
+    for (auto _ : state) benchmark::DoNotOptimize(JsonUtils::Parse(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_RecordParsePlayer);
