@@ -90,6 +90,7 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
                            "PlexaRunnerEngine.SoundManager.Init()",
                            "PlexaRunnerEngine.RunnerPerformanceChecker.Init()",
                            "PlexaRunnerEngine.LevelManager.Init(true)",
+                           "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.ModulesManager.Init(true)",
                            "PlexaRunnerEngine.DataManager.Init(false)",
                            "PlexaRunnerEngine.ItemsManager.Init(true)",
