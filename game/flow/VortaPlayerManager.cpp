@@ -11,6 +11,8 @@
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "PlexaRunnerEngine/data/PlayerDataController.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
 #include "game/flow/VortaConfigManager.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/log/Log.h"
@@ -263,6 +265,12 @@ bool VortaPlayerManager::AlienReadyToUpgrade() {
     const std::vector<std::string> team = GetTeam().value_or(std::vector<std::string>{});
     return std::any_of(team.begin(), team.end(),
                        [this](const std::string& id) { return CheckAlienReadyToUpgrade(id); });
+}
+
+bool VortaPlayerManager::IsDied() {
+    PlexaRunnerEngine::PlayerController* hero = PlayerController();
+    return hero && !hero->ActiveStates.empty() && hero->ActiveStates.front() &&
+           hero->ActiveStates.front()->Id == PlexaRunnerEngine::PlayerStateEnum::Die;
 }
 
 }  // namespace Vorta
