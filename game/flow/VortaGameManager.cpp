@@ -25,6 +25,7 @@
 #include "game/progression/MissionManager.h"
 #include "game/progression/NotificationManager.h"
 #include "game/progression/ShiftcoreManager.h"
+#include "game/progression/StoryManager.h"
 #include "game/publisher/VortaAnalyticsManager.h"
 #include "game/services/SkyboxProvider.h"
 #include "game/services/VortaLanguageManager.h"
@@ -314,6 +315,9 @@ PlexaRunnerEngine::GameplayGameMode* VortaGameManager::CurrentGameplayGameMode()
     return FindInScene<PlexaRunnerEngine::GameplayGameMode>();
 }
 
+Vorta::StoryManager* VortaGameManager::StoryManager() {
+    return FindInScene<Vorta::StoryManager>();
+}
 Vorta::MapManager* VortaGameManager::MapManager() { return Vorta::MapManager::Instance(); }
 Vorta::VortaLoadingManager* VortaGameManager::LoadingManager() {
     return Vorta::VortaLoadingManager::Instance();

@@ -26,6 +26,7 @@ class MissionManager;
 class NotificationManager;
 class ShiftcoreManager;
 class SkyboxProvider;
+class StoryManager;
 class TapToRunController;
 class UINavigationManager;
 class UITutorialManager;
@@ -121,6 +122,7 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     PlexaRunnerEngine::MapGameMode* CurrentMenuGameMode();
     // The current mode when it is the gameplay mode, else the one found in the scene.
     PlexaRunnerEngine::GameplayGameMode* CurrentGameplayGameMode();
+    Vorta::StoryManager* StoryManager();
     Vorta::MapManager* MapManager();
     Vorta::VortaLoadingManager* LoadingManager();
     Vorta::ShiftcoreManager* ShiftcoreManager();

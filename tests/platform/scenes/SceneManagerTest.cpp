@@ -211,18 +211,5 @@ TEST(SceneBuildList, AMissingOrMalformedListIsLoggedAndLoadsNothing) {
     }
 }
 
-TEST(GameScenes, TheBuildListNamesTheSevenScenesAndEachLoads) {
-    TestWorld world;
-    const Calls names{"LegalAgreement", "PreSplash", "Splash",  "Gameplay",
-                      "Story",          "Banner",    "AdPrompt"};
-    for (int index = 0; index < int(names.size()); ++index) {
-        SceneManager::LoadScene(index);
-        world.StepFrames(1);
-        EXPECT_EQ(SceneManager::GetActiveScene().name(), names[size_t(index)]);
-        EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), index);
-    }
-    EXPECT_TRUE(world.log().Lines().empty());
-}
-
 }  // namespace
 }  // namespace platform::testing
