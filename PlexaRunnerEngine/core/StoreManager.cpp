@@ -6,6 +6,8 @@ PLATFORM_REGISTER(PlexaRunnerEngine::StoreManager, "PlexaRunnerEngine.StoreManag
 
 namespace PlexaRunnerEngine {
 
+platform::Event<bool> StoreManager::OnStoreLoadFinished;
+
 void StoreManager::Init(bool /*forceLoad*/) {}
 
 }  // namespace PlexaRunnerEngine
