@@ -79,9 +79,8 @@ TEST_F(GameModeTest, ARunStartsItsManagersInOrderThenReportsItsStart) {
 
     auto* run = CreateAwake<GameplayGameMode>("Run");
 
-    // The cache starts itself when created; the catalogues read through the data manager.
+    // The catalogues read through the data manager.
     EXPECT_EQ(Calls(), (Strings{
-                           "PlexaRunnerEngine.RunnerInstantiateManager.Init()",
                            "finished:Run",
                            "PlexaRunnerEngine.DataManager.Init(true)",
                            "PlexaRunnerEngine.ScoreManager.Init(true)",
