@@ -9,7 +9,9 @@ namespace Vorta {
 struct GameModeInitialData {
     GameModeInitialData() = default;
     GameModeInitialData(int sectionToOpen, int popUpToOpen, std::string levelToInit)
-        : SectionToOpen(sectionToOpen), PopUpToOpen(popUpToOpen), LevelToInit(std::move(levelToInit)) {}
+        : SectionToOpen(sectionToOpen),
+          PopUpToOpen(popUpToOpen),
+          LevelToInit(std::move(levelToInit)) {}
 
     // A MenuSection value; None by default.
     int SectionToOpen = 3;

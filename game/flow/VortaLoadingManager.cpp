@@ -27,13 +27,11 @@ void VortaLoadingManager::Awake() {
     GameMode::OnGameModeStarted.Subscribe(this, &VortaLoadingManager::HandleOnGameModeStarted);
     GameMode::OnGameModeFinished.Subscribe(this, &VortaLoadingManager::HandleOnGameModeFinished);
     platform::Object::DontDestroyOnLoad(gameObject());
-    UpdateDelegates = {&VortaLoadingManager::UpdateSceneReset,
-                       &VortaLoadingManager::UpdateScenePreload,
-                       &VortaLoadingManager::UpdateSceneLoad,
-                       &VortaLoadingManager::UpdateSceneUnload,
-                       &VortaLoadingManager::UpdateScenePostload,
-                       &VortaLoadingManager::UpdateSceneReady,
-                       &VortaLoadingManager::UpdateSceneRun};
+    UpdateDelegates = {
+        &VortaLoadingManager::UpdateSceneReset,    &VortaLoadingManager::UpdateScenePreload,
+        &VortaLoadingManager::UpdateSceneLoad,     &VortaLoadingManager::UpdateSceneUnload,
+        &VortaLoadingManager::UpdateScenePostload, &VortaLoadingManager::UpdateSceneReady,
+        &VortaLoadingManager::UpdateSceneRun};
     CurrentScene = NextScene = platform::SceneManager::GetActiveScene().buildIndex();
     SceneState = SceneStateEnum::Reset;
     CacheScreen();
@@ -48,8 +46,7 @@ void VortaLoadingManager::OnDestroy() {
 
 void VortaLoadingManager::UnBindEvents() {
     GameMode::OnGameModeStarted.Unsubscribe(this, &VortaLoadingManager::HandleOnGameModeStarted);
-    GameMode::OnGameModeFinished.Unsubscribe(this,
-                                             &VortaLoadingManager::HandleOnGameModeFinished);
+    GameMode::OnGameModeFinished.Unsubscribe(this, &VortaLoadingManager::HandleOnGameModeFinished);
 }
 
 void VortaLoadingManager::CacheScreen() {
@@ -70,8 +67,7 @@ void VortaLoadingManager::HandleOnGameModeStarted(GameMode* mode) {
 }
 
 void VortaLoadingManager::SwitchScene(int nextScene, bool forceLoad, int gameModeToStart,
-                                      int sectionToOpen, int popUpToOpen,
-                                      std::string levelToInit) {
+                                      int sectionToOpen, int popUpToOpen, std::string levelToInit) {
     if (nextScene == CurrentScene && !forceLoad) return;
     DropPendingLoad();
     SceneState = SceneStateEnum::Reset;

@@ -44,8 +44,8 @@ void VortaSplashManager::ContinueLoading() {
             static_cast<int>(MenuSection::None), static_cast<int>(VortaPopUpType::None), {});
         return;
     }
-    VortaStoryGameMode::ShowStoryScene(FIRST_STORY_ID, static_cast<int>(VortaGameModeType::Gameplay),
-                                       FIRST_LEVEL_ID);
+    VortaStoryGameMode::ShowStoryScene(
+        FIRST_STORY_ID, static_cast<int>(VortaGameModeType::Gameplay), FIRST_LEVEL_ID);
 }
 
 }  // namespace Vorta

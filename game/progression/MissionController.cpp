@@ -53,9 +53,13 @@ bool MissionController::IsValidMissionData(const WinConditionData* missionData) 
     return missionData && IsValidMissionType(missionData->Type);
 }
 
-void MissionController::ActivateObject(bool activate) { gameObject()->SetActive(activate); }
+void MissionController::ActivateObject(bool activate) {
+    gameObject()->SetActive(activate);
+}
 
-bool MissionController::IsCompleted() { return MissionState && MissionState->IsCompleted(); }
+bool MissionController::IsCompleted() {
+    return MissionState && MissionState->IsCompleted();
+}
 
 void MissionController::CheckMissionState() {
     if (IsCompleted())
@@ -64,8 +68,12 @@ void MissionController::CheckMissionState() {
         RaiseOnMissionUpdated();
 }
 
-void MissionController::RaiseOnMissionCompleted() { OnMissionCompleted.Raise(this); }
+void MissionController::RaiseOnMissionCompleted() {
+    OnMissionCompleted.Raise(this);
+}
 
-void MissionController::RaiseOnMissionUpdated() { OnMissionUpdated.Raise(this); }
+void MissionController::RaiseOnMissionUpdated() {
+    OnMissionUpdated.Raise(this);
+}
 
 }  // namespace Vorta

@@ -28,7 +28,8 @@ void MissionManager::Init(bool forceInit) {
 }
 
 void MissionManager::BindEvents() {
-    MissionController::OnMissionCompleted.Subscribe(this, &MissionManager::HandleOnMissionCompleted);
+    MissionController::OnMissionCompleted.Subscribe(this,
+                                                    &MissionManager::HandleOnMissionCompleted);
     MissionController::OnMissionUpdated.Subscribe(this, &MissionManager::HandleOnMissionUpdated);
 }
 
@@ -52,8 +53,9 @@ bool MissionManager::AreAllMissionsCompleted() {
         Debug::Log("[MissionManager] There is no mission to complete.");
         return true;
     }
-    return std::all_of(MissionControllers.begin(), MissionControllers.end(),
-                       [](const auto& controller) { return controller && controller->IsCompleted(); });
+    return std::all_of(
+        MissionControllers.begin(), MissionControllers.end(),
+        [](const auto& controller) { return controller && controller->IsCompleted(); });
 }
 
 MissionController* MissionManager::GetMissionControllerByType(const WinConditionData* missionData) {
@@ -69,9 +71,9 @@ MissionController* MissionManager::GetMissionControllerByType(const WinCondition
 int MissionManager::GetCurrentMissionsCompleted() {
     const int count = static_cast<int>(MissionControllers.size());
     if (count == 0) return 0;
-    const int completed = static_cast<int>(
-        std::count_if(MissionControllers.begin(), MissionControllers.end(),
-                      [](const auto& controller) { return controller && controller->IsCompleted(); }));
+    const int completed = static_cast<int>(std::count_if(
+        MissionControllers.begin(), MissionControllers.end(),
+        [](const auto& controller) { return controller && controller->IsCompleted(); }));
     return count >= 3 ? completed : completed + (3 - count);
 }
 

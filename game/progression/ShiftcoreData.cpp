@@ -14,9 +14,9 @@ std::shared_ptr<ShiftcoreData> ShiftcoreData::Deserialize(const nlohmann::json& 
 
 std::string ShiftcoreData::Serialize(const ShiftcoreData* objectToSerialize) const {
     if (!objectToSerialize) return {};
-    return JsonUtils::CloseRecord(SerializeDataObject(objectToSerialize) +
-                                  JsonUtils::SerializeListParam(TAG_LEVELS, objectToSerialize->Levels,
-                                                                true));
+    return JsonUtils::CloseRecord(
+        SerializeDataObject(objectToSerialize) +
+        JsonUtils::SerializeListParam(TAG_LEVELS, objectToSerialize->Levels, true));
 }
 
 }  // namespace Vorta

@@ -6,7 +6,8 @@ using PlexaRunnerEngine::JsonUtils;
 
 std::shared_ptr<ShiftcoreLevelData> ShiftcoreLevelData::Deserialize(
     const nlohmann::json& objectDict) const {
-    if (!objectDict.is_object() || objectDict.empty()) return std::make_shared<ShiftcoreLevelData>();
+    if (!objectDict.is_object() || objectDict.empty())
+        return std::make_shared<ShiftcoreLevelData>();
     const nlohmann::json* map = &objectDict;
     if (auto inner = objectDict.find(TAG_THIS); inner != objectDict.end()) {
         if (!inner->is_object()) return std::make_shared<ShiftcoreLevelData>();

@@ -13,7 +13,7 @@ namespace Vorta {
 void StoryCellAnimatorReceiver::OnEnable() {
     if (!Cell)
         Cell = PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<StoryCell>(gameObject(),
-                                                                                    true, true);
+                                                                                      true, true);
 }
 
 void StoryCellAnimatorReceiver::OnAnimationFinishedCallback(

@@ -47,6 +47,8 @@ bool StoryManager::ShowStory(const std::string& storyId) {
     return false;
 }
 
-void StoryManager::OnDestroy() { platform::Resources::UnloadUnusedAssets(); }
+void StoryManager::OnDestroy() {
+    platform::Resources::UnloadUnusedAssets();
+}
 
 }  // namespace Vorta

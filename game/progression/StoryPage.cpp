@@ -27,7 +27,9 @@ void StoryPage::Init(bool forceLoad) {
     UIBaseController::Init(forceLoad);
 }
 
-void StoryPage::BindEvents() { StoryCell::OnCellFinished.Subscribe(this, &StoryPage::HandleOnCellFinished); }
+void StoryPage::BindEvents() {
+    StoryCell::OnCellFinished.Subscribe(this, &StoryPage::HandleOnCellFinished);
+}
 
 void StoryPage::UnBindEvents() {
     StoryCell::OnCellFinished.Unsubscribe(this, &StoryPage::HandleOnCellFinished);
@@ -50,8 +52,9 @@ void StoryPage::Show() {
 
 StoryCell* StoryPage::ShowCell(int index) {
     if (index < 0 || index >= static_cast<int>(CellCache.size())) {
-        Debug::LogWarning("[StotyPage] Trying to show a cell with invalid cell list or cellIndex: " +
-                          std::to_string(index));
+        Debug::LogWarning(
+            "[StotyPage] Trying to show a cell with invalid cell list or cellIndex: " +
+            std::to_string(index));
         Finish();
         return nullptr;
     }
@@ -76,7 +79,9 @@ void StoryPage::Finish() {
     OnPageFinished.Raise(this);
 }
 
-void StoryPage::HandleOnCellFinished(StoryCell*) { ShowNextCell(); }
+void StoryPage::HandleOnCellFinished(StoryCell*) {
+    ShowNextCell();
+}
 
 std::string StoryPage::GetPagePath(const std::string& name) {
     return name.empty() ? std::string() : DEFAULT_PAGES_PATH + name;

@@ -27,7 +27,8 @@ platform::AudioClip* StorySoundController::LoadMusic(const std::string& musicPat
 
 void StorySoundController::PlayMusic(const std::string& musicId) {
     platform::AudioClip* clip = LoadMusic(musicId);
-    PlexaRunnerEngine::SoundManager* sounds = PlexaRunnerEngine::GameManager::Instance()->SoundManager();
+    PlexaRunnerEngine::SoundManager* sounds =
+        PlexaRunnerEngine::GameManager::Instance()->SoundManager();
     if (!clip || !sounds) return;
     sounds->SceneMusic = clip;
     sounds->PlayMusic();

@@ -83,8 +83,12 @@ void VortaStoryGameMode::GoToNextScene() {
     CleanPrefs();
 }
 
-void VortaStoryGameMode::HandleOnLoadingScreenFinished(int, int) { StartStory(); }
+void VortaStoryGameMode::HandleOnLoadingScreenFinished(int, int) {
+    StartStory();
+}
 
-void VortaStoryGameMode::HandleOnPageFinished(StoryPage*) { GoToNextScene(); }
+void VortaStoryGameMode::HandleOnPageFinished(StoryPage*) {
+    GoToNextScene();
+}
 
 }  // namespace Vorta

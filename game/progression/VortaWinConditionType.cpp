@@ -5,13 +5,22 @@
 namespace {
 
 [[maybe_unused]] const bool winConditionTypeRegistered =
-    platform::RegisterEnum<Vorta::VortaWinConditionType>(
-        "Vorta.VortaWinConditionType",
-        {{"None", 0},         {"Meters", 1},       {"Time", 2},
-         {"Coins", 3},        {"KillEnemies", 4},  {"KillEnemiesByType", 5},
-         {"KillEnemiesByAction", 6}, {"Score", 7}, {"Altitude", 8},
-         {"Collect", 9},      {"Action", 10},      {"Transformations", 11},
-         {"BossHit", 12},     {"WarloxHit", 13},   {"FeralisHit", 14},
-         {"JestrikHit", 15}});
+    platform::RegisterEnum<Vorta::VortaWinConditionType>("Vorta.VortaWinConditionType",
+                                                         {{"None", 0},
+                                                          {"Meters", 1},
+                                                          {"Time", 2},
+                                                          {"Coins", 3},
+                                                          {"KillEnemies", 4},
+                                                          {"KillEnemiesByType", 5},
+                                                          {"KillEnemiesByAction", 6},
+                                                          {"Score", 7},
+                                                          {"Altitude", 8},
+                                                          {"Collect", 9},
+                                                          {"Action", 10},
+                                                          {"Transformations", 11},
+                                                          {"BossHit", 12},
+                                                          {"WarloxHit", 13},
+                                                          {"FeralisHit", 14},
+                                                          {"JestrikHit", 15}});
 
 }  // namespace

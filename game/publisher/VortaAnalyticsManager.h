@@ -15,7 +15,8 @@ namespace Vorta {
 class VortaAnalyticsManager : public PlexaRunnerEngine::Singleton<VortaAnalyticsManager> {
     PLATFORM_TYPE(VortaAnalyticsManager, PlexaRunnerEngine::Singleton<VortaAnalyticsManager>)
 
-    using Controllers = std::map<VortaAnalyticControllerType, std::unique_ptr<VortaAnalyticController>>;
+    using Controllers =
+        std::map<VortaAnalyticControllerType, std::unique_ptr<VortaAnalyticController>>;
 
     // None before Init.
     std::optional<Controllers> controllers;

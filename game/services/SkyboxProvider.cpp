@@ -63,7 +63,8 @@ const SkyboxData* SkyboxProvider::GetSkyboxData(SkyboxType type) {
 }
 
 VortaSkybox* SkyboxProvider::GetSkyboxInstance(const std::string& levelId) {
-    const SkyboxType type = GetTypeByLevel(VortaLevelManager::Instance()->GetLevelIdNumber(levelId));
+    const SkyboxType type =
+        GetTypeByLevel(VortaLevelManager::Instance()->GetLevelIdNumber(levelId));
     VortaSkybox* prefab = GetSkyboxPrefabByType(type);
     const SkyboxData* data = GetSkyboxData(type);
     if (!prefab || !data) return nullptr;

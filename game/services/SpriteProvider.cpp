@@ -67,18 +67,27 @@ void SpriteProvider::UnloadAllAtlasSprites(SpriteAtlas atlas) {
 }
 
 std::string SpriteProvider::GetAtlasPath(SpriteAtlas atlas) {
-    static constexpr std::array<const char*, 21> paths = {
-        ATLAS_TEAM_SELECTION_RES_PATH, ATLAS_HUD_ATLAS_RES_PATH,
-        ATLAS_HUD_ATLAS_ALIENS_CARDS_PATH, ATLAS_GENERIC_PATH,
-        ATLAS_HUD_PORTRAIT_ATLAS_RES_PATH, ATLAS_ACHIEVEMENTS_PATH,
-        ATLAS_ALIEN_GATES_PATH, ATLAS_POPUP_PATH,
-        ATLAS_REWARD_PATH, ATLAS_STORE_PATH,
-        ATLAS_CHARACTERS_PATH, ATLAS_MAP_PATH,
-        ATLAS_MISSIONS_ICONS_PATH, ATLAS_ADVENTURE_PATH,
-        ATLAS_MAP2_PATH, ATLAS_MAP3_PATH,
-        ATLAS_LOADING_PATH, ATLAS_ITEMS_PATH,
-        ATLAS_MAP4_PATH, ATLAS_MAP5_PATH,
-        ATLAS_MAP6_PATH};
+    static constexpr std::array<const char*, 21> paths = {ATLAS_TEAM_SELECTION_RES_PATH,
+                                                          ATLAS_HUD_ATLAS_RES_PATH,
+                                                          ATLAS_HUD_ATLAS_ALIENS_CARDS_PATH,
+                                                          ATLAS_GENERIC_PATH,
+                                                          ATLAS_HUD_PORTRAIT_ATLAS_RES_PATH,
+                                                          ATLAS_ACHIEVEMENTS_PATH,
+                                                          ATLAS_ALIEN_GATES_PATH,
+                                                          ATLAS_POPUP_PATH,
+                                                          ATLAS_REWARD_PATH,
+                                                          ATLAS_STORE_PATH,
+                                                          ATLAS_CHARACTERS_PATH,
+                                                          ATLAS_MAP_PATH,
+                                                          ATLAS_MISSIONS_ICONS_PATH,
+                                                          ATLAS_ADVENTURE_PATH,
+                                                          ATLAS_MAP2_PATH,
+                                                          ATLAS_MAP3_PATH,
+                                                          ATLAS_LOADING_PATH,
+                                                          ATLAS_ITEMS_PATH,
+                                                          ATLAS_MAP4_PATH,
+                                                          ATLAS_MAP5_PATH,
+                                                          ATLAS_MAP6_PATH};
     const auto index = static_cast<std::size_t>(atlas);
     return index < paths.size() ? paths[index] : std::string();
 }

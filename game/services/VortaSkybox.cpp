@@ -37,7 +37,9 @@ void VortaSkybox::LoadTargetTransform() {
     if (hero) TargetTransform = hero->transform();
 }
 
-void VortaSkybox::ApplyFogColor() { platform::RenderSettings::SetFogColor(FogColor); }
+void VortaSkybox::ApplyFogColor() {
+    platform::RenderSettings::SetFogColor(FogColor);
+}
 
 void VortaSkybox::CheckSound() {
     if (!audiosource) return;

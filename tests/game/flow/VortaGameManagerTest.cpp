@@ -53,9 +53,8 @@ class VortaGameManagerRunTest : public ::testing::Test {
         state->Id = 1;
         hero->ActiveStates = {state};
         VortaPlayerManager::Instance()->SetPlayerController(hero);
-        token = VortaGameManager::OnGamePause.Subscribe([this](bool paused) {
-            pauses.push_back(paused);
-        });
+        token = VortaGameManager::OnGamePause.Subscribe(
+            [this](bool paused) { pauses.push_back(paused); });
     }
     ~VortaGameManagerRunTest() override {
         VortaGameManager::OnGamePause.Unsubscribe(token);
@@ -238,7 +237,8 @@ TEST_F(VortaGameManagerProfileTest, TheNextLevelToPlayIsTheLastPlayedUntilItIsCo
     // An unknown last level counts from the first one, here completed.
     players->SetLastPlayedLevel("LVL_0099");
     EXPECT_EQ(game->GetNextLevelIdToPlay(), "LVL_0002");
-    VortaLevelManager::Instance()->SetLevelList(std::make_shared<PlexaRunnerEngine::LevelListData>());
+    VortaLevelManager::Instance()->SetLevelList(
+        std::make_shared<PlexaRunnerEngine::LevelListData>());
     EXPECT_EQ(game->GetNextLevelIdToPlay(), "");
 }
 

@@ -32,8 +32,8 @@ class VortaLoadingManagerTest : public ::testing::Test {
         loading = VortaLoadingManager::Instance();
         loadedToken = VortaLoadingManager::OnSceneLoaded.Subscribe(
             [this](int scene) { events.push_back("loaded " + std::to_string(scene)); });
-        finishedToken = VortaLoadingManager::OnLoadingScreenFinished.Subscribe(
-            [this](int scene, int previous) {
+        finishedToken =
+            VortaLoadingManager::OnLoadingScreenFinished.Subscribe([this](int scene, int previous) {
                 events.push_back("finished " + std::to_string(scene) + " from " +
                                  std::to_string(previous));
             });
@@ -137,10 +137,13 @@ TEST_F(VortaLoadingManagerTest, ASwitchAskedForByAListenerOfAStepIsNotOverwritte
         SCOPED_TRACE(onFinished ? "OnLoadingScreenFinished" : "OnSceneLoaded");
         auto goOn = [this] { loading->SwitchScene(kGameplay, false, kMenuKind, 3, 36, ""); };
         const int token =
-            onFinished ? VortaLoadingManager::OnLoadingScreenFinished.Subscribe(
-                             [&](int scene, int) { if (scene == kStory) goOn(); })
-                       : VortaLoadingManager::OnSceneLoaded.Subscribe(
-                             [&](int scene) { if (scene == kStory) goOn(); });
+            onFinished
+                ? VortaLoadingManager::OnLoadingScreenFinished.Subscribe([&](int scene, int) {
+                      if (scene == kStory) goOn();
+                  })
+                : VortaLoadingManager::OnSceneLoaded.Subscribe([&](int scene) {
+                      if (scene == kStory) goOn();
+                  });
         loading->SwitchScene(kStory, true, 0, 3, 36, "");
         world.StepSeconds(6.0);
         if (onFinished)

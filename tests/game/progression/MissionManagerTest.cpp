@@ -70,8 +70,7 @@ class MissionManagerTest : public ::testing::Test {
         world.DeactivateAll();
     }
 
-    void Level(const std::string& id,
-               std::vector<std::shared_ptr<WinConditionData>> conditions) {
+    void Level(const std::string& id, std::vector<std::shared_ptr<WinConditionData>> conditions) {
         auto list = std::make_shared<PlexaRunnerEngine::LevelListData>();
         auto level = std::make_shared<PlexaRunnerEngine::LevelData>();
         level->Setting->WinConditions = std::move(conditions);

@@ -41,8 +41,8 @@ TEST_F(ShiftcoreManagerTest, ThePackagedTableGivesOneRecordPerLevelFromLevelOne)
     EXPECT_FLOAT_EQ(first->TransformationTime, 20.f);
     EXPECT_FLOAT_EQ(first->RechargeingTimeUIPercentage, 0.2f);
     EXPECT_EQ(manager->GetLevelData(levels, "Shiftcore")->Level, levels);
-    for (auto [level, id] : {std::pair{0, "Shiftcore"}, {levels + 1, "Shiftcore"}, {1, ""},
-                             {1, "Omnitrix"}}) {
+    for (auto [level, id] :
+         {std::pair{0, "Shiftcore"}, {levels + 1, "Shiftcore"}, {1, ""}, {1, "Omnitrix"}}) {
         SCOPED_TRACE(std::to_string(level) + " " + id);
         EXPECT_EQ(manager->GetLevelData(level, id), nullptr);
     }
@@ -71,8 +71,8 @@ TEST_F(ShiftcoreManagerTest, ALoadedTableIsKeptUnlessAReloadIsForced) {
 
 TEST_F(ShiftcoreManagerTest, UnreadableOrMissingDataLeavesNoLevels) {
     manager->Init(false);
-    for (const char* text : {R"({"shiftcore":{"shiftcore":[]}})", R"([1, 2])",
-                             R"({"shiftcore":"levels"})"}) {
+    for (const char* text :
+         {R"({"shiftcore":{"shiftcore":[]}})", R"([1, 2])", R"({"shiftcore":"levels"})"}) {
         SCOPED_TRACE(text);
         controller->SetData(text);
         manager->Init(true);

@@ -40,8 +40,7 @@ class VortaStoryGameModeTest : public ::testing::Test {
 
     bool HandedOver(int mode, const std::string& level) {
         return loading->NextScene == kGameplay && loading->GameModeToStart == mode &&
-               loading->GameModeInitialData &&
-               loading->GameModeInitialData->LevelToInit == level;
+               loading->GameModeInitialData && loading->GameModeInitialData->LevelToInit == level;
     }
     bool PrefsCleaned() {
         return !Prefs::HasKey(VortaStoryGameMode::PREF_STORY_ID) &&
@@ -114,7 +113,8 @@ TEST_F(VortaStoryGameModeTest, ACellWithoutAnAnimatorDoesNotHoldThePlayerInTheSt
 
 TEST_F(VortaStoryGameModeTest, APageShowsItsCellsOneAfterAnotherAndFinishesOnceAfterTheLast) {
     auto* page = world.Create("Page")->AddComponent<StoryPage>();
-    page->CellDataList = {{"UI_Cinematic_00_Cell_01"}, {"Missing_Cell"}, {"UI_Cinematic_00_Cell_01"}};
+    page->CellDataList = {
+        {"UI_Cinematic_00_Cell_01"}, {"Missing_Cell"}, {"UI_Cinematic_00_Cell_01"}};
     page->Init(false);
     ASSERT_EQ(page->CellCache.size(), 2u);
     page->Show();

@@ -17,9 +17,9 @@ class SkyboxProviderTest : public ::testing::Test {
   protected:
     SkyboxProviderTest() : world(std::filesystem::path(VORTA_TEST_DATA) / "services") {
         provider = SkyboxProvider::Instance();
-        provider->SkyboxPaths = std::vector<SkyboxData>{
-            {SkyboxType::City, "Sky_City", {0.f, 0.f, 20.f}},
-            {SkyboxType::Desert, "Sky_Missing", {0.f, 0.f, 10.f}}};
+        provider->SkyboxPaths =
+            std::vector<SkyboxData>{{SkyboxType::City, "Sky_City", {0.f, 0.f, 20.f}},
+                                    {SkyboxType::Desert, "Sky_Missing", {0.f, 0.f, 10.f}}};
     }
 
     platform::testing::TestWorld world;
@@ -28,13 +28,11 @@ class SkyboxProviderTest : public ::testing::Test {
 
 TEST_F(SkyboxProviderTest, TheLevelNumberChoosesTheEnvironment) {
     const std::vector<std::pair<int, SkyboxType>> cases = {
-        {-3, SkyboxType::Main},         {0, SkyboxType::Main},
-        {30, SkyboxType::Main},         {31, SkyboxType::City},
-        {60, SkyboxType::City},         {61, SkyboxType::Desert},
-        {75, SkyboxType::Desert},       {76, SkyboxType::Cave},
-        {90, SkyboxType::Cave},         {91, SkyboxType::DesertNight},
-        {105, SkyboxType::DesertNight}, {106, SkyboxType::CityNight},
-        {120, SkyboxType::CityNight},   {121, SkyboxType::Main}};
+        {-3, SkyboxType::Main},        {0, SkyboxType::Main},          {30, SkyboxType::Main},
+        {31, SkyboxType::City},        {60, SkyboxType::City},         {61, SkyboxType::Desert},
+        {75, SkyboxType::Desert},      {76, SkyboxType::Cave},         {90, SkyboxType::Cave},
+        {91, SkyboxType::DesertNight}, {105, SkyboxType::DesertNight}, {106, SkyboxType::CityNight},
+        {120, SkyboxType::CityNight},  {121, SkyboxType::Main}};
     for (const auto& [level, type] : cases) {
         SCOPED_TRACE(level);
         EXPECT_EQ(provider->GetTypeByLevel(level), type);

@@ -38,9 +38,9 @@ TEST_F(VortaLanguageManagerTest, TheStoredLanguageOrTheDevicesSupportedOneIsLoad
         const char* loaded;
         const char* play;
     };
-    for (const Case& c : {Case{2, "ja", "fr", "JOUER"}, Case{0, "ja", "ja", "a b c"},
-                          Case{0, "de", "en", "PLAY"}, Case{1, "ja", "en", "PLAY"},
-                          Case{42, "fr", "en", "PLAY"}}) {
+    for (const Case& c :
+         {Case{2, "ja", "fr", "JOUER"}, Case{0, "ja", "ja", "a b c"}, Case{0, "de", "en", "PLAY"},
+          Case{1, "ja", "en", "PLAY"}, Case{42, "fr", "en", "PLAY"}}) {
         SCOPED_TRACE(std::to_string(c.stored) + " on " + c.device);
         VortaLanguageManager* languages = Start(c.stored, c.device);
         EXPECT_EQ(platform::Localization::CurrentLanguage(), c.loaded);
