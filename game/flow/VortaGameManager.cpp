@@ -76,7 +76,9 @@ void VortaGameManager::Awake() {
     RestoreFromPreviousInstance(this);
 }
 
-void VortaGameManager::Init(bool) { Init(); }
+void VortaGameManager::Init(bool) {
+    Init();
+}
 
 void VortaGameManager::Init() {
     GameManager::Init();
@@ -85,19 +87,24 @@ void VortaGameManager::Init() {
     IsPaused = false;
     platform::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
     SetSettings(LoadSettingsStatic<VortaGameSettings>(true));
-    LanguageManager()->Init(true);
+    if (VortaLanguageManager* languages = LanguageManager()) languages->Init(true);
 }
 
-void VortaGameManager::OnApplicationQuit() { NotificationManager()->ScheduleNotifications(); }
+void VortaGameManager::OnApplicationQuit() {
+    if (Vorta::NotificationManager* notifications = NotificationManager())
+        notifications->ScheduleNotifications();
+}
 
 void VortaGameManager::OnApplicationPause(bool paused) {
     if (!paused) {
         if (CanRestorePause()) GameManager::OnApplicationPause(false);
         return;
     }
-    if (CanShowPausePopUp()) PopUpManager()->Show(static_cast<int>(VortaPopUpType::Pause), false);
+    VortaPopUpManager* popUps = PopUpManager();
+    if (popUps && CanShowPausePopUp()) popUps->Show(static_cast<int>(VortaPopUpType::Pause), false);
     GameManager::OnApplicationPause(true);
-    NotificationManager()->ScheduleNotifications();
+    if (Vorta::NotificationManager* notifications = NotificationManager())
+        notifications->ScheduleNotifications();
 }
 
 bool VortaGameManager::CanShowPausePopUp() {
@@ -107,7 +114,8 @@ bool VortaGameManager::CanShowPausePopUp() {
     PlexaRunnerEngine::PlayerController* hero = players ? players->PlayerController() : nullptr;
     if (!hero || hero->ActiveStates.empty() || !hero->ActiveStates.front()) return false;
     if (hero->ActiveStates.front()->Id == VortaPlayerStateEnum::LeaveVanhaul) return false;
-    return !VortaPlayerManager()->IsDied();
+    Vorta::VortaPlayerManager* vortaPlayers = VortaPlayerManager();
+    return !vortaPlayers || !vortaPlayers->IsDied();
 }
 
 bool VortaGameManager::CanRestorePause() {
@@ -184,7 +192,9 @@ std::string VortaGameManager::GetCurrentLevelId() {
     return gameplay ? gameplay->LevelIdToInit : std::string();
 }
 
-void VortaGameManager::RestartGame() { RestartGameWithParameters(kNoSection, kNoPopUp); }
+void VortaGameManager::RestartGame() {
+    RestartGameWithParameters(kNoSection, kNoPopUp);
+}
 
 void VortaGameManager::RestartGameWithParameters(int sectionToOpen, int popUpToOpen) {
     LoadingManager()->ReloadScene(kMenu, sectionToOpen, popUpToOpen, {});
@@ -199,7 +209,9 @@ void VortaGameManager::RestartLevelWithParameters(int sectionToOpen, int popUpTo
     LoadingManager()->ReloadScene(kGameplay, sectionToOpen, popUpToOpen, std::move(levelIdToInit));
 }
 
-void VortaGameManager::QuitLevel() { RestartGameWithParameters(kNoSection, kNoPopUp); }
+void VortaGameManager::QuitLevel() {
+    RestartGameWithParameters(kNoSection, kNoPopUp);
+}
 
 void VortaGameManager::QuitLevelAndGoToMap() {
     RestartGameWithParameters(static_cast<int>(MenuSection::Map), kNoPopUp);
@@ -291,7 +303,9 @@ int VortaGameManager::GetLastUnlockedLevel() {
     return VortaLevelManager()->GetMaxLevelUnlocked();
 }
 
-void VortaGameManager::ShowPopUpDismissingPrevious(int popUpId) { PopUpManager()->Show(popUpId, true); }
+void VortaGameManager::ShowPopUpDismissingPrevious(int popUpId) {
+    PopUpManager()->Show(popUpId, true);
+}
 
 PlexaRunnerEngine::ConfigManager* VortaGameManager::GetConfigManagerInstance() {
     return VortaConfigManager();
@@ -311,14 +325,17 @@ PlexaRunnerEngine::MapGameMode* VortaGameManager::CurrentMenuGameMode() {
 }
 
 PlexaRunnerEngine::GameplayGameMode* VortaGameManager::CurrentGameplayGameMode() {
-    if (auto* run = dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(CurrentGameMode())) return run;
+    if (auto* run = dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(CurrentGameMode()))
+        return run;
     return FindInScene<PlexaRunnerEngine::GameplayGameMode>();
 }
 
 Vorta::StoryManager* VortaGameManager::StoryManager() {
     return FindInScene<Vorta::StoryManager>();
 }
-Vorta::MapManager* VortaGameManager::MapManager() { return Vorta::MapManager::Instance(); }
+Vorta::MapManager* VortaGameManager::MapManager() {
+    return Vorta::MapManager::Instance();
+}
 Vorta::VortaLoadingManager* VortaGameManager::LoadingManager() {
     return Vorta::VortaLoadingManager::Instance();
 }
