@@ -83,5 +83,20 @@ TEST_F(VortaSplashGameModeTest, APlayerWhoHasCompletedTheFirstLevelGoesToTheMenu
     EXPECT_FALSE(platform::Prefs::HasKey(VortaStoryGameMode::PREF_STORY_ID));
 }
 
+TEST_F(VortaSplashGameModeTest, AColdStartPassesThroughTheIntroStoryOnItsWayToTheFirstRun) {
+    StoreManager::OnStoreLoadFinished.Raise(true);
+    world.StepSeconds(2.5);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), 4);
+
+    world.StepSeconds(6.0);
+    VortaLoadingManager* loading = VortaLoadingManager::Instance();
+    EXPECT_EQ(loading->PreviousScene, 4);
+    EXPECT_EQ(loading->NextScene, 3);
+    EXPECT_EQ(loading->GameModeToStart, 3);
+    ASSERT_TRUE(loading->GameModeInitialData);
+    EXPECT_EQ(loading->GameModeInitialData->LevelToInit, "LVL_0001");
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), 3);
+}
+
 }  // namespace
 }  // namespace Vorta
