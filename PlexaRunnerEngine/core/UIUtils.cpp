@@ -6,7 +6,9 @@
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
+#include "platform/core/Transform.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/RectTransform.h"
 
 namespace PlexaRunnerEngine {
 
@@ -34,6 +36,15 @@ void UIUtils::PlaySoundEffect(platform::AudioClip* clip) {
     GameManager* registry = GameManager::Instance();
     PlexaRunnerEngine::SoundManager* sounds = registry ? registry->SoundManager() : nullptr;
     if (sounds) sounds->PlaySound(clip);
+}
+
+void UIUtils::PlaceStretched(platform::Transform* child, platform::Transform* parent) {
+    child->SetParent(parent, false);
+    child->SetLocalScale({1.f, 1.f, 1.f});
+    if (auto* rect = dynamic_cast<platform::RectTransform*>(child)) {
+        rect->SetOffsetMin({0.f, 0.f});
+        rect->SetOffsetMax({0.f, 0.f});
+    }
 }
 
 }  // namespace PlexaRunnerEngine

@@ -6,7 +6,8 @@
 
 namespace platform {
 class AudioClip;
-}
+class Transform;
+}  // namespace platform
 
 namespace PlexaRunnerEngine {
 
@@ -26,6 +27,8 @@ class UIUtils {
     static int GetAndroidSDKInt() { return -1; }
     // Through the game manager's sound manager, when both are there.
     static void PlaySoundEffect(platform::AudioClip* clip);
+    // Makes `child` a child of `parent` at scale one; a rect fills its parent.
+    static void PlaceStretched(platform::Transform* child, platform::Transform* parent);
 };
 
 }  // namespace PlexaRunnerEngine

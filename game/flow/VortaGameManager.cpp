@@ -1,21 +1,397 @@
 #include "game/flow/VortaGameManager.h"
 
+#include <algorithm>
+
+#include "PlexaRunnerEngine/core/Debug.h"
+#include "PlexaRunnerEngine/core/ScoreManager.h"
+#include "PlexaRunnerEngine/data/PlayerLevelData.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/ui/PopUpManager.h"
+#include "game/flow/MenuSection.h"
+#include "game/flow/TapToRunController.h"
+#include "game/flow/VortaCharacterManager.h"
+#include "game/flow/VortaConfigManager.h"
+#include "game/flow/VortaGameModeType.h"
+#include "game/flow/VortaGameSettings.h"
+#include "game/flow/VortaLoadingManager.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaPlayerStateEnum.h"
+#include "game/progression/ArchievementsManager.h"
+#include "game/progression/DailyChallengeManager.h"
+#include "game/progression/EventsManager.h"
+#include "game/progression/ExperienceManager.h"
+#include "game/progression/MapManager.h"
+#include "game/progression/MissionManager.h"
+#include "game/progression/NotificationManager.h"
+#include "game/progression/ShiftcoreManager.h"
+#include "game/progression/StoryManager.h"
+#include "game/publisher/VortaAnalyticsManager.h"
+#include "game/services/SkyboxProvider.h"
+#include "game/services/VortaLanguageManager.h"
+#include "game/track/VortaLevelManager.h"
+#include "game/ui/base/UINavigationManager.h"
+#include "game/ui/base/VortaPopUpManager.h"
+#include "game/ui/base/VortaPopUpType.h"
+#include "game/ui/hud/UIHUDGameplay.h"
+#include "game/ui/hud/UITutorialManager.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Application.h"
 
 PLATFORM_REGISTER(Vorta::VortaGameManager, "Vorta.VortaGameManager") {}
 
 namespace Vorta {
 
+using PlexaRunnerEngine::GameMode;
+using PlexaRunnerEngine::PlayerLevelData;
+using PlexaRunnerEngine::UIManager;
+
+platform::Event<bool> VortaGameManager::OnGamePause;
+
+namespace {
+
+template <class M>
+M* FindInScene() {
+    return platform::World::Current().FindObjectOfType<M>();
+}
+
+constexpr int kMenu = static_cast<int>(VortaGameModeType::Menu);
+constexpr int kGameplay = static_cast<int>(VortaGameModeType::Gameplay);
+constexpr int kNoSection = static_cast<int>(MenuSection::None);
+constexpr int kNoPopUp = static_cast<int>(VortaPopUpType::None);
+
+}  // namespace
+
 void VortaGameManager::RestoreFromPreviousInstance(VortaGameManager* successor) {
     RetirePreviousInstances(successor, [successor](GameManager& previous) {
         successor->SetCurrentGameMode(previous.CurrentGameMode());
     });
+    successor->SetSettings(LoadSettingsStatic<VortaGameSettings>(true));
+}
+
+void VortaGameManager::Awake() {
+    Reload();
+    RestoreFromPreviousInstance(this);
+}
+
+void VortaGameManager::Init(bool) {
+    Init();
+}
+
+void VortaGameManager::Init() {
+    GameManager::Init();
+    platform::Log::SetEnabled(true);
+    IsGameFinished = false;
+    IsPaused = false;
+    platform::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
+    SetSettings(LoadSettingsStatic<VortaGameSettings>(true));
+    if (VortaLanguageManager* languages = LanguageManager()) languages->Init(true);
+}
+
+void VortaGameManager::OnApplicationQuit() {
+    if (Vorta::NotificationManager* notifications = NotificationManager())
+        notifications->ScheduleNotifications();
+}
+
+void VortaGameManager::OnApplicationPause(bool paused) {
+    if (!paused) {
+        if (CanRestorePause()) GameManager::OnApplicationPause(false);
+        return;
+    }
+    VortaPopUpManager* popUps = PopUpManager();
+    if (popUps && CanShowPausePopUp()) popUps->Show(static_cast<int>(VortaPopUpType::Pause), false);
+    GameManager::OnApplicationPause(true);
+    if (Vorta::NotificationManager* notifications = NotificationManager())
+        notifications->ScheduleNotifications();
+}
+
+bool VortaGameManager::CanShowPausePopUp() {
+    GameMode* current = CurrentGameMode();
+    if (!current || current->GameModeType != kGameplay || IsPaused || IsGameFinished) return false;
+    PlexaRunnerEngine::PlayerManager* players = PlayerManager();
+    PlexaRunnerEngine::PlayerController* hero = players ? players->PlayerController() : nullptr;
+    if (!hero || hero->ActiveStates.empty() || !hero->ActiveStates.front()) return false;
+    if (hero->ActiveStates.front()->Id == VortaPlayerStateEnum::LeaveVanhaul) return false;
+    Vorta::VortaPlayerManager* vortaPlayers = VortaPlayerManager();
+    return !vortaPlayers || !vortaPlayers->IsDied();
+}
+
+bool VortaGameManager::CanRestorePause() {
+    if (GameMode* current = CurrentGameMode()) {
+        const auto kind = static_cast<VortaGameModeType>(current->GameModeType);
+        if (kind == VortaGameModeType::Splash || kind == VortaGameModeType::Story) return false;
+    }
+    VortaPopUpManager* popUps = PopUpManager();
+    if (!popUps || !popUps->IsInitialized) return true;
+    return popUps->GetPreviousPopUp() == nullptr;
+}
+
+void VortaGameManager::BindEvents() {
+    PlexaRunnerEngine::PopUpManager::OnPopUpDismissed.Subscribe(
+        this, &VortaGameManager::HandleOnPopUpDismissed);
+}
+
+void VortaGameManager::UnBindEvents() {
+    PlexaRunnerEngine::PopUpManager::OnPopUpDismissed.Unsubscribe(
+        this, &VortaGameManager::HandleOnPopUpDismissed);
+}
+
+void VortaGameManager::HandleOnPopUpDismissed(UIManager*) {
+    if (!IsPaused || IsGameFinished) return;
+    VortaPopUpManager* popUps = PopUpManager();
+    if (popUps && popUps->IsInitialized && popUps->GetPreviousPopUp()) return;
+    PauseGame(false);
+}
+
+void VortaGameManager::ChangeGameMode(int gameModeType,
+                                      std::shared_ptr<Vorta::GameModeInitialData> initialData) {
+    SetGameModeInitialData(std::move(initialData));
+    if (gameModeType == kMenu)
+        GameManager::ChangeGameMode(CurrentMenuGameMode());
+    else if (gameModeType == kGameplay)
+        GameManager::ChangeGameMode(CurrentGameplayGameMode());
+    else
+        GameManager::ChangeGameMode(CurrentGameMode());
+}
+
+void VortaGameManager::ApplyInitialData(GameMode* gameMode) {
+    if (!gameMode || !gameModeInitialData_) return;
+    const Vorta::GameModeInitialData& data = *gameModeInitialData_;
+    if (gameMode == CurrentMenuGameMode()) {
+        if (data.PopUpToOpen != kNoPopUp) PopUpManager()->Show(data.PopUpToOpen, false);
+    } else if (gameMode == CurrentGameplayGameMode() && !data.LevelToInit.empty()) {
+        SetCurrentLevel(data.LevelToInit);
+    }
+}
+
+void VortaGameManager::PauseGame(bool pause) {
+    if (IsPaused == pause) return;
+    IsPaused = pause;
+    OnGamePause.Raise(pause);
+    GameManager::PauseGame(pause);
+}
+
+bool VortaGameManager::IsGameplayGameMode() {
+    GameMode* current = CurrentGameMode();
+    return current && current->GameModeType == kGameplay;
+}
+
+void VortaGameManager::TapToRun(std::shared_ptr<Vorta::GameModeInitialData> initialData) {
+    if (Vorta::TapToRunController* controller = TapToRunController())
+        controller->TapToRun(std::move(initialData));
+}
+
+void VortaGameManager::SetCurrentLevel(const std::string& levelId) {
+    if (auto* gameplay = CurrentGameplayGameMode()) gameplay->LevelIdToInit = levelId;
+}
+
+std::string VortaGameManager::GetCurrentLevelId() {
+    auto* gameplay = CurrentGameplayGameMode();
+    return gameplay ? gameplay->LevelIdToInit : std::string();
+}
+
+void VortaGameManager::RestartGame() {
+    RestartGameWithParameters(kNoSection, kNoPopUp);
+}
+
+void VortaGameManager::RestartGameWithParameters(int sectionToOpen, int popUpToOpen) {
+    LoadingManager()->ReloadScene(kMenu, sectionToOpen, popUpToOpen, {});
+}
+
+void VortaGameManager::RestartLevel() {
+    RestartLevelWithParameters(kNoSection, kNoPopUp, GetCurrentLevelId());
+}
+
+void VortaGameManager::RestartLevelWithParameters(int sectionToOpen, int popUpToOpen,
+                                                  std::string levelIdToInit) {
+    LoadingManager()->ReloadScene(kGameplay, sectionToOpen, popUpToOpen, std::move(levelIdToInit));
+}
+
+void VortaGameManager::QuitLevel() {
+    RestartGameWithParameters(kNoSection, kNoPopUp);
+}
+
+void VortaGameManager::QuitLevelAndGoToMap() {
+    RestartGameWithParameters(static_cast<int>(MenuSection::Map), kNoPopUp);
+}
+
+void VortaGameManager::GoToNextLevel() {
+    RestartLevelWithParameters(kNoSection, kNoPopUp, GetNextLevelIdToPlay());
+}
+
+void VortaGameManager::GoToLevel(const std::string& levelId) {
+    RestartLevelWithParameters(kNoSection, kNoPopUp, levelId);
+}
+
+void VortaGameManager::GoToNextLevelDetails() {
+    if (!CurrentGameplayGameMode()) return;
+    SetCurrentLevel(VortaLevelManager()->GetNextLevelIdTo(GetCurrentLevelId()));
+    ShowPopUpDismissingPrevious(static_cast<int>(VortaPopUpType::LevelInfo));
+}
+
+void VortaGameManager::LevelCompleted(const std::optional<std::vector<bool>>&) {
+    if (auto* hud = FindInScene<UIHUDGameplay>()) hud->Close(false, nullptr);
+    IsGameFinished = true;
+    PauseGame(true);
+    PlexaRunnerEngine::ScoreManager* score = ScoreManager();
+    if (score) VortaPlayerManager()->AddCoins(score->Coins());
+    ShowPopUpDismissingPrevious(static_cast<int>(VortaPopUpType::LevelCompleted));
+}
+
+void VortaGameManager::AddCompletedLevel(
+    const std::optional<std::vector<bool>>& completedWinConditions) {
+    const std::string levelId = GetCurrentLevelId();
+    Vorta::VortaPlayerManager* players = VortaPlayerManager();
+    auto existing = players->GetLevelPlayerData(levelId);
+    auto result = std::make_shared<PlayerLevelData>();
+    result->Id = existing ? existing->Id : levelId;
+    result->TimesPlayed = existing ? existing->TimesPlayed + 1 : 1;
+    PlexaRunnerEngine::ScoreManager* score = ScoreManager();
+    result->Score = score ? score->Score() : 0.f;
+    if (completedWinConditions) {
+        result->Stars = static_cast<int>(
+            std::count(completedWinConditions->begin(), completedWinConditions->end(), true));
+        result->UnlockedStars = *completedWinConditions;
+    } else {
+        result->Stars = 0;
+        result->UnlockedStars = {false, false, false};
+    }
+    players->AddCompleteLevel(result);
+}
+
+void VortaGameManager::GoToExperienceScreen() {
+    ShowPopUpDismissingPrevious(static_cast<int>(VortaPopUpType::LevelCompleteExperience));
+}
+
+void VortaGameManager::GoToDailyChallenge() {
+    ShowPopUpDismissingPrevious(static_cast<int>(VortaPopUpType::DailyChallenge));
+}
+
+void VortaGameManager::GoToChestRewardScreen() {
+    ShowPopUpDismissingPrevious(static_cast<int>(VortaPopUpType::Reward));
+}
+
+std::string VortaGameManager::GetNextLevelIdToPlay() {
+    Vorta::VortaLevelManager* levels = VortaLevelManager();
+    const std::string lastPlayed = VortaPlayerManager()->GetLastPlayedLevel();
+    auto level = levels->GetLevel(lastPlayed);
+    if (!level) level = levels->GetFirstLevel();
+    if (!level) {
+        PlexaRunnerEngine::Debug::Log("[VortaGameManager] There is no levels");
+        return {};
+    }
+    if (!VortaPlayerManager()->GetLevelPlayerData(level->Id)) return level->Id;
+    auto next = levels->GetNextLevelTo(level->Id);
+    if (levels->IsLevelLocked(next ? next->Id : level->Id)) next = levels->GetLastUnlockedLevel();
+    return next ? next->Id : level->Id;
+}
+
+void VortaGameManager::LoadLastPlayedLevel() {
+    Vorta::VortaPlayerManager* players = VortaPlayerManager();
+    if (!players->GetLastPlayedLevel().empty()) return;
+    std::string levelId = players->MaxLevelUnlocked().value_or("");
+    Vorta::VortaLevelManager* levels = VortaLevelManager();
+    if (levels->IsLevelLocked(levelId))
+        if (auto last = levels->GetLastUnlockedLevel()) levelId = last->Id;
+    players->SetLastPlayedLevel(levelId);
+}
+
+int VortaGameManager::GetLastUnlockedLevel() {
+    if (VortaPlayerManager()->GetPlayerLevels().empty()) return 1;
+    return VortaLevelManager()->GetMaxLevelUnlocked();
+}
+
+void VortaGameManager::ShowPopUpDismissingPrevious(int popUpId) {
+    PopUpManager()->Show(popUpId, true);
+}
+
+PlexaRunnerEngine::ConfigManager* VortaGameManager::GetConfigManagerInstance() {
+    return VortaConfigManager();
+}
+
+PlexaRunnerEngine::PlayerManager* VortaGameManager::GetPlayerManagerInstance() {
+    return Vorta::VortaPlayerManager::Instance();
+}
+
+PlexaRunnerEngine::CharacterManager* VortaGameManager::GetCharacterManagerInstance() {
+    return Vorta::VortaCharacterManager::Instance();
 }
 
 PlexaRunnerEngine::MapGameMode* VortaGameManager::CurrentMenuGameMode() {
     if (auto* menu = dynamic_cast<PlexaRunnerEngine::MapGameMode*>(CurrentGameMode())) return menu;
-    return platform::World::Current().FindObjectOfType<PlexaRunnerEngine::MapGameMode>();
+    return FindInScene<PlexaRunnerEngine::MapGameMode>();
+}
+
+PlexaRunnerEngine::GameplayGameMode* VortaGameManager::CurrentGameplayGameMode() {
+    if (auto* run = dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(CurrentGameMode()))
+        return run;
+    return FindInScene<PlexaRunnerEngine::GameplayGameMode>();
+}
+
+Vorta::StoryManager* VortaGameManager::StoryManager() {
+    return FindInScene<Vorta::StoryManager>();
+}
+Vorta::MapManager* VortaGameManager::MapManager() {
+    return Vorta::MapManager::Instance();
+}
+Vorta::VortaLoadingManager* VortaGameManager::LoadingManager() {
+    return Vorta::VortaLoadingManager::Instance();
+}
+Vorta::ShiftcoreManager* VortaGameManager::ShiftcoreManager() {
+    return Vorta::ShiftcoreManager::Instance();
+}
+Vorta::SkyboxProvider* VortaGameManager::SkyboxProvider() {
+    return Vorta::SkyboxProvider::Instance();
+}
+Vorta::ExperienceManager* VortaGameManager::ExperienceManager() {
+    return Vorta::ExperienceManager::Instance();
+}
+Vorta::VortaPopUpManager* VortaGameManager::PopUpManager() {
+    return Vorta::VortaPopUpManager::Instance();
+}
+Vorta::VortaLevelManager* VortaGameManager::VortaLevelManager() {
+    return Vorta::VortaLevelManager::Instance();
+}
+Vorta::NotificationManager* VortaGameManager::NotificationManager() {
+    return Vorta::NotificationManager::Instance();
+}
+Vorta::TapToRunController* VortaGameManager::TapToRunController() {
+    return FindInScene<Vorta::TapToRunController>();
+}
+Vorta::DailyChallengeManager* VortaGameManager::DailyChallengeManager() {
+    return Vorta::DailyChallengeManager::Instance();
+}
+Vorta::UITutorialManager* VortaGameManager::UITutorialsManager() {
+    return Vorta::UITutorialManager::Instance();
+}
+Vorta::VortaAnalyticsManager* VortaGameManager::VortaAnalyticsManager() {
+    return Vorta::VortaAnalyticsManager::Instance();
+}
+Vorta::MissionManager* VortaGameManager::MissionManager() {
+    return FindInScene<Vorta::MissionManager>();
+}
+Vorta::VortaLanguageManager* VortaGameManager::LanguageManager() {
+    return Vorta::VortaLanguageManager::Instance();
+}
+Vorta::VortaConfigManager* VortaGameManager::VortaConfigManager() {
+    return Vorta::VortaConfigManager::Instance();
+}
+Vorta::UINavigationManager* VortaGameManager::NavigationManager() {
+    return Vorta::UINavigationManager::Instance();
+}
+Vorta::ArchievementsManager* VortaGameManager::ArchievementManager() {
+    return Vorta::ArchievementsManager::Instance();
+}
+Vorta::EventsManager* VortaGameManager::EventsManager() {
+    return Vorta::EventsManager::Instance();
+}
+Vorta::VortaPlayerManager* VortaGameManager::VortaPlayerManager() {
+    return dynamic_cast<Vorta::VortaPlayerManager*>(PlayerManager());
+}
+Vorta::VortaCharacterManager* VortaGameManager::VortaCharacterManager() {
+    return dynamic_cast<Vorta::VortaCharacterManager*>(CharacterManager());
 }
 
 }  // namespace Vorta

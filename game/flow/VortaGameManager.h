@@ -1,20 +1,155 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/GameplayGameMode.h"
 #include "PlexaRunnerEngine/core/MapGameMode.h"
+#include "game/flow/GameModeInitialData.h"
+#include "platform/loop/Event.h"
+
+namespace PlexaRunnerEngine {
+class UIManager;
+}
 
 namespace Vorta {
 
-// The game's registry of managers; on first access it takes the framework registry's place.
+class ArchievementsManager;
+class DailyChallengeManager;
+class EventsManager;
+class ExperienceManager;
+class MapManager;
+class MissionManager;
+class NotificationManager;
+class ShiftcoreManager;
+class SkyboxProvider;
+class StoryManager;
+class TapToRunController;
+class UINavigationManager;
+class UITutorialManager;
+class VortaAnalyticsManager;
+class VortaCharacterManager;
+class VortaConfigManager;
+class VortaLanguageManager;
+class VortaLevelManager;
+class VortaLoadingManager;
+class VortaPlayerManager;
+class VortaPopUpManager;
+
+// The game's registry of managers and its run control: the pause protocol, the hand-over of
+// a scene switch to the mode that starts, and the start, restart, completion and leaving of a
+// level. On first access it takes the framework registry's place.
 class VortaGameManager : public PlexaRunnerEngine::GameManager {
     PLATFORM_TYPE(VortaGameManager, PlexaRunnerEngine::GameManager)
 
   public:
+    static constexpr int TARGET_FRAME_RATE = 40;
+    static constexpr const char* GAME_VERSION = "2.0.0";
+
+    // The new paused state, whenever it changes.
+    static platform::Event<bool> OnGamePause;
+
+    // Blocks the automatic pause pop-up and the resume when a pop-up closes.
+    bool IsGameFinished = false;
+
     static VortaGameManager* Instance() { return TakeOver<VortaGameManager>(); }
     static void RestoreFromPreviousInstance(VortaGameManager* successor);
 
+    // Unlike the framework's, creating the game manager does not initialise it.
+    void Awake() override;
+    // A world torn down without messages still leaves no listener behind.
+    ~VortaGameManager() override { UnBindEvents(); }
+    void OnEnable() override { BindEvents(); }
+    void OnDisable() override { UnBindEvents(); }
+    void Init() override;
+    virtual void Init(bool forceInit);
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    virtual bool CanRestorePause();
+    virtual void BindEvents();
+    virtual void UnBindEvents();
+    virtual void HandleOnPopUpDismissed(PlexaRunnerEngine::UIManager* popUp);
+    using GameManager::ChangeGameMode;
+    // The data is stored first, even when the kind's mode is not in the scene.
+    virtual void ChangeGameMode(int gameModeType, std::shared_ptr<GameModeInitialData> initialData);
+    virtual std::string GetCurrentVersion() { return GAME_VERSION; }
+    // The stored hand-over, applied to a mode that has just started; it stays stored.
+    virtual void ApplyInitialData(PlexaRunnerEngine::GameMode* gameMode);
+    // Acts only on a change of state.
+    void PauseGame(bool pause) override;
+
+    const std::shared_ptr<Vorta::GameModeInitialData>& GameModeInitialData() const {
+        return gameModeInitialData_;
+    }
+    void SetGameModeInitialData(std::shared_ptr<Vorta::GameModeInitialData> data) {
+        gameModeInitialData_ = std::move(data);
+    }
+    bool IsGameplayGameMode();
+
+    // Run control; each does nothing without the object it acts on.
+    void TapToRun(std::shared_ptr<Vorta::GameModeInitialData> initialData);
+    void SetCurrentLevel(const std::string& levelId);
+    std::string GetCurrentLevelId();
+    void RestartGame();
+    void RestartGameWithParameters(int sectionToOpen, int popUpToOpen);
+    void RestartLevel();
+    void RestartLevelWithParameters(int sectionToOpen, int popUpToOpen, std::string levelIdToInit);
+    void QuitLevel();
+    void QuitLevelAndGoToMap();
+    void GoToNextLevel();
+    void GoToLevel(const std::string& levelId);
+    void GoToNextLevelDetails();
+    // The completed conditions are recorded later, by AddCompletedLevel.
+    void LevelCompleted(const std::optional<std::vector<bool>>& completedWinConditions);
+    void AddCompletedLevel(const std::optional<std::vector<bool>>& completedWinConditions);
+    void GoToExperienceScreen();
+    void GoToDailyChallenge();
+    void GoToChestRewardScreen();
+
+    // Empty, logged, when there are no levels at all.
+    std::string GetNextLevelIdToPlay();
+    void LoadLastPlayedLevel();
+    int GetLastUnlockedLevel();
+
+    PlexaRunnerEngine::ConfigManager* GetConfigManagerInstance() override;
+    PlexaRunnerEngine::PlayerManager* GetPlayerManagerInstance() override;
+    PlexaRunnerEngine::CharacterManager* GetCharacterManagerInstance() override;
+
     // The current mode when it is the menu mode, else the menu mode found in the scene.
     PlexaRunnerEngine::MapGameMode* CurrentMenuGameMode();
+    // The current mode when it is the gameplay mode, else the one found in the scene.
+    PlexaRunnerEngine::GameplayGameMode* CurrentGameplayGameMode();
+    Vorta::StoryManager* StoryManager();
+    Vorta::MapManager* MapManager();
+    Vorta::VortaLoadingManager* LoadingManager();
+    Vorta::ShiftcoreManager* ShiftcoreManager();
+    Vorta::SkyboxProvider* SkyboxProvider();
+    Vorta::ExperienceManager* ExperienceManager();
+    Vorta::VortaPopUpManager* PopUpManager();
+    Vorta::VortaLevelManager* VortaLevelManager();
+    Vorta::NotificationManager* NotificationManager();
+    Vorta::TapToRunController* TapToRunController();
+    Vorta::DailyChallengeManager* DailyChallengeManager();
+    Vorta::UITutorialManager* UITutorialsManager();
+    Vorta::VortaAnalyticsManager* VortaAnalyticsManager();
+    Vorta::MissionManager* MissionManager();
+    Vorta::VortaLanguageManager* LanguageManager();
+    Vorta::VortaConfigManager* VortaConfigManager();
+    Vorta::UINavigationManager* NavigationManager();
+    Vorta::ArchievementsManager* ArchievementManager();
+    Vorta::EventsManager* EventsManager();
+    Vorta::VortaPlayerManager* VortaPlayerManager();
+    Vorta::VortaCharacterManager* VortaCharacterManager();
+
+  private:
+    // Whether the pause pop-up may cover the run now: a live, running, unfinished hero.
+    bool CanShowPausePopUp();
+    void ShowPopUpDismissingPrevious(int popUpId);
+
+    std::shared_ptr<Vorta::GameModeInitialData> gameModeInitialData_;
 };
 
 }  // namespace Vorta

@@ -13,6 +13,8 @@
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/LevelData.h"
 #include "PlexaRunnerEngine/track/LevelManager.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
 #include "game/flow/VortaConfigManager.h"
 #include "game/track/VortaLevelManager.h"
 #include "platform/core/TypeBuilder.h"
@@ -289,6 +291,12 @@ bool VortaPlayerManager::AlienReadyToUpgrade() {
     const std::vector<std::string> team = GetTeam().value_or(std::vector<std::string>{});
     return std::any_of(team.begin(), team.end(),
                        [this](const std::string& id) { return CheckAlienReadyToUpgrade(id); });
+}
+
+bool VortaPlayerManager::IsDied() {
+    PlexaRunnerEngine::PlayerController* hero = PlayerController();
+    return hero && !hero->ActiveStates.empty() && hero->ActiveStates.front() &&
+           hero->ActiveStates.front()->Id == PlexaRunnerEngine::PlayerStateEnum::Die;
 }
 
 }  // namespace Vorta

@@ -56,6 +56,8 @@ class VortaPlayerManager : public PlexaRunnerEngine::PlayerManager {
     virtual std::shared_ptr<PlayerShiftcoreData> GetPlayerShiftcoreData();
     // Never below zero.
     virtual void RemovePlayerBooster(const std::string& boosterId);
+    // Whether the hero's current state is his death.
+    virtual bool IsDied();
     virtual void AddLives(int lives);
     virtual void LoseLives(int lives);
     // Only a player with no lives left gets them.

@@ -162,4 +162,9 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     return std::make_shared<FinishedOperation>();
 }
 
+void Resources::UnloadAsset(const Object* asset) {
+    if (ResourceCache* cache = Cache())
+        cache->Unload([asset](const Object& loaded) { return &loaded != asset; });
+}
+
 }  // namespace platform

@@ -53,6 +53,8 @@ public:
     // Drops the cached templates and assets that no live scene object references, directly or
     // through other assets.
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // Drops one loaded asset, referenced or not; its next Load reads it again.
+    static void UnloadAsset(const Object* asset);
 
     template <class T>
     static T* Load(const std::string& path) {

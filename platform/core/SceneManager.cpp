@@ -21,6 +21,12 @@ std::shared_ptr<SceneLoadOperation> Request(int buildIndex, int loadingFrames) {
                    " (the build list has " + std::to_string(count) + ")");
         return nullptr;
     }
+    // An empty entry keeps the later scenes at their indices; nothing is built there.
+    if (System().BuildList()[size_t(buildIndex)].empty()) {
+        Log::Error("[SceneManager] the build list holds no scene at index " +
+                   std::to_string(buildIndex));
+        return nullptr;
+    }
     return System().RequestLoad(buildIndex, loadingFrames);
 }
 

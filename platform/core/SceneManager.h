@@ -12,7 +12,8 @@ namespace platform {
 // Loads the scenes of the build list (resources/Scenes/BuildList.json) by index or name, in
 // single mode: at the end of the frame the loaded scenes' objects are destroyed, except those
 // kept with DontDestroyOnLoad, and the new scene's objects are created and woken. An unknown
-// name or index is logged and changes nothing; a newer request drops a pending one.
+// name or index, or an index whose entry is empty, is logged and changes nothing; a newer
+// request drops a pending one.
 class SceneManager {
   public:
     static Scene GetActiveScene();

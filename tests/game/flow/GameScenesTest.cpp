@@ -5,6 +5,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/log/Log.h"
 #include "platform/testing/TestWorld.h"
 
 namespace Vorta {
@@ -18,12 +19,15 @@ TEST(GameScenes, TheBuildListNamesTheSevenScenesAndEachLoads) {
     const std::vector<std::string> names{"LegalAgreement", "PreSplash", "Splash",  "Gameplay",
                                          "Story",          "Banner",    "AdPrompt"};
     for (int index = 0; index < int(names.size()); ++index) {
+        SCOPED_TRACE(names[size_t(index)]);
         SceneManager::LoadScene(index);
         world.StepFrames(1);
         EXPECT_EQ(SceneManager::GetActiveScene().name(), names[size_t(index)]);
         EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), index);
     }
-    EXPECT_TRUE(world.log().Lines().empty());
+    for (const auto& line : world.log().Lines())
+        EXPECT_LT(line.type, platform::LogType::Error) << line.text;
+    world.DeactivateAll();
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "game/flow/VortaSplashGameMode.h"
+
+#include "PlexaRunnerEngine/core/StoreManager.h"
+#include "PlexaRunnerEngine/data/DataManager.h"
+#include "game/flow/VortaCharacterManager.h"
+#include "game/flow/VortaConfigManager.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaLoadingManager.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/progression/NotificationManager.h"
+#include "game/publisher/VortaAnalyticsManager.h"
+#include "game/services/SpriteProvider.h"
+#include "game/track/VortaLevelManager.h"
+#include "game/ui/base/UINavigationManager.h"
+#include "game/ui/base/VortaPopUpManager.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/loop/Application.h"
+
+PLATFORM_REGISTER(Vorta::VortaSplashGameMode, "Vorta.VortaSplashGameMode") {
+    type.Field("RequiredAtlas", &Vorta::VortaSplashGameMode::RequiredAtlas);
+    type.Field("LoadAtlas", &Vorta::VortaSplashGameMode::LoadAtlas);
+}
+
+namespace Vorta {
+
+using PlexaRunnerEngine::StoreManager;
+
+void VortaSplashGameMode::Awake() {
+    platform::Application::SetTargetFrameRate(VortaGameManager::TARGET_FRAME_RATE);
+}
+
+void VortaSplashGameMode::OnEnable() {
+    GameMode::OnEnable();
+    Init();
+}
+
+void VortaSplashGameMode::Init() {
+    if (IsInitialized) return;
+    LoadRequiredAtlas();
+    IsInitialized = true;
+    GameMode::Init();
+}
+
+void VortaSplashGameMode::LoadRequiredAtlas() {
+    if (!RequiredAtlas.empty()) SpriteProvider::Instance()->LoadAtlasList(LoadAtlas);
+}
+
+void VortaSplashGameMode::BindEvents() {
+    SplashGameMode::BindEvents();
+    StoreManager::OnStoreLoadFinished.Subscribe(this,
+                                                &VortaSplashGameMode::HandleOnStoreLoadFinished);
+}
+
+void VortaSplashGameMode::UnBindEvents() {
+    StoreManager::OnStoreLoadFinished.Unsubscribe(this,
+                                                  &VortaSplashGameMode::HandleOnStoreLoadFinished);
+    SplashGameMode::UnBindEvents();
+}
+
+void VortaSplashGameMode::InitControllers() {
+    VortaGameManager* game = VortaGameManager::Instance();
+    game->VortaPlayerManager()->ClearLastPlayedLevel();
+    game->Init(true);
+    game->NavigationManager()->Init();
+    game->VortaConfigManager()->Init(false);
+    if (auto* data = DataManager.Get()) data->Init(ForceDataManagerInit);
+}
+
+void VortaSplashGameMode::HandleOnConfigLoadFinished(bool) {
+    StartRoutine(InitControllersCoroutine());
+}
+
+// One manager per frame, the store last.
+platform::Routine VortaSplashGameMode::InitControllersCoroutine() {
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->LoadingManager()->Init();
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->VortaLevelManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->VortaCharacterManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->VortaPlayerManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->NotificationManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->VortaAnalyticsManager()->Init();
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->PopUpManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    if (StoreManager* store = VortaGameManager::Instance()->StoreManager()) store->Init(true);
+    co_await platform::EndOfFrame{};
+}
+
+void VortaSplashGameMode::HandleOnStoreLoadFinished(bool) {
+    RaiseOnGameModeStarted();
+    FinishGameMode();
+}
+
+}  // namespace Vorta

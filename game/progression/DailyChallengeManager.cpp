@@ -1,0 +1,83 @@
+#include "game/progression/DailyChallengeManager.h"
+
+#include <sstream>
+
+#include "game/flow/VortaConfigManager.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/storage/Prefs.h"
+#include "platform/text/Clock.h"
+
+PLATFORM_REGISTER(Vorta::DailyChallengeManager, "Vorta.DailyChallengeManager") {
+    using Vorta::DailyChallengeManager;
+    type.Field("MinDaysToReward", &DailyChallengeManager::MinDaysToReward);
+    type.Field("MinHoursToReward", &DailyChallengeManager::MinHoursToReward);
+}
+
+namespace Vorta {
+
+using platform::Prefs;
+
+void DailyChallengeManager::Init(bool forceInit) {
+    VortaConfigManager* config = VortaConfigManager::Instance();
+    if (config && config->AppConfig)
+        IsDailyChallengeEnable = config->AppConfig->DailyChallengeEnabled();
+    if (!IsDailyChallengeEnable) return;
+    if (IsInitialized && !forceInit) return;
+    canClaimReward = false;
+    IsInitialized = true;
+    CurrentDay = Prefs::GetInt(CURRENT_DAY_PREF, 0);
+    CollectedItems.clear();
+    CollectedPrizes.clear();
+    SpawnedItems.clear();
+    SkippedItems.clear();
+    ItemsSpawnedInLevel = 0;
+    LoadTotalItems();
+    LoadLocalData();
+    NextChallenge = LoadNextChallenge();
+    CheckDailyChallengeAvailable2();
+}
+
+void DailyChallengeManager::LoadLocalData() {
+    CollectedItems = LoadList(ITEMS_PREF);
+    CollectedPrizes = LoadList(PRIZES_PREF);
+}
+
+void DailyChallengeManager::CheckDailyChallengeAvailable2() {
+    const platform::TimeSpan elapsed = platform::Clock::Now() - NextChallenge;
+    if (elapsed.Ticks() < 0) return;
+    if (elapsed.TotalDays() > MinDaysToReward) Reset();
+}
+
+platform::DateTime DailyChallengeManager::LoadNextChallenge() {
+    const std::string stored = Prefs::GetString(NEXT_CHALLENGE_PREF);
+    if (!stored.empty())
+        if (auto parsed = platform::DateTime::TryParse(stored)) return *parsed;
+    const platform::DateTime next =
+        platform::Clock::Now().Date().AddDays(MinDaysToReward).AddHours(MinHoursToReward);
+    Prefs::SetString(NEXT_CHALLENGE_PREF, next.ToString());
+    return next;
+}
+
+void DailyChallengeManager::LoadTotalItems() {
+    TotalItems = {"TokkaBlue", "TokkaGreen", "TokkaOrange", "TokkaPurple", "TokkaRed"};
+}
+
+void DailyChallengeManager::Reset() {
+    CurrentDay = 0;
+    Prefs::SetInt(CURRENT_DAY_PREF, 0);
+    Prefs::SetString(NEXT_CHALLENGE_PREF, "");
+    NextChallenge = LoadNextChallenge();
+    CollectedItems.clear();
+    Prefs::DeleteKey(ITEMS_PREF);
+    CollectedPrizes.clear();
+    Prefs::DeleteKey(PRIZES_PREF);
+}
+
+std::vector<std::string> DailyChallengeManager::LoadList(const char* key) {
+    std::vector<std::string> list;
+    std::istringstream stored(Prefs::GetString(key));
+    for (std::string id; std::getline(stored, id, ',');) list.push_back(id);
+    return list;
+}
+
+}  // namespace Vorta

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "PlexaRunnerEngine/core/Singleton.h"
+
+namespace Vorta {
+
+// Credits the run's score to the characters who made it, as experience.
+class ExperienceManager : public PlexaRunnerEngine::Singleton<ExperienceManager> {
+    PLATFORM_TYPE(ExperienceManager, PlexaRunnerEngine::Singleton<ExperienceManager>)
+
+    // The score already credited.
+    float LastScore = 0.f;
+    // Experience gained in this run, by character id.
+    std::map<std::string, float> Scores;
+
+    // Starts the run's credits afresh from the current score, forced or not.
+    virtual void Init(bool forceLoad);
+};
+
+}  // namespace Vorta

@@ -1,0 +1,30 @@
+#include "game/progression/MapManager.h"
+
+#include "PlexaRunnerEngine/core/Debug.h"
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/track/LevelManager.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::MapManager, "Vorta.MapManager") {
+    type.Field("MapList", &Vorta::MapManager::MapList);
+}
+
+namespace Vorta {
+
+void MapManager::Init(bool forceInit) {
+    if (IsInitialized && !forceInit) return;
+    IsInitialized = true;
+    LevelManager = PlexaRunnerEngine::GameManager::Instance()->LevelManager();
+    Maps.clear();
+    LoadMaps();
+}
+
+void MapManager::LoadMaps() {
+    if (MapList.empty()) {
+        PlexaRunnerEngine::Debug::LogWarning("[MapManager] Map List is null or empty.");
+        return;
+    }
+    for (const MapData& map : MapList) Maps[map.Id] = map;
+}
+
+}  // namespace Vorta

@@ -1,0 +1,5 @@
+#include "game/progression/NotificationManager.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::NotificationManager, "Vorta.NotificationManager") {}

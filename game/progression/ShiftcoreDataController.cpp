@@ -1,0 +1,5 @@
+#include "game/progression/ShiftcoreDataController.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::ShiftcoreDataController, "Vorta.ShiftcoreDataController") {}

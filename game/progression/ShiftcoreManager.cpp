@@ -1,0 +1,53 @@
+#include "game/progression/ShiftcoreManager.h"
+
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/data/DataManager.h"
+#include "game/flow/VortaDataControllerType.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::ShiftcoreManager, "Vorta.ShiftcoreManager") {}
+
+namespace Vorta {
+
+void ShiftcoreManager::Init(bool forceLoad) {
+    DataManager = PlexaRunnerEngine::GameManager::Instance()->DataManager();
+    LoadAllShiftcore(forceLoad);
+}
+
+std::shared_ptr<ShiftcoreListData> ShiftcoreManager::LoadAllShiftcore(bool forceLoad) {
+    if (ShiftcoreData && !forceLoad) return ShiftcoreData;
+    ShiftcoreData = std::make_shared<ShiftcoreListData>();
+    ShiftcoreData = LoadShiftcoreData(forceLoad);
+    return ShiftcoreData;
+}
+
+std::shared_ptr<ShiftcoreListData> ShiftcoreManager::LoadShiftcoreData(bool) {
+    auto table = std::make_shared<ShiftcoreListData>();
+    if (!DataManager) return table;
+    DataManager->Init(false);
+    PlexaRunnerEngine::DataController* controller =
+        DataManager->GetDataController(VortaDataControllerType::Shiftcore);
+    if (!controller || !controller->Data() || controller->Data()->empty()) return table;
+    return ShiftcoreListData().Deserialize(*controller->Data());
+}
+
+std::shared_ptr<ShiftcoreLevelData> ShiftcoreManager::GetLevelData(int level,
+                                                                   const std::string& shiftcoreId) {
+    const Vorta::ShiftcoreData* device = FindDevice(shiftcoreId);
+    if (!device || !device->Levels || level < 1) return nullptr;
+    const auto index = static_cast<std::size_t>(level - 1);
+    return index < device->Levels->size() ? (*device->Levels)[index] : nullptr;
+}
+
+int ShiftcoreManager::GetMaxShiftcoreLevel() {
+    const Vorta::ShiftcoreData* device = FindDevice(SHIFTCORE_ID);
+    if (!device) return -1;
+    return device->Levels ? static_cast<int>(device->Levels->size()) : 0;
+}
+
+const Vorta::ShiftcoreData* ShiftcoreManager::FindDevice(const std::string& shiftcoreId) const {
+    if (shiftcoreId.empty() || !ShiftcoreData) return nullptr;
+    return ShiftcoreData->Shiftcore.Find(shiftcoreId).get();
+}
+
+}  // namespace Vorta

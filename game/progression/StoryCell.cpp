@@ -1,0 +1,67 @@
+#include "game/progression/StoryCell.h"
+
+#include "PlexaRunnerEngine/core/Debug.h"
+#include "PlexaRunnerEngine/core/GameObjectUtils.h"
+#include "game/progression/StoryController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::StoryCell, "Vorta.StoryCell") {
+    using Vorta::StoryCell;
+    type.Field("Animator", &StoryCell::Animator);
+    type.Field("TriggerShow", &StoryCell::TriggerShow);
+    type.Field("TriggerFinish", &StoryCell::TriggerFinish);
+    type.Method("FinishWithoutAnimation", &StoryCell::FinishWithoutAnimation);
+}
+
+namespace Vorta {
+
+using PlexaRunnerEngine::Debug;
+
+platform::Event<StoryCell*> StoryCell::OnCellShowed;
+platform::Event<StoryCell*> StoryCell::OnCellFinished;
+
+void StoryCell::Init(bool forceLoad) {
+    if (IsInitialized() && !forceLoad) return;
+    Id = gameObject()->name();
+    if (!Animator)
+        Animator = PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<platform::Animator>(
+            gameObject(), true, false);
+    if (Animator) {
+        if (TriggerShow.empty()) TriggerShow = DEFAULT_TRIGGER_SHOW;
+        if (TriggerFinish.empty()) TriggerFinish = DEFAULT_TRIGGER_FINISH;
+    }
+    UIBaseController::Init(forceLoad);
+}
+
+void StoryCell::Show() {
+    gameObject()->SetActive(true);
+    if (auto* animator = Animator.Get(); animator && !TriggerShow.empty()) {
+        animator->SetEnabled(true);
+        animator->SetTrigger(TriggerShow);
+    } else {
+        Debug::LogWarning("[StoryCell] Invalid animator or Trigger Show name: " + TriggerShow);
+        Invoke("FinishWithoutAnimation", 0.f);
+    }
+    OnCellShowed.Raise(this);
+}
+
+void StoryCell::Finish(bool notifyFinish) {
+    if (IsFinished) return;
+    IsFinished = true;
+    if (auto* animator = Animator.Get(); animator && !TriggerFinish.empty())
+        animator->SetTrigger(TriggerFinish);
+    if (notifyFinish) OnCellFinished.Raise(this);
+}
+
+std::string StoryCell::GetCellPath(const std::string& name) {
+    return name.empty() ? std::string() : DEFAULT_CELL_PATH + name;
+}
+
+StoryCell* StoryCell::LoadCell(const std::string& name) {
+    const std::string path = GetCellPath(name);
+    return path.empty() ? nullptr : platform::Resources::Load<StoryCell>(path);
+}
+
+}  // namespace Vorta

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/base/UIBaseController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Ref.h"
+#include "platform/loop/Event.h"
+
+namespace Vorta {
+
+class StoryController;
+
+// One panel of a story page, paced by its own appearance animation: it finishes when its
+// tagged state ends.
+class StoryCell : public UIBaseController {
+    PLATFORM_TYPE(StoryCell, UIBaseController)
+
+    static platform::Event<StoryCell*> OnCellShowed;
+    static platform::Event<StoryCell*> OnCellFinished;
+
+    static constexpr const char* DEFAULT_CELL_PATH = "Story/Cells/";
+    static constexpr const char* DEFAULT_TRIGGER_SHOW = "show";
+    static constexpr const char* DEFAULT_TRIGGER_FINISH = "finish";
+
+    platform::Ref<platform::Animator> Animator;
+    std::string TriggerShow = DEFAULT_TRIGGER_SHOW;
+    std::string TriggerFinish = DEFAULT_TRIGGER_FINISH;
+    platform::Ref<Vorta::StoryController> StoryController;
+    bool IsFinished = false;
+    std::string Id;
+
+    void Init(bool forceLoad) override;
+    void InitControllers(bool) override {}
+    // A cell that cannot play its animation finishes on the next frame, so its page goes on.
+    virtual void Show();
+    // Once only.
+    virtual void Finish(bool notifyFinish);
+    void FinishWithoutAnimation() { Finish(true); }
+
+    // None for an empty name.
+    static std::string GetCellPath(const std::string& name);
+    static StoryCell* LoadCell(const std::string& name);
+};
+
+}  // namespace Vorta

@@ -1,0 +1,7 @@
+#include "game/progression/StoryCellAnimationListener.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::StoryCellAnimationListener, "Vorta.StoryCellAnimationListener") {
+    Vorta::StoryCellAnimationListener::DescribeListenerFields(type);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlexaRunnerEngine/core/Singleton.h"
+#include "game/publisher/VortaAnalyticController.h"
+
+namespace Vorta {
+
+// Fans the game's named events out to the enabled analytics controllers.
+class VortaAnalyticsManager : public PlexaRunnerEngine::Singleton<VortaAnalyticsManager> {
+    PLATFORM_TYPE(VortaAnalyticsManager, PlexaRunnerEngine::Singleton<VortaAnalyticsManager>)
+
+    using Controllers =
+        std::map<VortaAnalyticControllerType, std::unique_ptr<VortaAnalyticController>>;
+
+    // None before Init.
+    std::optional<Controllers> controllers;
+    bool isInitialized = false;
+
+    void Awake() override;
+    // Only the first call creates and starts the controllers.
+    void Init();
+    void LoadData();
+    void LoadControllers();
+    VortaAnalyticController* GetController(VortaAnalyticControllerType controllerType);
+    void TrackEvent(const std::string& eventName, const std::vector<std::string>& eventParameters);
+    void TrackGameLaunch() {}
+    void TrackGamePlay() {}
+};
+
+}  // namespace Vorta

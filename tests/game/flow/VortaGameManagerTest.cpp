@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlexaRunnerEngine/data/PlayerLevelData.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/hero/RunPlayerState.h"
+#include "PlexaRunnerEngine/track/LevelListData.h"
+#include "PlexaRunnerEngine/ui/PopUpManager.h"
+#include "game/flow/FlowTestModes.h"
+#include "game/flow/ProfileScene.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/track/VortaLevelManager.h"
+#include "game/ui/base/UINavigationManager.h"
+#include "game/ui/base/VortaPopUpManager.h"
+#include "game/ui/base/VortaPopUpType.h"
+#include "platform/testing/TestWorld.h"
+
+namespace Vorta {
+namespace {
+
+using PlexaRunnerEngine::PlayerController;
+using PlexaRunnerEngine::PlayerLevelData;
+using PlexaRunnerEngine::UIManager;
+using testing::MenuDouble;
+using testing::RunDouble;
+
+constexpr int kPause = static_cast<int>(VortaPopUpType::Pause);
+constexpr const char* kPauseWindow = "Screen1(Clone)";
+constexpr const char* kLevelCompletedWindow = "Screen2(Clone)";
+
+// A run in progress over the pop-ups of tests/data/ui: the hero running (state 1), pop-up 7
+// (pause) and 3 (level completed) as plain windows. Pause changes are heard in `pauses`.
+class VortaGameManagerRunTest : public ::testing::Test {
+  protected:
+    VortaGameManagerRunTest() : world(std::filesystem::path(VORTA_TEST_DATA) / "ui") {
+        popUps = world.Create("PopUps")->AddComponent<VortaPopUpManager>();
+        popUps->PopUpsData = {{VortaPopUpType::Pause, "/Screen1", {}},
+                              {VortaPopUpType::LevelCompleted, "/Screen2", {}}};
+        popUps->Init(true);
+        UINavigationManager::Instance()->Init();
+        game = VortaGameManager::Instance();
+        game->Init(true);
+        run = Mode<RunDouble>("Run", 3);
+        game->SetCurrentGameMode(run);
+        hero = world.Create("Hero")->AddComponent<PlayerController>();
+        state = world.Create("State")->AddComponent<PlexaRunnerEngine::RunPlayerState>();
+        state->Id = 1;
+        hero->ActiveStates = {state};
+        VortaPlayerManager::Instance()->SetPlayerController(hero);
+        token = VortaGameManager::OnGamePause.Subscribe(
+            [this](bool paused) { pauses.push_back(paused); });
+    }
+    ~VortaGameManagerRunTest() override {
+        VortaGameManager::OnGamePause.Unsubscribe(token);
+        world.DeactivateAll();
+    }
+
+    template <class M>
+    M* Mode(const std::string& name, int kind) {
+        auto* mode = world.Create(name)->AddComponent<M>();
+        mode->GameModeType = kind;
+        return mode;
+    }
+    // The template of the pop-up on top ("Screen1" is the pause, "Screen2" the level complete).
+    std::string Top() {
+        UIManager* top = popUps->GetPreviousPopUp();
+        return top ? top->gameObject()->name() : std::string();
+    }
+    void Background() {
+        world.Pause();
+        world.StepFrames(1);
+    }
+    void Foreground() {
+        world.Resume();
+        world.StepFrames(1);
+    }
+
+    platform::testing::TestWorld world;
+    VortaPopUpManager* popUps = nullptr;
+    VortaGameManager* game = nullptr;
+    RunDouble* run = nullptr;
+    PlayerController* hero = nullptr;
+    PlexaRunnerEngine::PlayerState* state = nullptr;
+    std::vector<bool> pauses;
+    int token = 0;
+};
+
+TEST_F(VortaGameManagerRunTest, BackgroundingARunPausesItUnderThePausePopUpUntilThatCloses) {
+    Background();
+    Foreground();
+    Background();
+    EXPECT_EQ(Top(), kPauseWindow);
+    EXPECT_EQ(pauses, std::vector<bool>{true});
+
+    // Coming back to the pause pop-up keeps the run paused.
+    Foreground();
+    EXPECT_TRUE(game->IsPaused);
+
+    // Shown once: closing it leaves no pop-up and resumes the run.
+    popUps->DismissPopUp(popUps->GetPreviousPopUp(), false);
+    world.StepFrames(1);
+    EXPECT_EQ(Top(), "");
+    EXPECT_FALSE(game->IsPaused);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(VortaGameManagerRunTest, NoPausePopUpWhileTheHeroLeavesTheCamperIsDeadOrTheLevelIsOver) {
+    struct Case {
+        const char* name;
+        int heroState;
+        bool finished;
+    };
+    for (const Case& c : {Case{"leaving the camper", 60, false}, Case{"dead", 18, false},
+                          Case{"level completed", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        game->Init(true);
+        state->Id = c.heroState;
+        game->IsGameFinished = c.finished;
+        Background();
+        EXPECT_TRUE(game->IsPaused);
+        EXPECT_EQ(Top(), "");
+        Foreground();
+        EXPECT_FALSE(game->IsPaused);
+    }
+}
+
+TEST_F(VortaGameManagerRunTest, TheSplashAndTheStoryNeverResumeOnReturn) {
+    for (int kind : {1, 5}) {
+        SCOPED_TRACE(kind);
+        game->Init(true);
+        game->SetCurrentGameMode(Mode<MenuDouble>("Mode", kind));
+        Background();
+        Foreground();
+        EXPECT_TRUE(game->IsPaused);
+        EXPECT_EQ(Top(), "");
+    }
+}
+
+TEST_F(VortaGameManagerRunTest, CompletingTheLevelFinishesItPausedUnderTheLevelCompletePopUp) {
+    game->LevelCompleted(std::vector<bool>{true, false, true});
+    EXPECT_TRUE(game->IsGameFinished);
+    EXPECT_TRUE(game->IsPaused);
+    EXPECT_EQ(Top(), kLevelCompletedWindow);
+
+    // A finished run stays paused when its pop-up goes.
+    popUps->DismissPopUp(popUps->GetPreviousPopUp(), false);
+    world.StepFrames(1);
+    EXPECT_TRUE(game->IsPaused);
+    EXPECT_EQ(pauses, std::vector<bool>{true});
+}
+
+TEST_F(VortaGameManagerRunTest, TheHandOverOpensTheMenusPopUpOrSetsTheRunsLevel) {
+    MenuDouble* menu = Mode<MenuDouble>("Menu", 2);
+    game->SetGameModeInitialData(std::make_shared<GameModeInitialData>(3, 36, "LVL_0004"));
+    game->ApplyInitialData(run);
+    EXPECT_EQ(run->LevelIdToInit, "LVL_0004");
+
+    game->ChangeGameMode(2, std::make_shared<GameModeInitialData>(3, 36, ""));
+    game->ApplyInitialData(menu);
+    EXPECT_EQ(Top(), "");
+    game->SetGameModeInitialData(std::make_shared<GameModeInitialData>(3, kPause, ""));
+    game->ApplyInitialData(menu);
+    EXPECT_EQ(Top(), kPauseWindow);
+    EXPECT_EQ(game->CurrentGameMode(), menu);
+    EXPECT_EQ(menu->starts, 1);
+}
+
+class VortaGameManagerProfileTest : public ::testing::Test {
+  protected:
+    VortaGameManagerProfileTest() {
+        players = scene.Players();
+        game = VortaGameManager::Instance();
+        run = scene.world.Create("Run")->AddComponent<RunDouble>();
+        run->GameModeType = 3;
+        game->SetCurrentGameMode(run);
+        auto list = std::make_shared<PlexaRunnerEngine::LevelListData>();
+        for (const char* id : {"LVL_0001", "LVL_0002", "LVL_0003"}) {
+            auto level = std::make_shared<PlexaRunnerEngine::LevelData>();
+            level->Id = id;
+            list->Levels.Set(id, level);
+        }
+        VortaLevelManager::Instance()->SetLevelList(list);
+    }
+    ~VortaGameManagerProfileTest() override { scene.world.DeactivateAll(); }
+
+    void Complete(const std::string& levelId) {
+        game->SetCurrentLevel(levelId);
+        game->AddCompletedLevel(std::vector<bool>{true, true, false});
+    }
+
+    testing::ProfileScene scene;
+    VortaPlayerManager* players = nullptr;
+    VortaGameManager* game = nullptr;
+    RunDouble* run = nullptr;
+};
+
+TEST_F(VortaGameManagerProfileTest, ACompletedLevelCountsItsPlaysAndItsStars) {
+    Complete("LVL_0001");
+    auto first = players->GetLevelPlayerData("LVL_0001");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->TimesPlayed, 1);
+    EXPECT_EQ(first->Stars, 2);
+    EXPECT_EQ(first->UnlockedStars, (std::vector<bool>{true, true, false}));
+
+    game->AddCompletedLevel(std::nullopt);
+    auto again = players->GetLevelPlayerData("LVL_0001");
+    EXPECT_EQ(again->TimesPlayed, 2);
+    // The better result is kept.
+    EXPECT_EQ(again->Stars, 2);
+
+    game->SetCurrentLevel("LVL_0002");
+    game->AddCompletedLevel(std::nullopt);
+    auto none = players->GetLevelPlayerData("LVL_0002");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->Stars, 0);
+    EXPECT_EQ(none->UnlockedStars, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(VortaGameManagerProfileTest, TheNextLevelToPlayIsTheLastPlayedUntilItIsCompleted) {
+    players->SetLastPlayedLevel("LVL_0002");
+    EXPECT_EQ(game->GetNextLevelIdToPlay(), "LVL_0002");
+    Complete("LVL_0001");
+    Complete("LVL_0002");
+    EXPECT_EQ(game->GetNextLevelIdToPlay(), "LVL_0003");
+
+    // After the highest unlocked level, the last unlocked one rather than a locked one.
+    players->SetLastPlayedLevel("LVL_0003");
+    Complete("LVL_0003");
+    EXPECT_EQ(game->GetNextLevelIdToPlay(), "LVL_0003");
+
+    // An unknown last level counts from the first one, here completed.
+    players->SetLastPlayedLevel("LVL_0099");
+    EXPECT_EQ(game->GetNextLevelIdToPlay(), "LVL_0002");
+    VortaLevelManager::Instance()->SetLevelList(
+        std::make_shared<PlexaRunnerEngine::LevelListData>());
+    EXPECT_EQ(game->GetNextLevelIdToPlay(), "");
+}
+
+}  // namespace
+}  // namespace Vorta

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaLoadingManager.h"
+#include "game/progression/StoryCell.h"
+#include "game/progression/StoryPage.h"
+#include "game/progression/VortaStoryGameMode.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/storage/Prefs.h"
+#include "platform/testing/TestWorld.h"
+
+namespace Vorta {
+namespace {
+
+using platform::Prefs;
+
+constexpr int kGameplay = 3;
+constexpr int kStory = 4;
+
+// The packaged story scene. The tests make their own hand-overs, so they start in the story
+// scene itself rather than in the splash, whose cold start would make one of its own.
+class VortaStoryGameModeTest : public ::testing::Test {
+  protected:
+    VortaStoryGameModeTest() {
+        platform::SceneManager::LoadScene(kStory);
+        world.StepFrames(1);
+        loading = VortaLoadingManager::Instance();
+        token = StoryPage::OnPageFinished.Subscribe([this](StoryPage*) { ++pagesFinished; });
+    }
+    ~VortaStoryGameModeTest() override {
+        StoryPage::OnPageFinished.Unsubscribe(token);
+        world.DeactivateAll();
+    }
+
+    bool HandedOver(int mode, const std::string& level) {
+        return loading->NextScene == kGameplay && loading->GameModeToStart == mode &&
+               loading->GameModeInitialData && loading->GameModeInitialData->LevelToInit == level;
+    }
+    bool PrefsCleaned() {
+        return !Prefs::HasKey(VortaStoryGameMode::PREF_STORY_ID) &&
+               !Prefs::HasKey(VortaStoryGameMode::PREF_GAMEMODETOSTART_ID) &&
+               !Prefs::HasKey(VortaStoryGameMode::PREF_LEVEL_ID);
+    }
+    StoryCell* ShownCell() { return platform::World::Current().FindObjectOfType<StoryCell>(); }
+
+    platform::testing::TestWorld world;
+    VortaLoadingManager* loading = nullptr;
+    int pagesFinished = 0;
+    int token = 0;
+};
+
+TEST_F(VortaStoryGameModeTest, TheIntroPlaysItsPageToTheEndThenStartsTheFirstLevel) {
+    VortaStoryGameMode::ShowStoryScene("UI_Cinematic_00", 3, "LVL_0001");
+    world.StepSeconds(2.5);
+    ASSERT_EQ(loading->GetCurrentScene(), kStory);
+    StoryCell* cell = ShownCell();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Prefs::HasKey(VortaStoryGameMode::PREF_STORY_ID));
+    EXPECT_EQ(pagesFinished, 0);
+
+    world.StepSeconds(3.5);
+    EXPECT_EQ(pagesFinished, 1);
+    EXPECT_TRUE(HandedOver(3, "LVL_0001"));
+    EXPECT_TRUE(PrefsCleaned());
+    world.StepSeconds(2.0);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), kGameplay);
+}
+
+TEST_F(VortaStoryGameModeTest, ReplayingTheIntroChainsItsContinuationThenReturnsToTheMenu) {
+    VortaStoryGameMode::ShowStoryScene("UI_Cinematic_00", 2, "ShowNextCinematic");
+    world.StepSeconds(6.0);
+    EXPECT_EQ(pagesFinished, 1);
+    // The continuation is not packaged: the story scene passes it over.
+    world.StepSeconds(4.0);
+    EXPECT_TRUE(HandedOver(2, " "));
+    EXPECT_TRUE(PrefsCleaned());
+}
+
+TEST_F(VortaStoryGameModeTest, AStoryThatCannotPlayHandsOverAtOnce) {
+    for (const char* storyId : {"", "UI_Cinematic_99"}) {
+        SCOPED_TRACE(storyId);
+        Prefs::SetInt(VortaStoryGameMode::PREF_GAMEMODETOSTART_ID, 3);
+        Prefs::SetString(VortaStoryGameMode::PREF_LEVEL_ID, "LVL_0002");
+        if (*storyId) Prefs::SetString(VortaStoryGameMode::PREF_STORY_ID, storyId);
+        loading->SwitchScene(kStory, true, 0, 3, 36, "");
+        world.StepSeconds(2.5);
+        EXPECT_TRUE(HandedOver(3, "LVL_0002"));
+        EXPECT_TRUE(PrefsCleaned());
+        world.StepSeconds(30.0);
+    }
+}
+
+TEST_F(VortaStoryGameModeTest, ACellWithoutAnAnimatorDoesNotHoldThePlayerInTheStory) {
+    // Once the switch has unloaded what it could, and before the story starts.
+    const int loaded = VortaLoadingManager::OnSceneLoaded.Subscribe([](int) {
+        auto* cell = platform::Resources::Load<StoryCell>("Story/Cells/UI_Cinematic_00_Cell_01");
+        if (cell) platform::Object::DestroyImmediate(cell->GetComponent<platform::Animator>());
+    });
+    VortaStoryGameMode::ShowStoryScene("UI_Cinematic_00", 3, "LVL_0001");
+    world.StepSeconds(2.5);
+    VortaLoadingManager::OnSceneLoaded.Unsubscribe(loaded);
+
+    EXPECT_EQ(pagesFinished, 1);
+    EXPECT_TRUE(HandedOver(3, "LVL_0001"));
+}
+
+TEST_F(VortaStoryGameModeTest, APageShowsItsCellsOneAfterAnotherAndFinishesOnceAfterTheLast) {
+    auto* page = world.Create("Page")->AddComponent<StoryPage>();
+    page->CellDataList = {
+        {"UI_Cinematic_00_Cell_01"}, {"Missing_Cell"}, {"UI_Cinematic_00_Cell_01"}};
+    page->Init(false);
+    ASSERT_EQ(page->CellCache.size(), 2u);
+    page->Show();
+    EXPECT_EQ(page->transform()->childCount(), 1);
+
+    world.StepSeconds(3.2);
+    EXPECT_EQ(page->transform()->childCount(), 2);
+    EXPECT_EQ(pagesFinished, 0);
+    world.StepSeconds(3.2);
+    EXPECT_EQ(pagesFinished, 1);
+    world.StepSeconds(3.2);
+    EXPECT_EQ(pagesFinished, 1);
+
+    auto* empty = world.Create("Empty page")->AddComponent<StoryPage>();
+    empty->Init(false);
+    empty->Show();
+    EXPECT_EQ(pagesFinished, 2);
+}
+
+}  // namespace
+}  // namespace Vorta
