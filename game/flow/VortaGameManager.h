@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/GameplayGameMode.h"
 #include "PlexaRunnerEngine/core/MapGameMode.h"
 
 namespace Vorta {
@@ -15,6 +20,13 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
 
     // The current mode when it is the menu mode, else the menu mode found in the scene.
     PlexaRunnerEngine::MapGameMode* CurrentMenuGameMode();
+    // The current mode when it is the gameplay mode, else the one found in the scene.
+    PlexaRunnerEngine::GameplayGameMode* CurrentGameplayGameMode();
+
+    std::string GetCurrentLevelId();
+    void RestartGameWithParameters(int sectionToOpen, int popUpToOpen);
+    void QuitLevel();
+    void LevelCompleted(const std::optional<std::vector<bool>>& completedWinConditions);
 };
 
 }  // namespace Vorta
