@@ -1,8 +1,81 @@
 #include "game/track/VortaDestructibleBoxController.h"
 
+#include "PlexaRunnerEngine/core/PlayerManager.h"
+#include "PlexaRunnerEngine/core/ScoreManager.h"
+#include "PlexaRunnerEngine/core/SoundManager.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/track/VortaCoin.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/math/Random.h"
+#include "platform/physics/BoxCollider.h"
 
 PLATFORM_REGISTER(Vorta::VortaDestructibleBoxController, "Vorta.VortaDestructibleBoxController") {
-    type.Field("CanBeDestroyedWithKade",
-               &Vorta::VortaDestructibleBoxController::CanBeDestroyedWithKade);
+    using Vorta::VortaDestructibleBoxController;
+    type.Field("Animator", &VortaDestructibleBoxController::Animator);
+    type.Field("BoxMesh", &VortaDestructibleBoxController::BoxMesh);
+    type.Field("Coin", &VortaDestructibleBoxController::Coin);
+    type.Field("DestroyDelay", &VortaDestructibleBoxController::DestroyDelay);
+    type.Field("CanBeDestroyedWithKade", &VortaDestructibleBoxController::CanBeDestroyedWithKade);
+    type.Method("CreateCoins", &VortaDestructibleBoxController::CreateCoins);
+    type.Method("DestroyBox", &VortaDestructibleBoxController::DestroyBox);
 }
+
+namespace Vorta {
+
+namespace {
+
+constexpr int kSpilledCoins = 10;
+constexpr float kSpillInterval = 0.1f;
+
+PlexaRunnerEngine::PlayerController* Hero() {
+    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
+    return players ? players->PlayerController() : nullptr;
+}
+
+}  // namespace
+
+void VortaDestructibleBoxController::GetHurt(int /*attack*/, bool /*applyPushIfPossible*/) {
+    if (broken_) return;
+    broken_ = true;
+    if (Animator) Animator->SetTrigger(TRIGGER_BREAK_BOX);
+    if (DestructionParticle) {
+        DestructionParticle->gameObject()->SetActive(true);
+        if (PlexaRunnerEngine::PlayerController* hero = Hero())
+            DestructionParticle->transform()->SetParent(hero->transform());
+        DestructionParticle->Play(true);
+    }
+    if (DestructionSFX)
+        if (auto* sound = VortaGameManager::Instance()->SoundManager())
+            sound->PlaySound(DestructionSFX.Get());
+    for (int i = 0; i < kSpilledCoins; ++i) Invoke("CreateCoins", float(i) * kSpillInterval);
+    // The box's coins count at once, whatever the spilled coins do.
+    if (auto* score = VortaGameManager::Instance()->ScoreManager())
+        score->CollectCoins(COINS_FOR_DESTROY, 1.f);
+    DisableBox();
+    Invoke("DestroyBox", DestroyDelay);
+}
+
+void VortaDestructibleBoxController::DisableBox() {
+    if (BoxMesh) BoxMesh->SetActive(false);
+    for (auto* box : gameObject()->GetComponents<platform::BoxCollider>()) box->SetEnabled(false);
+}
+
+void VortaDestructibleBoxController::DestroyBox() {
+    platform::Object::Destroy(gameObject());
+}
+
+void VortaDestructibleBoxController::CreateCoins() {
+    if (!Coin) return;
+    const platform::Vector3 box = transform()->position();
+    platform::GameObject* coin = platform::Object::Instantiate(Coin.Get());
+    coin->transform()->SetPosition({platform::Random::Range(box.x, box.x + 3.f),
+                                    platform::Random::Range(box.y - 0.2f, box.y + 3.f), box.z});
+    coin->SetActive(true);
+    PlexaRunnerEngine::PlayerController* hero = Hero();
+    if (auto* flying = coin->GetComponent<VortaCoin>(); flying && hero)
+        flying->MoveToPosition(hero->transform());
+}
+
+}  // namespace Vorta
