@@ -26,6 +26,7 @@
 #include "game/track/VortaFollowTarget.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
@@ -311,6 +312,66 @@ TEST_F(TrackObjects, AParticleTriggerGoesAfterItsTimeOnlyWhenItDestroysItself) {
         track.world.StepSeconds(0.6);
         EXPECT_EQ(bool(object), !autoDestroy) << autoDestroy;
     }
+}
+
+// The packaged track objects, placed on the test track as a module's filters place them.
+class PackagedTrackObjects : public TrackObjects {
+  protected:
+    platform::GameObject* Put(const std::string& id, float x, float z) {
+        platform::GameObject* object = platform::Object::Instantiate(
+            platform::Resources::LoadTemplate("ModuleObjects/Forest/" + id));
+        object->transform()->SetPosition({x, 0.f, z});
+        return object;
+    }
+};
+
+TEST_F(PackagedTrackObjects, AFirstLevelRunGivesGesturesBackCollectsItsCoinsAndFinishes) {
+    gameplay->LevelIdToInit = "LVL_0001";
+    track.hero->ChangeState(S::Run);
+    track.hero->DisableListenEvent();
+    Put("MO_Forest_Trigger_Start", 7.5f, 4.f);
+    Put("MO_Forest_Trigger_BlockInput", 7.5f, 8.f);
+    Put("MO_Forest_CoinLine", 7.5f, 20.f);
+    Put("MO_Forest_Coin", 7.5f, 40.f);
+    Put("MO_Forest_Trigger_Finish", 7.5f, 60.f);
+    track.world.StepSeconds(1.0);
+    EXPECT_TRUE(track.hero->Data.ListenEvents);
+    EXPECT_TRUE(popUps->shown.empty());
+    track.world.StepSeconds(6.0);
+    EXPECT_FLOAT_EQ(score->Coins(), 6.f);
+    EXPECT_FALSE(track.camera->enabled());
+}
+
+TEST_F(PackagedTrackObjects, OnLevelTenOnlyTheSolidBlockInputObjectGivesGesturesBack) {
+    gameplay->LevelIdToInit = "LVL_0010";
+    track.hero->ChangeState(S::Run);
+    track.hero->DisableListenEvent();
+    Put("MO_Forest_Trigger_BlockInput", 7.5f, 6.f);
+    track.world.StepSeconds(1.0);
+    EXPECT_FALSE(track.hero->Data.ListenEvents);
+    Put("MO_Forest_BlockInput_Solid", 7.5f, 20.f);
+    track.world.StepSeconds(2.0);
+    EXPECT_TRUE(track.hero->Data.ListenEvents);
+    EXPECT_EQ(track.CurrentId(), S::Run);
+}
+
+TEST_F(PackagedTrackObjects, TheHeroDiesInThePackagedHole) {
+    track.hero->ChangeState(S::Run);
+    // The volume lies under the track, where a hero falling through a gap meets it; here it
+    // is raised to him.
+    Put("MO_Forest_Hole", 7.5f, 10.f)->transform()->SetPosition({7.5f, 2.f, 10.f});
+    track.world.StepSeconds(2.0);
+    EXPECT_EQ(track.CurrentId(), S::Die);
+}
+
+TEST_F(PackagedTrackObjects, ThePackagedBoxPaysAndSpillsCoinsThatFlyToTheHero) {
+    auto* box = Put("MO_Forest_Box", 7.5f, 60.f)->GetComponent<VortaDestructibleBoxController>();
+    box->GetHurt(1, true);
+    EXPECT_FLOAT_EQ(score->Coins(), 10.f);
+    track.world.StepSeconds(0.05);
+    const auto spilled = platform::World::Current().FindObjectsOfType<VortaCoin>();
+    ASSERT_FALSE(spilled.empty());
+    EXPECT_TRUE(spilled.front()->CoinMagnetAffected);
 }
 
 // A gate across the centre lane that lets "Crystallor" through, and the hero in a form of
