@@ -1,6 +1,6 @@
 #include "game/track/SpecialActionsFinishLevel001.h"
 
-#include "game/flow/VortaStoryGameMode.h"
+#include "game/progression/VortaStoryGameMode.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::SpecialActionsFinishLevel001, "Vorta.SpecialActionsFinishLevel001") {

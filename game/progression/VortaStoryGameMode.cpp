@@ -1,4 +1,4 @@
-#include "game/flow/VortaStoryGameMode.h"
+#include "game/progression/VortaStoryGameMode.h"
 
 #include "platform/core/TypeBuilder.h"
 
