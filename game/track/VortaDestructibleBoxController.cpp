@@ -8,6 +8,7 @@
 #include "game/track/VortaCoin.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/loop/Time.h"
 #include "platform/math/Random.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -17,7 +18,16 @@ PLATFORM_REGISTER(Vorta::VortaDestructibleBoxController, "Vorta.VortaDestructibl
     type.Field("BoxMesh", &VortaDestructibleBoxController::BoxMesh);
     type.Field("Coin", &VortaDestructibleBoxController::Coin);
     type.Field("DestroyDelay", &VortaDestructibleBoxController::DestroyDelay);
+    type.Field("GoBackSpeed", &VortaDestructibleBoxController::GoBackSpeed);
+    type.Field("GoBackDistance", &VortaDestructibleBoxController::GoBackDistance);
+    type.Field("MoveCurve", &VortaDestructibleBoxController::MoveCurve);
+    type.Field("CurveHeight", &VortaDestructibleBoxController::CurveHeight);
+    type.Field("EnviromentDetector", &VortaDestructibleBoxController::EnviromentDetector);
     type.Field("CanBeDestroyedWithKade", &VortaDestructibleBoxController::CanBeDestroyedWithKade);
+    type.Field("TotalDistance", &VortaDestructibleBoxController::TotalDistance);
+    type.Field("CurrentTime", &VortaDestructibleBoxController::CurrentTime);
+    type.Field("LastHeight", &VortaDestructibleBoxController::LastHeight);
+    type.Field("GoBack", &VortaDestructibleBoxController::GoBack);
     type.Method("CreateCoins", &VortaDestructibleBoxController::CreateCoins);
     type.Method("DestroyBox", &VortaDestructibleBoxController::DestroyBox);
 }
@@ -55,6 +65,29 @@ void VortaDestructibleBoxController::GetHurt(int /*attack*/, bool /*applyPushIfP
         score->CollectCoins(COINS_FOR_DESTROY, 1.f);
     DisableBox();
     Invoke("DestroyBox", DestroyDelay);
+}
+
+void VortaDestructibleBoxController::Update() {
+    if (!GoBack) return;
+    const float dt = platform::Time::deltaTime();
+    CurrentTime += dt;
+    GoBackDistance += dt * GoBackSpeed;
+    const float height = MoveCurve.Evaluate(CurrentTime * 0.5f) * CurveHeight;
+    if (GoBackDistance >= TotalDistance) {
+        GoBack = false;
+        GetHurt(1, true);
+    } else {
+        transform()->Translate({0.f, height - LastHeight, dt * GoBackSpeed},
+                               platform::Space::World);
+    }
+    LastHeight = height;
+}
+
+void VortaDestructibleBoxController::ThrowObject(platform::Vector3 position) {
+    if (position != platform::Vector3{0.f}) TotalDistance = position.z - transform()->position().z;
+    if (auto* box = gameObject()->GetComponent<platform::BoxCollider>()) box->SetEnabled(false);
+    if (EnviromentDetector) EnviromentDetector->SetActive(true);
+    GoBack = true;
 }
 
 void VortaDestructibleBoxController::DisableBox() {

@@ -5,7 +5,10 @@
 
 #include "PlexaRunnerEngine/core/GameplayGameMode.h"
 #include "PlexaRunnerEngine/core/ScoreManager.h"
+#include "PlexaRunnerEngine/hero/CameraShake.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/hero/PlayerStatesFactory.h"
 #include "PlexaRunnerEngine/track/CollectibleType.h"
 #include "PlexaRunnerEngine/track/HoleTriggerModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
@@ -14,17 +17,24 @@
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaDiePlayerState.h"
 #include "game/hero/VortaPlayerStateEnum.h"
+#include "game/services/VortaSoundManager.h"
+#include "game/track/AlternativePathActivatorTrigger.h"
 #include "game/track/BlockInputTriggerModuleObject.h"
 #include "game/track/ChangeCameraPositionTriggerModuleObject.h"
+#include "game/track/ChangeLevelMusicTriggerModuleObject.h"
 #include "game/track/GameChest.h"
 #include "game/track/GateModuleObject.h"
 #include "game/track/LaunchParticleTriggerModuleObject.h"
 #include "game/track/LevelFinishedTriggerModuleObject.h"
+#include "game/track/MechlinPreviousGateTrigger.h"
 #include "game/track/StartToRunTriggerModuleObject.h"
 #include "game/track/VortaCoin.h"
 #include "game/track/VortaDestructibleBoxController.h"
+#include "game/track/VortaFallingRockControllerModuleObject.h"
 #include "game/track/VortaFollowTarget.h"
 #include "game/ui/base/VortaPopUpManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
@@ -59,9 +69,19 @@ class GateMover : public VortaGameCharacter {
     int moves = 0;
 };
 
+// A hero state that does nothing and stays until it is changed.
+class PlainState : public PlexaRunnerEngine::PlayerState {
+    PLATFORM_TYPE(PlainState, PlexaRunnerEngine::PlayerState)
+
+  public:
+    void OnJump() override {}
+    void OnRoll() override {}
+};
+
 }  // namespace
 }  // namespace Vorta::testing
 
+PLATFORM_REGISTER(Vorta::testing::PlainState, "Tests.PlainState") {}
 PLATFORM_REGISTER(Vorta::testing::PopUpRecorder, "Tests.PopUpRecorder") {}
 PLATFORM_REGISTER(Vorta::testing::GateMover, "Tests.GateMover") {}
 
@@ -312,6 +332,115 @@ TEST_F(TrackObjects, AParticleTriggerGoesAfterItsTimeOnlyWhenItDestroysItself) {
         track.world.StepSeconds(0.6);
         EXPECT_EQ(bool(object), !autoDestroy) << autoDestroy;
     }
+}
+
+TEST_F(TrackObjects, AThrownBoxTravelsToItsDepthAndBreaksThere) {
+    auto* box = track.AddEnemy<VortaDestructibleBoxController>("Box", {7.5f, 0.f, 60.f});
+    platform::GameObject* detector = track.world.Create("Detector", box->gameObject());
+    detector->SetActive(false);
+    box->EnviromentDetector = detector;
+    box->GoBackSpeed = 20.f;
+    platform::Ref<platform::GameObject> boxObject = box->gameObject();
+    box->ThrowObject({0.f, 0.f, 80.f});
+    EXPECT_FLOAT_EQ(box->TotalDistance, 20.f);
+    EXPECT_TRUE(detector->activeSelf());
+    EXPECT_FALSE(boxObject->GetComponent<platform::BoxCollider>()->enabled());
+    track.world.StepSeconds(0.5);
+    EXPECT_TRUE(box->GoBack);
+    EXPECT_NEAR(boxObject->transform()->position().z, 70.f, 0.6f);
+    EXPECT_FLOAT_EQ(score->Coins(), 0.f);
+    track.world.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(score->Coins(), 10.f);
+    track.world.StepSeconds(0.3);
+    EXPECT_FALSE(boxObject);
+}
+
+TEST_F(TrackObjects, ARockFallsOnceTheHeroIsNearOrAlreadyPast) {
+    struct Case {
+        float z;
+        bool falls;
+    };
+    // Depths ahead of the hero; he runs on a little during the frame.
+    for (const Case& c : {Case{30.f, true}, Case{-20.f, true}, Case{45.f, false}}) {
+        platform::GameObject* object = track.world.Create("Rock");
+        object->transform()->SetPosition({4.5f, 0.f, track.HeroPosition().z + c.z});
+        auto* rock = object->AddComponent<VortaFallingRockControllerModuleObject>();
+        track.world.StepFrames(1);
+        EXPECT_EQ(rock->IsFalling, c.falls) << c.z;
+    }
+}
+
+TEST_F(TrackObjects, ALandingRockShakesTheCameraForAMomentAndPutsItBack) {
+    platform::GameObject* cameraObject = track.camera->gameObject();
+    track.camera->SetEnabled(false);
+    auto* shake = cameraObject->AddComponent<PlexaRunnerEngine::CameraShake>();
+    shake->SetEnabled(false);
+    const platform::Vector3 rest = cameraObject->transform()->localPosition();
+    platform::GameObject* object = track.world.Create("Rock");
+    object->transform()->SetPosition({4.5f, 0.f, 20.f});
+    object->AddComponent<platform::Animator>();
+    auto* rock = object->AddComponent<VortaFallingRockControllerModuleObject>();
+    rock->RockAnimator = object->GetComponent<platform::Animator>();
+    track.world.StepSeconds(0.45);
+    EXPECT_FALSE(shake->enabled());
+    track.world.StepSeconds(0.1);
+    EXPECT_TRUE(shake->enabled());
+    track.world.StepSeconds(0.2);
+    EXPECT_FALSE(shake->enabled());
+    EXPECT_EQ(cameraObject->transform()->localPosition(), rest);
+}
+
+TEST_F(TrackObjects, AMusicTriggerPlaysItsClipAsLoopingMusic) {
+    auto* sound = track.world.Create("Sound")->AddComponent<VortaSoundManager>();
+    auto* trigger = Place<ChangeLevelMusicTriggerModuleObject>(0.f, CollisionReceiverType::Trigger);
+    trigger->LaunchTrigger();
+    EXPECT_FALSE(sound->currentMusicId);
+    trigger->MusicClip = platform::Resources::Load<platform::AudioClip>("Levels/Music/Forest_02");
+    trigger->LaunchTrigger();
+    trigger->LaunchTrigger();
+    EXPECT_EQ(sound->currentMusicId, "Forest_02");
+    EXPECT_EQ(sound->registeredSoundsList.size(), 1u);
+    EXPECT_TRUE(sound->registeredSoundsList.front()->loop);
+}
+
+TEST_F(TrackObjects, AnAlternativePathOpensOnlyForTheCharactersItAccepts) {
+    auto* form = track.hero->gameObject()->AddComponent<GateMover>();
+    track.hero->CurrentCharacter = form;
+    struct Case {
+        std::vector<std::string> valid;
+        std::string form;
+        bool accepted;
+    };
+    for (const Case& c : {Case{{}, "Vorta", true}, Case{{"Mechlin"}, "Mechlin", true},
+                          Case{{"Mechlin"}, "Vorta", false}, Case{{}, "", false}}) {
+        auto* trigger = Place<AlternativePathActivatorTrigger>(0.f, CollisionReceiverType::Trigger);
+        trigger->ValidCharacters = c.valid;
+        form->Id = c.form;
+        trigger->Collide(trigger->Collider.Get());
+        EXPECT_EQ(trigger->CurrentCharacter.Get() == form, c.accepted) << c.form;
+        EXPECT_FALSE(trigger->Collider->enabled());
+    }
+}
+
+TEST_F(TrackObjects, BeforeAMachineGateARunLeadsStraightIntoTheMoveAnyOtherStateWhenItEnds) {
+    // Plain states, which stay until changed, on the hero already built.
+    auto& states = track.hero->PlayerStatesFactory->PlayerStateList;
+    std::erase_if(states, [](const auto& state) { return state && state->Id == S::Roll; });
+    for (int id : {int(S::Roll), int(S::FrontMoveToTransform)}) {
+        const std::string json =
+            R"({"name": "Plain", "components": [{"type": "Vorta.VortaPlayerStateConfig", "id": 1,
+            "fields": {"IsExclusiveState": true}}, {"type": "Tests.PlainState", "fields": {"Id": )" +
+            std::to_string(id) + R"(, "StateConfig": {"ref": 1}}}]})";
+        states.emplace_back(track.world.LoadTemplate(json)->GetComponent<PlainState>());
+    }
+    auto* trigger = Place<MechlinPreviousGateTrigger>(0.f, CollisionReceiverType::Trigger);
+    track.hero->ChangeState(S::Roll);
+    trigger->LaunchTrigger();
+    EXPECT_EQ(track.CurrentId(), S::Roll);
+    EXPECT_EQ(track.Current()->DefaultTransitionOnFinish, S::FrontMoveToTransform);
+    track.hero->ChangeState(S::Run);
+    trigger->LaunchTrigger();
+    EXPECT_EQ(track.CurrentId(), S::FrontMoveToTransform);
 }
 
 // The packaged track objects, placed on the test track as a module's filters place them.
