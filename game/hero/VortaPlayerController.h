@@ -18,6 +18,14 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     platform::Ref<VortaEnemyDetector> EnemyDetector;
     // Length of the run states' downward ground test.
     float MinSlopeToFall = 1.5f;
+    // Gestures come back when the game is unpaused.
+    bool RestoreInputsWhenUnpaused = false;
+
+    // A gate that lets the current form through takes the contact over.
+    void CollisionBehaviour(int receiverType, const platform::ControllerColliderHit& hit) override;
+    // A trigger the hero passes is launched.
+    void CollisionTriggerBehaviour(int receiverType,
+                                   PlexaRunnerEngine::CollisionReceiver* receiver) override;
 
     // Shows or hides the current character's shadow (the main one's without a current one).
     virtual void EnableShadow(bool enable);

@@ -14,6 +14,9 @@ class GameChest : public VortaCollectible {
     std::string Id;
     int GateId = 0;
     bool IsVisible = false;
+
+    // Declared for the gates; the chest's own behaviour comes with the chests.
+    virtual void ShowChest(bool show) { IsVisible = show; }
 };
 
 }  // namespace Vorta

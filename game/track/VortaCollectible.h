@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "PlexaRunnerEngine/hero/CollisionReceiver.h"
+#include "PlexaRunnerEngine/track/Collectible.h"
 #include "platform/loop/Event.h"
 
 namespace Vorta {
 
 // The game's collectibles (chests, daily-challenge pieces) announce what was collected.
-class VortaCollectible : public PlexaRunnerEngine::CollisionReceiver {
-    PLATFORM_TYPE(VortaCollectible, PlexaRunnerEngine::CollisionReceiver)
+class VortaCollectible : public PlexaRunnerEngine::Collectible {
+    PLATFORM_TYPE(VortaCollectible, PlexaRunnerEngine::Collectible)
 
     static platform::Event<std::string> OnCollect;
 

@@ -1,0 +1,5 @@
+#include "game/track/MicronisGateModuleObject.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::MicronisGateModuleObject, "Vorta.MicronisGateModuleObject") {}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+
+namespace Vorta {
+
+// A level's own behaviour at the start of its run or at the end of its post-run screens,
+// listed by the gameplay scene's special actions manager.
+class SpecialActions : public platform::Behaviour {
+    PLATFORM_TYPE(SpecialActions, platform::Behaviour)
+
+  public:
+    std::string ActionId;
+    // The level ("LVL_" and four digits) the action serves.
+    std::string AffectedLevelId;
+    // The callers run the action only when this is set.
+    bool IsActive = false;
+
+    virtual void StartLevelAction() {}
+    // True when the action took the end of the level over; false leaves the usual post-run
+    // step to the caller.
+    virtual bool FinishLevelAction() { return false; }
+};
+
+}  // namespace Vorta

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PlexaRunnerEngine/core/GameplayGameMode.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "game/enemies/VortaBossEnemyController.h"
+#include "game/track/SpecialActionsFinishLevel001.h"
+#include "game/track/SpecialActionsFinishLevel002.h"
+#include "game/track/SpecialActionsFinishLevel030.h"
+#include "game/track/SpecialActionsFinishLevel060.h"
+#include "game/track/SpecialActionsFinishLevel105.h"
+#include "game/track/SpecialActionsFinishLevel120.h"
+#include "game/track/SpecialActionsInitLevel001.h"
+#include "game/track/SpecialActionsInitLevel010.h"
+#include "game/track/SpecialActionsInitLevel060.h"
+#include "game/track/SpecialActionsInitLevel075.h"
+#include "game/track/SpecialActionsInitLevel105.h"
+#include "game/track/SpecialActionsManager.h"
+#include "game/ui/hud/UIHUDGameplay.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
+#include "platform/testing/TestWorld.h"
+
+namespace Vorta::testing {
+namespace {
+
+class BossRecorder : public VortaBossEnemyController {
+    PLATFORM_TYPE(BossRecorder, VortaBossEnemyController)
+
+  public:
+    void Init() override { ++inits; }
+    int inits = 0;
+};
+
+class HudRecorder : public UIHUDGameplay {
+    PLATFORM_TYPE(HudRecorder, UIHUDGameplay)
+
+  public:
+    void HideShiftcore(bool hide, bool showAlienContainer, bool backToKade) override {
+        calls.push_back({hide, showAlienContainer, backToKade});
+    }
+    std::vector<std::vector<bool>> calls;
+};
+
+}  // namespace
+}  // namespace Vorta::testing
+
+PLATFORM_REGISTER(Vorta::testing::BossRecorder, "Tests.BossRecorder") {}
+PLATFORM_REGISTER(Vorta::testing::HudRecorder, "Tests.HudRecorder") {}
+
+namespace Vorta::testing {
+namespace {
+
+// A gameplay scene over tests/data/track (boss template "Bosses/TestBoss") with a bare hero
+// controller at (0, 0, 50).
+class SpecialActionsTest : public ::testing::Test {
+  protected:
+    SpecialActionsTest() : world(std::filesystem::path(VORTA_TEST_DATA) / "track") {
+        platform::GameObject* heroObject = world.Create("Hero");
+        heroObject->transform()->SetPosition({0.f, 0.f, 50.f});
+        hero = heroObject->AddComponent<PlexaRunnerEngine::PlayerController>();
+        hero->Data.ListenEvents = true;
+        manager = world.Create("Actions")->AddComponent<SpecialActionsManager>();
+    }
+    ~SpecialActionsTest() override { world.DeactivateAll(); }
+
+    template <class T>
+    T* Action(const std::string& levelId) {
+        auto* action = world.Create("Action")->AddComponent<T>();
+        action->AffectedLevelId = levelId;
+        return action;
+    }
+
+    platform::testing::TestWorld world;
+    PlexaRunnerEngine::PlayerController* hero = nullptr;
+    SpecialActionsManager* manager = nullptr;
+};
+
+TEST_F(SpecialActionsTest, TheLastActionListedForALevelIsTheOneUsed) {
+    auto* first = Action<SpecialActionsInitLevel001>("LVL_0001");
+    auto* later = Action<SpecialActionsInitLevel010>("LVL_0001");
+    auto* other = Action<SpecialActionsInitLevel010>("LVL_0010");
+    auto* finish = Action<SpecialActionsFinishLevel001>("LVL_0001");
+    manager->SpecialInitActions = {first, other, later};
+    manager->SpecialFinishActions = {finish};
+    EXPECT_EQ(manager->GetSpecialInitActionByLevel("LVL_0001"), later);
+    EXPECT_EQ(manager->GetSpecialInitActionByLevel("LVL_0010"), other);
+    EXPECT_EQ(manager->GetSpecialInitActionByLevel("lvl_0001"), nullptr);
+    EXPECT_EQ(manager->GetSpecialFinishActionByLevel("LVL_0001"), finish);
+    EXPECT_EQ(manager->GetSpecialFinishActionByLevel("LVL_0010"), nullptr);
+}
+
+TEST_F(SpecialActionsTest, TheFirstLevelsStartWithoutGesturesAndLevelOneWithoutTheDevice) {
+    auto* hud = world.Create("HUD")->AddComponent<HudRecorder>();
+    auto* level1 = Action<SpecialActionsInitLevel001>("LVL_0001");
+    level1->Hud = hud;
+    level1->StartLevelAction();
+    EXPECT_FALSE(hero->Data.ListenEvents);
+    EXPECT_EQ(hud->calls, (std::vector<std::vector<bool>>{{true, true, false}}));
+
+    hero->RestoreListenEvent();
+    Action<SpecialActionsInitLevel010>("LVL_0010")->StartLevelAction();
+    EXPECT_FALSE(hero->Data.ListenEvents);
+}
+
+TEST_F(SpecialActionsTest, ABossIsPlacedAheadOfTheHeroByItsLevelsOffset) {
+    struct Case {
+        SpecialActionsInitLevel060* action;
+        platform::Vector3 at;
+    };
+    const std::vector<Case> cases{
+        {Action<SpecialActionsInitLevel060>("LVL_0060"), {-1.5f, -3.f, 70.f}},
+        {Action<SpecialActionsInitLevel075>("LVL_0075"), {0.f, -3.f, 70.f}},
+        {Action<SpecialActionsInitLevel105>("LVL_0105"), {-4.5f, -3.f, 70.f}}};
+    for (const Case& c : cases) {
+        c.action->BossPath = "Bosses/TestBoss";
+        c.action->IntantiateDistance = 20.f;
+        c.action->StartLevelAction();
+        BossRecorder* boss = platform::World::Current().FindObjectsOfType<BossRecorder>().back();
+        EXPECT_EQ(boss->transform()->position(), c.at) << c.action->AffectedLevelId;
+        EXPECT_EQ(boss->inits, 1);
+    }
+    // No template, no boss.
+    auto* missing = Action<SpecialActionsInitLevel060>("LVL_0060");
+    missing->BossPath = "Bosses/None";
+    missing->StartLevelAction();
+    EXPECT_EQ(platform::World::Current().FindObjectsOfType<BossRecorder>().size(), cases.size());
+}
+
+TEST_F(SpecialActionsTest, AFinishActionSaysWhetherItTookTheLevelsEndOver) {
+    auto* level1 = Action<SpecialActionsFinishLevel001>("LVL_0001");
+    EXPECT_FALSE(level1->FinishLevelAction());
+    level1->NextLevelId = "LVL_0002";
+    EXPECT_TRUE(level1->FinishLevelAction());
+
+    auto* level30 = Action<SpecialActionsFinishLevel030>("LVL_0030");
+    EXPECT_EQ(level30->CinematicId, "UI_Cinematic_02");
+    EXPECT_FALSE(level30->FinishLevelAction());
+
+    // A boss level always ends in the story or on the map; so do levels 2 and 120.
+    auto* level105 = Action<SpecialActionsFinishLevel105>("LVL_0105");
+    EXPECT_EQ(level105->CinematicId, "UI_Cinematic_06");
+    EXPECT_TRUE(level105->FinishLevelAction());
+    EXPECT_TRUE(Action<SpecialActionsFinishLevel002>("LVL_0002")->FinishLevelAction());
+    EXPECT_TRUE(Action<SpecialActionsFinishLevel120>("LVL_0120")->FinishLevelAction());
+}
+
+}  // namespace
+}  // namespace Vorta::testing
