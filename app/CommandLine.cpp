@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "game/ui/base/VortaPopUpType.h"
+#include "platform/core/EnumInfo.h"
 #include "platform/text/DateTime.h"
 
 namespace vorta_app {
@@ -29,6 +31,7 @@ std::optional<RunOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     options.resources = DefaultResources(argv[0]);
     options.dataDir = DefaultDataDir();
     unsigned seed = 0;
+    std::string untilPopUp;
 
     CLI::App app{"vorta: plays the game headless from its cold start"};
     app.add_option("--resources", options.resources, "packaged resources folder")->check(CLI::ExistingDirectory);
@@ -38,6 +41,7 @@ std::optional<RunOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         ->check(CLI::ExistingFile);
     auto* seedOption = app.add_option("--seed", seed, "seed of the random source");
     app.add_option("--clock", options.clock, "start of the local clock, yyyy-MM-ddTHH:mm:ss");
+    app.add_option("--until-popup", untilPopUp, "stop as soon as this pop-up (a type name) is on top");
     app.add_flag("--summary", options.summary, "print a JSON summary of the game's state on exit");
 
     try {
@@ -51,12 +55,26 @@ std::optional<RunOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         return std::nullopt;
     }
     if (*seedOption) options.seed = seed;
-    if (!options.clock.empty() && !platform::DateTime::TryParse(options.clock)) {
-        std::cerr << "vorta: --clock: not a date-time: " << options.clock << "\n";
+    if (!CheckValues(options, untilPopUp)) {
         exitCode = 2;
         return std::nullopt;
     }
     return options;
+}
+
+bool CommandLine::CheckValues(RunOptions& options, const std::string& untilPopUp) {
+    if (!options.clock.empty() && !platform::DateTime::TryParse(options.clock)) {
+        std::cerr << "vorta: --clock: not a date-time: " << options.clock << "\n";
+        return false;
+    }
+    if (untilPopUp.empty()) return true;
+    auto type = platform::EnumParse<Vorta::VortaPopUpType>(untilPopUp);
+    if (!type) {
+        std::cerr << "vorta: --until-popup: not a pop-up type: " << untilPopUp << "\n";
+        return false;
+    }
+    options.untilPopUp = static_cast<int>(*type);
+    return true;
 }
 
 }  // namespace vorta_app

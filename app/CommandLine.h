@@ -14,6 +14,8 @@ struct RunOptions {
     std::optional<unsigned> seed;
     std::string clock;
     bool summary = false;
+    // Stop once this pop-up type is on top of the open stack.
+    std::optional<int> untilPopUp;
 };
 
 // Parses the command line. Returns the options, or an exit code when the run is over
@@ -25,6 +27,8 @@ public:
 private:
     static std::string DefaultResources(const char* argv0);
     static std::string DefaultDataDir();
+    // A bad value gets its one-line message on stderr.
+    static bool CheckValues(RunOptions& options, const std::string& untilPopUp);
 };
 
 }  // namespace vorta_app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/RunSummary.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -32,9 +33,14 @@ int GameRun::Play() {
     while (platform::Time::unscaledTime() < end && !platform::Application::QuitRequested()) {
         DeliverDueEvents();
         engine_->Step();
+        if (AwaitedPopUpOnTop()) break;
     }
     engine_->RaiseApplicationQuit();
     return 0;
+}
+
+bool GameRun::AwaitedPopUpOnTop() const {
+    return options_.untilPopUp && RunSummary::TopPopUp() == options_.untilPopUp;
 }
 
 void GameRun::DeliverDueEvents() {
@@ -80,13 +86,6 @@ void GameRun::Click(const ScriptEvent& event) {
 void GameRun::PressKey(const std::string& name) {
     platform::Input::InjectKeyDown(name);
     platform::Input::InjectKeyUp(name);
-}
-
-nlohmann::json GameRun::Summary() const {
-    const platform::Scene scene = platform::SceneManager::GetActiveScene();
-    return nlohmann::json{{"scene", scene.buildIndex() >= 0 ? nlohmann::json(scene.buildIndex()) : nlohmann::json()},
-                          {"frames", platform::Time::frameCount()},
-                          {"game_seconds", std::round(platform::Time::unscaledTime() * 1e6) / 1e6}};
 }
 
 }  // namespace vorta_app

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
 #include "platform/math/MathTypes.h"
@@ -22,11 +20,12 @@ public:
     GameRun(RunOptions options, InputScript script);
     ~GameRun();
 
-    // Plays for the configured game time (or until the game quits); returns the exit code.
+    // Plays for the configured game time, until the game quits or until the awaited pop-up
+    // is on top; returns the exit code.
     int Play();
-    nlohmann::json Summary() const;
 
 private:
+    bool AwaitedPopUpOnTop() const;
     void DeliverDueEvents();
     void Deliver(const ScriptEvent& event);
     void Swipe(platform::Vector2 direction);

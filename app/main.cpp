@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "app/InputScript.h"
+#include "app/RunSummary.h"
 
 int main(int argc, char** argv) {
     int exitCode = 0;
@@ -23,6 +24,6 @@ int main(int argc, char** argv) {
     const bool summary = options->summary;
     vorta_app::GameRun run(std::move(*options), std::move(script));
     exitCode = run.Play();
-    if (summary) std::cout << run.Summary().dump() << std::endl;
+    if (summary) std::cout << vorta_app::RunSummary::Read().dump() << std::endl;
     return exitCode;
 }

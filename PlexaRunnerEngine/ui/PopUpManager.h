@@ -45,6 +45,9 @@ class PopUpManager : public Singleton<PopUpManager> {
     virtual UIManager* GetUiManager(int popUpId);
     // The top of the stack.
     virtual UIManager* GetPreviousPopUp();
+    // The open windows, bottom first; a destroyed window reads empty until the stack is next
+    // walked.
+    const std::vector<platform::Ref<UIManager>>& PopUpQueue() const { return popUpQueue; }
     virtual platform::Canvas* SetCamera(UIManager* window);
     virtual void EnableRayCast(UIManager* window, bool enabled);
     virtual void AddToCache(UIManager* window);

@@ -28,6 +28,7 @@ TEST(Vorta, BadOptionsAndScriptsExitNonZeroWithOneLine) {
         {{"--seconds", "soon"}, "--seconds"},
         {{"--input", "/no/such/script.txt"}, "/no/such/script.txt"},
         {{"--clock", "yesterday"}, "--clock"},
+        {{"--until-popup", "Nowhere"}, "--until-popup: not a pop-up type: Nowhere"},
         {{"--input", script("time.txt", "x swipe_left\n")}, "line 1"},
         {{"--input", script("event.txt", "0 swipe_left\n\n# note\n1.5 jump\n")}, "line 4: unknown event \"jump\""},
         {{"--input", script("tap.txt", "1 tap 10\n")}, "line 1: tap takes X and Y"},
@@ -47,7 +48,8 @@ TEST(Vorta, BadOptionsAndScriptsExitNonZeroWithOneLine) {
 TEST(Vorta, HelpListsTheOptions) {
     VortaProcess run = VortaProcess::Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--resources", "--data-dir", "--seconds", "--input", "--seed", "--clock", "--summary"})
+    for (const char* option : {"--resources", "--data-dir", "--seconds", "--input", "--seed", "--clock", "--until-popup",
+                               "--summary"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -64,7 +66,28 @@ TEST(Vorta, SummaryIsOneJsonObjectAndTheSameRunGivesTheSameBytes) {
     EXPECT_EQ(summary["scene"], 0);
     EXPECT_EQ(summary["frames"], 60);
     EXPECT_EQ(summary["game_seconds"], 2.0);
+    for (const char* field : {"game_mode", "level", "hero_state", "meters", "coins_run", "score", "lives",
+                              "hero_lives", "popups", "player"})
+        EXPECT_TRUE(summary.contains(field)) << field;
     EXPECT_EQ(first.out, second.out);
+}
+
+// Every word of the script vocabulary is delivered without stopping the run; a click that
+// finds no button is reported with its line, and a pop-up never opened does not end the run.
+TEST(Vorta, EveryScriptEventIsDeliveredAndTheRunPlaysToItsEnd) {
+    platform::TempDataFolder folder;
+    const auto script = folder.Path() / "all.txt";
+    std::ofstream(script) << "0.1 swipe_left\n0.3 swipe_right\n0.5 swipe_up\n0.7 swipe_down\n0.9 tap 100 200\n"
+                             "1.0 double_tap 50 60\n1.2 key space\n1.3 click NoSuchButton\n1.4 back\n";
+    VortaProcess run = VortaProcess::Run({"--data-dir", (folder.Path() / "data").string(), "--seconds", "2",
+                                          "--input", script.string(), "--until-popup", "LevelCompleted",
+                                          "--summary"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("line 8: no active, interactable button named NoSuchButton"), std::string::npos)
+        << run.err;
+    auto summary = nlohmann::json::parse(run.out);
+    EXPECT_EQ(summary["frames"], 60);
+    EXPECT_EQ(summary["popups"], nlohmann::json::array());
 }
 
 }  // namespace
