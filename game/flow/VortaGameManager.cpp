@@ -394,22 +394,4 @@ Vorta::VortaCharacterManager* VortaGameManager::VortaCharacterManager() {
     return dynamic_cast<Vorta::VortaCharacterManager*>(CharacterManager());
 }
 
-PlexaRunnerEngine::GameplayGameMode* VortaGameManager::CurrentGameplayGameMode() {
-    if (auto* gameplay = dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(CurrentGameMode()))
-        return gameplay;
-    return platform::World::Current().FindObjectOfType<PlexaRunnerEngine::GameplayGameMode>();
-}
-
-std::string VortaGameManager::GetCurrentLevelId() {
-    auto* gameplay = CurrentGameplayGameMode();
-    return gameplay ? gameplay->LevelIdToInit : std::string();
-}
-
-// The run control arrives with the game flow.
-void VortaGameManager::RestartGameWithParameters(int, int) {}
-
-void VortaGameManager::QuitLevel() {}
-
-void VortaGameManager::LevelCompleted(const std::optional<std::vector<bool>>&) {}
-
 }  // namespace Vorta
