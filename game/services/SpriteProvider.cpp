@@ -95,9 +95,10 @@ std::string SpriteProvider::GetAtlasPath(SpriteAtlas atlas) {
 void SpriteProvider::UnloadUnusedAtlas(const std::vector<LoaderSpriteAtlas>& atlasList) {
     if (!AtlasSet) return;
     std::vector<SpriteAtlas> unused;
-    for (const auto& [atlas, table] : *AtlasSet) {
-        const bool kept = std::any_of(atlasList.begin(), atlasList.end(), [&](const auto& entry) {
-            return entry.Atlas == atlas && !entry.OnDemand;
+    for (const auto& entry : *AtlasSet) {
+        const SpriteAtlas atlas = entry.first;
+        const bool kept = std::any_of(atlasList.begin(), atlasList.end(), [atlas](const auto& row) {
+            return row.Atlas == atlas && !row.OnDemand;
         });
         if (!kept) unused.push_back(atlas);
     }
