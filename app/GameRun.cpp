@@ -27,8 +27,7 @@ GameRun::GameRun(RunOptions options, InputScript script) : options_(std::move(op
 GameRun::~GameRun() = default;
 
 int GameRun::Play() {
-    // The cold start: the first scene of the build list.
-    platform::SceneManager::LoadScene(0);
+    platform::SceneManager::LoadScene(FirstScene());
     const double end = options_.seconds - 1e-9;
     while (platform::Time::unscaledTime() < end && !platform::Application::QuitRequested()) {
         DeliverDueEvents();
@@ -36,6 +35,14 @@ int GameRun::Play() {
         if (AwaitedPopUpOnTop()) break;
     }
     engine_->RaiseApplicationQuit();
+    return 0;
+}
+
+// The cold start: the first scene the build list holds (publisher scenes may leave entries empty).
+int GameRun::FirstScene() {
+    const int count = platform::SceneManager::sceneCountInBuildSettings();
+    for (int index = 0; index < count; ++index)
+        if (!platform::SceneManager::GetSceneNameByBuildIndex(index).empty()) return index;
     return 0;
 }
 

@@ -25,6 +25,7 @@ public:
     int Play();
 
 private:
+    static int FirstScene();
     bool AwaitedPopUpOnTop() const;
     void DeliverDueEvents();
     void Deliver(const ScriptEvent& event);

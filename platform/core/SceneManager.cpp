@@ -52,6 +52,15 @@ int SceneManager::sceneCount() {
     return int(World::Current().LoadedScenes().size());
 }
 
+int SceneManager::sceneCountInBuildSettings() {
+    return int(System().BuildList().size());
+}
+
+std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
+    const auto& list = System().BuildList();
+    return buildIndex >= 0 && buildIndex < int(list.size()) ? list[size_t(buildIndex)] : std::string();
+}
+
 void SceneManager::LoadScene(int buildIndex) {
     Request(buildIndex, 0);
 }

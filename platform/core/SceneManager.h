@@ -18,6 +18,10 @@ class SceneManager {
   public:
     static Scene GetActiveScene();
     static int sceneCount();
+    // The build list's length, empty entries included.
+    static int sceneCountInBuildSettings();
+    // "" for an empty entry or an index outside the list.
+    static std::string GetSceneNameByBuildIndex(int buildIndex);
 
     static void LoadScene(int buildIndex);
     static void LoadScene(const std::string& name);

@@ -14,12 +14,14 @@ namespace {
 using platform::SceneManager;
 
 // The packaged scenes hold the game's own components, so they load where the game is linked.
-TEST(GameScenes, TheBuildListNamesTheSevenScenesAndEachLoads) {
+TEST(GameScenes, TheBuildListHoldsTheSplashGameplayAndStoryScenesAndEachLoads) {
     platform::testing::TestWorld world;
-    const std::vector<std::string> names{"LegalAgreement", "PreSplash", "Splash",  "Gameplay",
-                                         "Story",          "Banner",    "AdPrompt"};
+    const std::vector<std::string> names{"", "", "Splash", "Gameplay", "Story", "", ""};
+    ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), int(names.size()));
     for (int index = 0; index < int(names.size()); ++index) {
-        SCOPED_TRACE(names[size_t(index)]);
+        SCOPED_TRACE(index);
+        EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(index), names[size_t(index)]);
+        if (names[size_t(index)].empty()) continue;
         SceneManager::LoadScene(index);
         world.StepFrames(1);
         EXPECT_EQ(SceneManager::GetActiveScene().name(), names[size_t(index)]);
@@ -27,6 +29,11 @@ TEST(GameScenes, TheBuildListNamesTheSevenScenesAndEachLoads) {
     }
     for (const auto& line : world.log().Lines())
         EXPECT_LT(line.type, platform::LogType::Error) << line.text;
+
+    // A free index changes nothing.
+    SceneManager::LoadScene(5);
+    world.StepFrames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 4);
     world.DeactivateAll();
 }
 
