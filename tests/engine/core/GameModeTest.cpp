@@ -22,7 +22,6 @@
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
 #include "engine/core/Recorders.h"
 #include "engine/core/RegistryFixture.h"
-#include "platform/core/SceneManager.h"
 
 namespace PlexaRunnerEngine::testing {
 namespace {
