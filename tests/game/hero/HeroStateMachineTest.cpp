@@ -26,6 +26,7 @@ std::vector<int> ActiveIds(const VortaPlayerController& hero) {
 class HeroStateMachine : public ::testing::Test {
   protected:
     HeroStateMachine() {
+        track.RemoveStateTemplates(20);
         track.AddStateTemplate(20, false);
         track.AddStateTemplate(21, false);
         track.AddStateTemplate(22, true);
