@@ -6,6 +6,7 @@
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
+#include "PlexaRunnerEngine/hero/CameraShake.h"
 #include "PlexaRunnerEngine/data/PlayerData.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
 #include "game/hero/HeroTrack.h"
@@ -97,8 +98,15 @@ TEST_F(HeroDie, StopsDropsOntoTheFloorAndOffersTheContinueWhileLivesAreSaved) {
     SetSavedLives(0.5f);
     track.SpawnHero();
     track.hero->transform()->SetPosition({7.5f, 3.f, 5.f});
+    auto* camera = track.camera->transform();
+    auto* shake = track.camera->GetComponent<PlexaRunnerEngine::CameraShake>();
+    const platform::Vector3 cameraAt = camera->position();
     track.hero->ChangeState(S::Die);
+    EXPECT_TRUE(shake->enabled());
     track.world.StepSeconds(0.4);
+    // One shake, and the camera holds still where it was.
+    EXPECT_FALSE(shake->enabled());
+    EXPECT_EQ(camera->position(), cameraAt);
     EXPECT_FLOAT_EQ(track.HeroPosition().y, 3.f);
     EXPECT_FLOAT_EQ(track.HeroPosition().z, 5.f);
     for (const std::string swipe : {"up", "down", "left", "right"}) track.Swipe(swipe);
