@@ -31,6 +31,7 @@ void VortaJumpPlayerState::StartState() {
     JumpPlayerState::StartState();
     const auto* config = VortaHeroMoves::ConfigOf(*this);
     if (config && config->JumpConfig.CanFly) TransitionOnFinish = VortaPlayerStateEnum::FlyJump;
+    if (auto* controller = VortaHeroMoves::GameController(*this)) controller->StartCheckJump();
     OnJumpStarted.Raise();
 }
 

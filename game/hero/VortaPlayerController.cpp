@@ -14,10 +14,13 @@
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
+#include "game/hero/VortaComboController.h"
 #include "game/hero/VortaEnemyDetector.h"
+#include "game/hero/VortaPlayerJumpController.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/GestureRecognizer.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Screen.h"
@@ -26,6 +29,7 @@ PLATFORM_REGISTER(Vorta::VortaPlayerController, "Vorta.VortaPlayerController") {
     using Vorta::VortaPlayerController;
     type.Field("StepsEffect", &VortaPlayerController::StepsEffect);
     type.Field("EnemyDetector", &VortaPlayerController::EnemyDetector);
+    type.Field("JumpController", &VortaPlayerController::JumpController);
     type.Field("InvulnerabilityMaterialName", &VortaPlayerController::InvulnerabilityMaterialName);
     type.Field("InvulnerabilityMaterialColor",
                &VortaPlayerController::InvulnerabilityMaterialColor);
@@ -77,6 +81,14 @@ void VortaPlayerController::Init(bool forceInit) {
         OriginalMaterialColorAlpha = glow->GetFloat(MATERIAL_ALPHA_PARAM_NAME);
     }
     PlayerController::Init(forceInit);
+    ComboController =
+        PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<VortaComboController>(
+            gameObject(), true, true);
+    if (ComboController)
+        ComboController->Init(false);
+    else
+        platform::Log::Error("No combo controller on the hero " + gameObject()->name());
+    if (!JumpController) JumpController = gameObject()->AddComponent<VortaPlayerJumpController>();
 }
 
 void VortaPlayerController::LateUpdate() {
@@ -249,6 +261,10 @@ void VortaPlayerController::RespawnPlayerAtPosition(platform::Vector3 position) 
     if (characterController) characterController->SetEnabled(true);
     PlayerController::ChangeState(PlayerStateEnum::Run);
     OnPlayerRespawned.Raise();
+}
+
+void VortaPlayerController::StartCheckJump() {
+    if (JumpController) JumpController->StartCheckJump(CurrentCharacter.Get(), &Data);
 }
 
 VortaEnemyDetector* VortaPlayerController::GetEnemyDetector() {

@@ -13,7 +13,9 @@
 
 namespace Vorta {
 
+class VortaComboController;
 class VortaEnemyDetector;
+class VortaPlayerJumpController;
 
 // The game's hero controller: the boosters chosen before the run (the shield saves him once),
 // the invulnerability glow, the tap margins, the fall out of the track and the respawn.
@@ -34,6 +36,9 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     // Running dust, played by the run states.
     platform::Ref<platform::ParticleSystem> StepsEffect;
     platform::Ref<VortaEnemyDetector> EnemyDetector;
+    // Added to the hero at initialisation when missing.
+    platform::Ref<VortaPlayerJumpController> JumpController;
+    platform::Ref<VortaComboController> ComboController;
     // An empty name switches the glow off.
     std::string InvulnerabilityMaterialName = DEFAULT_MATERIAL_NAME;
     platform::Color InvulnerabilityMaterialColor{1.f, 0.f, 0.f, 1.f};
@@ -92,6 +97,8 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     virtual void RespawnPlayerAtPosition(platform::Vector3 position);
     // Found in the hero's hierarchy on first use and kept.
     virtual VortaEnemyDetector* GetEnemyDetector();
+    // The jump controller watches the jump that starts.
+    virtual void StartCheckJump();
 
   private:
     bool HasBooster(const std::string& boosterId) const;
