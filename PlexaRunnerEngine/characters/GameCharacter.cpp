@@ -1,6 +1,7 @@
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 
 #include "PlexaRunnerEngine/characters/CharacterManager.h"
+#include "PlexaRunnerEngine/characters/GameBooster.h"
 #include "PlexaRunnerEngine/data/PlayerCharacterLevelData.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -30,6 +31,15 @@ void GameCharacter::Init() {
 
 void GameCharacter::DoSpecialSkill() {
     if (SpecialSkill && SpecialSkill->IsReady) SpecialSkill->Use();
+}
+
+void GameCharacter::StartBoosterEffect(GameBooster* booster) {
+    ActiveBoosters.emplace_back(booster);
+}
+
+void GameCharacter::EndBoosterEffect(GameBooster* booster) {
+    std::erase_if(ActiveBoosters,
+                  [booster](const auto& active) { return active.Get() == booster; });
 }
 
 }  // namespace PlexaRunnerEngine

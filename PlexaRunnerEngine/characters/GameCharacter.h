@@ -14,6 +14,7 @@
 
 namespace PlexaRunnerEngine {
 
+class GameBooster;
 class PlayerCharacterLevelData;
 
 // The component of a playable character's model: the hero's human form or an alien.
@@ -36,12 +37,15 @@ class GameCharacter : public platform::Behaviour {
     platform::Ref<GameCharacterSkill> SpecialSkill;
     platform::Ref<ControllerConfig> Config;
     std::vector<std::string> Inventory;
+    std::vector<platform::Ref<GameBooster>> ActiveBoosters;
 
     // Takes the level record in force and brings what the template lacks of its level's
     // configuration and skill; hides the shadow.
     virtual void Init();
     virtual void DoSpecialSkill();
     virtual void ActivateAttackEffects(ChangeLaneDirection /*direction*/, bool /*activate*/) {}
+    virtual void StartBoosterEffect(GameBooster* booster);
+    virtual void EndBoosterEffect(GameBooster* booster);
 };
 
 }  // namespace PlexaRunnerEngine
