@@ -4,6 +4,7 @@
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/ModuleObjectType.h"
+#include "game/aliens/VortaAquaryxGameCharacter.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaHeroMoves.h"
 #include "game/hero/VortaPlayerController.h"
@@ -29,6 +30,9 @@ void VortaJumpPlayerState::StartActions() {
 
 void VortaJumpPlayerState::StartState() {
     JumpPlayerState::StartState();
+    auto* character = PlayerController ? PlayerController->CurrentCharacter.Get() : nullptr;
+    if (auto* water = dynamic_cast<VortaAquaryxGameCharacter*>(character))
+        water->PlayWaterEffect(-1.f);
     const auto* config = VortaHeroMoves::ConfigOf(*this);
     if (config && config->JumpConfig.CanFly) TransitionOnFinish = VortaPlayerStateEnum::FlyJump;
     if (auto* controller = VortaHeroMoves::GameController(*this)) controller->StartCheckJump();

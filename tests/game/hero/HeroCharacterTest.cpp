@@ -4,10 +4,14 @@
 
 #include "PlexaRunnerEngine/characters/CharacterManager.h"
 #include "PlexaRunnerEngine/data/CharacterListData.h"
+#include "game/aliens/VortaAquaryxGameCharacter.h"
 #include "game/aliens/VortaGameCharacter.h"
+#include "game/aliens/VortaQuadroxGameCharacter.h"
 #include "game/hero/HeroTrack.h"
+#include "game/hero/VortaPlayerStateEnum.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace Vorta::testing {
 namespace {
@@ -23,9 +27,9 @@ class HeroCharacter : public ::testing::Test {
         track.SpawnHero();
     }
     // A bare model of that character made the hero's current one and initialised.
-    VortaGameCharacter* TakeOver(const std::string& id) {
-        auto* character =
-            track.world.Create(id, track.hero->gameObject())->AddComponent<VortaGameCharacter>();
+    template <class T = VortaGameCharacter>
+    T* TakeOver(const std::string& id) {
+        auto* character = track.world.Create(id, track.hero->gameObject())->AddComponent<T>();
         character->Id = id;
         track.hero->CurrentCharacter = character;
         character->Init();
@@ -72,6 +76,32 @@ TEST_F(HeroCharacter, ACharacterOutsideTheCatalogueGetsNoConfigurationNorSkill) 
     EXPECT_EQ(character->Level, nullptr);
     EXPECT_FALSE(character->Config);
     EXPECT_FALSE(character->SpecialSkill);
+}
+
+TEST_F(HeroCharacter, TheWaterAlienStreamsWaterFromTheStartOfAJumpUntilStopped) {
+    auto* water = TakeOver<VortaAquaryxGameCharacter>("Aquaryx");
+    for (auto* arm : {&water->LeftArmsWater, &water->RightArmsWater}) {
+        auto* object = track.world.Create("Water", water->gameObject());
+        object->SetActive(false);
+        *arm = object->AddComponent<platform::ParticleSystem>();
+    }
+    track.hero->ChangeState(VortaPlayerStateEnum::Jump);
+    EXPECT_TRUE(water->LeftArmsWater->isPlaying());
+    EXPECT_TRUE(water->RightArmsWater->gameObject()->activeSelf());
+    track.world.StepSeconds(2.0);
+    EXPECT_TRUE(water->RightArmsWater->isPlaying());
+    water->PlayWaterEffect(0.1f);
+    track.world.StepSeconds(0.2);
+    EXPECT_FALSE(water->LeftArmsWater->isPlaying());
+    EXPECT_FALSE(water->RightArmsWater->isPlaying());
+}
+
+TEST_F(HeroCharacter, TheFourArmedAlienSmashesThroughItsGate) {
+    track.AddStateTemplate(VortaPlayerStateEnum::FrontHitAttack);
+    track.hero->gameObject()->SetActive(false);
+    track.SpawnHero();
+    TakeOver<VortaQuadroxGameCharacter>("Quadrox")->CollisionWithGate(nullptr);
+    EXPECT_EQ(track.CurrentId(), VortaPlayerStateEnum::FrontHitAttack);
 }
 
 }  // namespace
