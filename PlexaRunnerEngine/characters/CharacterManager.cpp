@@ -1,10 +1,16 @@
 #include "PlexaRunnerEngine/characters/CharacterManager.h"
 
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/characters/GameCharacterSkill.h"
+
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "PlexaRunnerEngine/data/ItemData.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::CharacterManager, "PlexaRunnerEngine.CharacterManager") {}
@@ -95,6 +101,56 @@ void CharacterManager::UnEquipItems(const std::string& characterId) {
 
 void CharacterManager::SavePlayerCharacterData() {
     if (PlayerManager* players = PlayerManager::Instance()) players->SavePlayer();
+}
+
+GameCharacter* CharacterManager::GameCharacterInstance() {
+    PlayerManager* players = GameManager::Instance()->PlayerManager();
+    auto* controller = players ? players->PlayerController() : nullptr;
+    if (controller) gameCharacter_ = controller->CurrentCharacter.Get();
+    return gameCharacter_.Get();
+}
+
+template <class T>
+T* CharacterManager::InstantiateUnderCharacter(std::string_view folder, const std::string& name) {
+    GameCharacter* character = GameCharacterInstance();
+    if (!character || name.empty()) return nullptr;
+    platform::GameObject* source = platform::Resources::LoadTemplate(std::string(folder) + name);
+    if (!source) return nullptr;
+    platform::GameObject* copy = platform::Object::Instantiate(source, character->transform());
+    return copy->GetComponent<T>();
+}
+
+ControllerConfig* CharacterManager::InstantiateCharacterConfig() {
+    GameCharacter* character = GameCharacterInstance();
+    if (!character || !character->Level) return nullptr;
+    return InstantiateUnderCharacter<ControllerConfig>(CONFIG_PATH, character->Level->ConfigId);
+}
+
+GameCharacterSkill* CharacterManager::InstatiateGameCharacterSkill() {
+    GameCharacter* character = GameCharacterInstance();
+    if (!character || !character->Level) return nullptr;
+    return InstantiateUnderCharacter<GameCharacterSkill>(SKILL_PATH, character->Level->SkillId);
+}
+
+void CharacterManager::SetAttack(int quantity) {
+    GameCharacter* character = GameCharacterInstance();
+    if (!character || !character->Level) return;
+    character->Level->Attack += quantity;
+    SavePlayerCharacterData();
+}
+
+void CharacterManager::SetDefense(int quantity) {
+    GameCharacter* character = GameCharacterInstance();
+    if (!character || !character->Level) return;
+    character->Level->Defense += quantity;
+    SavePlayerCharacterData();
+}
+
+void CharacterManager::SetSkillRechargeTime(float quantity) {
+    GameCharacter* character = GameCharacterInstance();
+    if (!character || !character->Level) return;
+    character->Level->SkillRechargeTime += quantity;
+    SavePlayerCharacterData();
 }
 
 }  // namespace PlexaRunnerEngine

@@ -10,7 +10,10 @@
 
 namespace PlexaRunnerEngine {
 
+class ControllerConfig;
 class DataManager;
+class GameCharacter;
+class GameCharacterSkill;
 class ItemData;
 class PlayerCharacterLevelData;
 
@@ -47,10 +50,27 @@ class CharacterManager : public Singleton<CharacterManager> {
     virtual void EquipItem(const std::shared_ptr<ItemData>& item, const std::string& characterId);
     virtual void UnEquipItems(const std::string& characterId);
     virtual void SavePlayerCharacterData();
+    // The current character's configuration and skill of its level, cloned from their
+    // templates under the character; none without a level record or a template.
+    virtual ControllerConfig* InstantiateCharacterConfig();
+    virtual GameCharacterSkill* InstatiateGameCharacterSkill();
+    // Add to the current character's level record (items raise and lower them).
+    virtual void SetAttack(int quantity);
+    virtual void SetDefense(int quantity);
+    virtual void SetSkillRechargeTime(float quantity);
+
+    // The hero controller's current character, remembered as the last one returned.
+    GameCharacter* GameCharacterInstance();
 
   protected:
+    // A clone of the template at `folder` + `name` under the current character, as a T.
+    template <class T>
+    T* InstantiateUnderCharacter(std::string_view folder, const std::string& name);
     // The catalogue's record; none for an empty or unknown id or no catalogue.
     std::shared_ptr<CharacterData> FindCharacter(const std::string& id) const;
+
+  private:
+    platform::Ref<GameCharacter> gameCharacter_;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -2,32 +2,50 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PlexaRunnerEngine/characters/CharacterLevelData.h"
 #include "PlexaRunnerEngine/characters/GameCharacterSkill.h"
 #include "PlexaRunnerEngine/data/ControllerConfig.h"
+#include "PlexaRunnerEngine/hero/ChangeLaneDirection.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 namespace PlexaRunnerEngine {
 
+class GameBooster;
+class PlayerCharacterLevelData;
+
 // The component of a playable character's model: the hero's human form or an alien.
 class GameCharacter : public platform::Behaviour {
     PLATFORM_TYPE(GameCharacter, platform::Behaviour)
 
   public:
+    static constexpr const char* RES_PATH = "Models/Characters/Aliens/AliensPrefabs/";
+
     // The catalogue key.
     std::string Id;
+    // Where states place effects on this character.
+    platform::Ref<platform::Transform> ParticleEmitter;
     platform::Ref<platform::GameObject> Shadow;
-    // The level record in force; none when the catalogue has no record for this character.
+    // This character's own copy of the level record in force, so that item bonuses end with
+    // it; none when the catalogue has no record for this character.
     std::shared_ptr<CharacterLevelData> Level;
+    // The player's saved entry for this character.
+    std::shared_ptr<PlexaRunnerEngine::PlayerCharacterLevelData> PlayerCharacterLevelData;
     platform::Ref<GameCharacterSkill> SpecialSkill;
     platform::Ref<ControllerConfig> Config;
+    std::vector<std::string> Inventory;
+    std::vector<platform::Ref<GameBooster>> ActiveBoosters;
 
-    // Takes the level record in force and hides the shadow.
+    // Takes the level record in force and brings what the template lacks of its level's
+    // configuration and skill; hides the shadow.
     virtual void Init();
     virtual void DoSpecialSkill();
+    virtual void ActivateAttackEffects(ChangeLaneDirection /*direction*/, bool /*activate*/) {}
+    virtual void StartBoosterEffect(GameBooster* booster);
+    virtual void EndBoosterEffect(GameBooster* booster);
 };
 
 }  // namespace PlexaRunnerEngine

@@ -28,6 +28,9 @@ class BoosterManager : public Singleton<BoosterManager> {
     virtual void Init(bool forceLoad);
     virtual std::vector<std::shared_ptr<BoosterData>> GetAllBoosters();
     virtual std::shared_ptr<BoosterData> GetBooster(const std::string& boosterId);
+    // A copy of the booster's template under the playing character, started; nothing for an
+    // unknown id or a template that does not load.
+    virtual void UseBooster(const std::string& boosterId);
     std::shared_ptr<BoosterListData> LoadAllBoosters(bool forceLoad);
 };
 

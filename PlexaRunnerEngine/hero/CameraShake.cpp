@@ -20,11 +20,13 @@ void CameraShake::Awake() {
 }
 
 void CameraShake::OnEnable() {
+    if (!camTransform) return;
     originalPos = camTransform->localPosition();
     TimeCounter = shakeDuration;
 }
 
 void CameraShake::Update() {
+    if (!camTransform) return;
     if (TimeCounter > 0.f) {
         camTransform->SetLocalPosition(originalPos +
                                        platform::Random::InsideUnitSphere() * shakeAmount);

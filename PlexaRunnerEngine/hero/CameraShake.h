@@ -7,17 +7,17 @@
 
 namespace PlexaRunnerEngine {
 
-// Shakes the camera for a moment each time it is enabled, then puts it back and switches
-// itself off.
+// One shake of the camera: switching it on jolts the camera around where it stands for a short
+// time, then puts it back and switches itself off.
 class CameraShake : public platform::Behaviour {
     PLATFORM_TYPE(CameraShake, platform::Behaviour)
 
   public:
-    // Its own transform when not set.
+    // The component's own object's when unset.
     platform::Ref<platform::Transform> camTransform;
     float shakeDuration = 0.1f;
     float shakeAmount = 0.7f;
-    platform::Vector3 originalPos{0.f};
+    platform::Vector3 originalPos = platform::Vector3(0.f);
     float TimeCounter = 0.f;
 
     void Awake() override;

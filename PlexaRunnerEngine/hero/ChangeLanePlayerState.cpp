@@ -1,8 +1,7 @@
 #include "PlexaRunnerEngine/hero/ChangeLanePlayerState.h"
 
-#include "PlexaRunnerEngine/core/GameManager.h"
-#include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/hero/CollisionData.h"
+#include "PlexaRunnerEngine/hero/LaneDestination.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
 #include "platform/core/Transform.h"
@@ -61,19 +60,17 @@ void ChangeLanePlayerState::OnCollisionActionReturn(CollisionData& data) {
 
 void ChangeLanePlayerState::StartActions() {
     PlayerState::StartActions();
+    PlayStateSound();
     auto* controller = PlayerController.Get();
     const auto* config = controller ? controller->Config.Get() : nullptr;
-    if (SFX && config && config->ControllerId == "DefaultController")
-        if (auto* sounds = GameManager::Instance()->SoundManager()) sounds->PlaySound(SFX.Get());
     if (!controller) return;
     auto& data = controller->Data;
     ChangeLaneSpeed = config ? config->MoveConfig.MoveSpeed : 0.f;
-    data.PreviousLane = data.ActualLane;
-    data.ActualLane += MovesRight() ? 1 : -1;
     CurrentChangeLaneSpeed = MovesRight() ? ChangeLaneSpeed : -ChangeLaneSpeed;
-    DestinationLaneXPosition = data.LaneX(data.ActualLane);
-    MinDestinationX = DestinationLaneXPosition - Offset;
-    MaxDestinationX = DestinationLaneXPosition + Offset;
+    const auto destination = LaneDestination::Advance(data, MovesRight(), Offset);
+    DestinationLaneXPosition = destination.X;
+    MinDestinationX = destination.MinX;
+    MaxDestinationX = destination.MaxX;
     if (TransitionOnFinish == PlayerStateEnum::None) TransitionOnFinish = PlayerStateEnum::Run;
 }
 

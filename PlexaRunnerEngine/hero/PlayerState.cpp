@@ -5,6 +5,7 @@
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
+#include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
@@ -200,6 +201,22 @@ bool PlayerState::CanAttackFromAbove(const CollisionData& data) {
     if (!config || config->ObjectType != int(ModuleObjectType::Enemy) || !data.HitInfo)
         return false;
     return IsDownMoving(data.HitInfo->normal);
+}
+
+void PlayerState::PlayStateSound() {
+    const auto* config = PlayerController ? PlayerController->Config.Get() : nullptr;
+    if (!SFX || !config || config->ControllerId != "DefaultController") return;
+    if (auto* sounds = GameManager::Instance()->SoundManager()) sounds->PlaySound(SFX.Get());
+}
+
+void PlayerState::WallRunOrReturn(const CollisionData& data, bool movingLeft, float offset) {
+    if (CanDoWallRun(data) && IsSideMoving(data.HitInfo->normal, offset))
+        ChangeState(movingLeft ? PlayerStateEnum::WallRunLeft : PlayerStateEnum::WallRunRight,
+                    true);
+    else
+        ChangeState(
+            movingLeft ? PlayerStateEnum::ReturnToTrackRight : PlayerStateEnum::ReturnToTrackLeft,
+            true);
 }
 
 bool PlayerState::IsSideMoving(platform::Vector3 direction, float offset) {

@@ -88,6 +88,11 @@ class PlayerState : public platform::Behaviour {
     virtual platform::Routine SetTriggerCoroutine(std::string trigger);
 
   protected:
+    // A sideways move hit a wall: run along it where it allows, else bounce back towards the
+    // track.
+    void WallRunOrReturn(const CollisionData& data, bool movingLeft, float offset);
+    // The state's own sound, played for the hero's default controller only.
+    void PlayStateSound();
     // Time summed from fixed steps in single precision has reached `limit` (five steps of
     // 0.02 s make 0.1 s).
     static bool HasReached(float elapsed, float limit) { return elapsed + 1e-4f >= limit; }

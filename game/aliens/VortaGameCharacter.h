@@ -1,6 +1,8 @@
 #pragma once
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 namespace Vorta {
 
@@ -11,7 +13,13 @@ class VortaGameCharacter : public PlexaRunnerEngine::GameCharacter {
     PLATFORM_TYPE(VortaGameCharacter, PlexaRunnerEngine::GameCharacter)
 
   public:
-    // The form's own move through a gate that let it pass; the human forms have none.
+    platform::Ref<platform::GameObject> DropAttackEffect;
+    // The wrist device on this model.
+    platform::Ref<platform::GameObject> Shiftcore;
+
+    virtual void ActiveDropAttackEffect(bool active);
+    virtual void ActivateDoubleJumpEffects(bool /*activate*/) {}
+    // A gate that lets this character through was met.
     virtual void CollisionWithGate(GateModuleObject* /*gate*/) {}
 };
 

@@ -1,17 +1,32 @@
 #pragma once
 
-#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/hero/DieState.h"
 #include "platform/loop/Event.h"
 
 namespace Vorta {
 
-// The hero's death.
-class VortaDiePlayerState : public PlexaRunnerEngine::PlayerState {
-    PLATFORM_TYPE(VortaDiePlayerState, PlexaRunnerEngine::PlayerState)
+// The game's death: the camera holds still, the hero drops after a moment until he meets a
+// floor piece, and then the continue or the level-failed pop-up is offered.
+class VortaDiePlayerState : public PlexaRunnerEngine::DieState {
+    PLATFORM_TYPE(VortaDiePlayerState, PlexaRunnerEngine::DieState)
 
   public:
-    // Raised when the hero dies.
     static platform::Event<> OnPlayerDied;
+
+    // Units per second.
+    float DieFallSpeed = 8.f;
+    float TimeToStartFalling = 0.5f;
+    // Height above a floor piece's origin where the dropping hero comes to rest.
+    float FloorYOffset = 0.7f;
+    bool IsFalling = false;
+    bool IsWaitingToFall = false;
+    float CurrentTimeFromStart = 0.f;
+
+    void NotificateDie() override;
+    void StartActions() override;
+    void FinishActions() override;
+    void OnHitFloor(PlexaRunnerEngine::CollisionData& data) override;
+    void Update() override;
 };
 
 }  // namespace Vorta

@@ -1,27 +1,274 @@
 #include "game/hero/VortaPlayerController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiver.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
+#include "PlexaRunnerEngine/input/InputEventArgs.h"
+#include "PlexaRunnerEngine/track/Module.h"
+#include "PlexaRunnerEngine/track/ModuleGenerator.h"
+#include "PlexaRunnerEngine/track/ModuleObject.h"
+#include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/TriggerModuleObject.h"
+#include "game/hero/VortaComboController.h"
 #include "game/hero/VortaEnemyDetector.h"
+#include "game/hero/VortaPlayerJumpController.h"
 #include "game/track/GateModuleObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/input/GestureRecognizer.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Time.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/Screen.h"
 
 PLATFORM_REGISTER(Vorta::VortaPlayerController, "Vorta.VortaPlayerController") {
     using Vorta::VortaPlayerController;
     type.Field("StepsEffect", &VortaPlayerController::StepsEffect);
     type.Field("EnemyDetector", &VortaPlayerController::EnemyDetector);
-    type.Field("MinSlopeToFall", &VortaPlayerController::MinSlopeToFall);
+    type.Field("JumpController", &VortaPlayerController::JumpController);
+    type.Field("InvulnerabilityMaterialName", &VortaPlayerController::InvulnerabilityMaterialName);
+    type.Field("InvulnerabilityMaterialColor",
+               &VortaPlayerController::InvulnerabilityMaterialColor);
+    type.Field("InvulnerabilityMaterialColorAlpha",
+               &VortaPlayerController::InvulnerabilityMaterialColorAlpha);
+    type.Field("GlowInvulnerabilityMaterial", &VortaPlayerController::GlowInvulnerabilityMaterial);
+    type.Field("ShieldBoosterFX", &VortaPlayerController::ShieldBoosterFX);
+    type.Field("MagnetBoosterFX", &VortaPlayerController::MagnetBoosterFX);
+    type.Field("RechargeBoosterFX", &VortaPlayerController::RechargeBoosterFX);
+    type.Field("ShiftcoreModel", &VortaPlayerController::ShiftcoreModel);
+    type.Field("UseTapMargins", &VortaPlayerController::UseTapMargins);
+    type.Field("TapMarginTop", &VortaPlayerController::TapMarginTop);
+    type.Field("TapMarginBottom", &VortaPlayerController::TapMarginBottom);
+    type.Field("OnlyEnglishVO", &VortaPlayerController::OnlyEnglishVO);
     type.Field("RestoreInputsWhenUnpaused", &VortaPlayerController::RestoreInputsWhenUnpaused);
+    type.Field("ShowInvulnerableEffect", &VortaPlayerController::ShowInvulnerableEffect);
+    type.Field("MinSlopeToFall", &VortaPlayerController::MinSlopeToFall);
+    type.Field("MinYToDie", &VortaPlayerController::MinYToDie);
 }
 
 namespace Vorta {
 
+using PlexaRunnerEngine::ModuleObject;
+using PlexaRunnerEngine::PlayerStateEnum;
+
+namespace {
+
+// The sorcerer boss kills at a touch.
+constexpr const char* kSorcererBossId = "Boss_Warlox";
+constexpr const char* kEnemyProjectileId = "EnemyProjectile";
+// The glow covers this share of its range per second.
+constexpr float kGlowRate = 3.f;
+
+const std::string& ConfigIdOf(const ModuleObject* object) {
+    static const std::string none;
+    return object && object->Config ? object->Config->Id : none;
+}
+
+}  // namespace
+
+platform::Event<std::string, bool> VortaPlayerController::OnBoosterDeactivated;
+platform::Event<> VortaPlayerController::OnPlayerRespawned;
+
+void VortaPlayerController::Init(bool forceInit) {
+    if (IsInitialized() && !forceInit) return;
+    // The authored values, before the first state change writes the base ones over them.
+    if (platform::Material* glow = GetInvulnerabilityMaterial()) {
+        OriginalMaterialColor = glow->GetColor(MATERIAL_COLOR_PARAM_NAME);
+        OriginalMaterialColorAlpha = glow->GetFloat(MATERIAL_ALPHA_PARAM_NAME);
+    }
+    PlayerController::Init(forceInit);
+    ComboController =
+        PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<VortaComboController>(
+            gameObject(), true, true);
+    if (ComboController)
+        ComboController->Init(false);
+    else
+        platform::Log::Error("No combo controller on the hero " + gameObject()->name());
+    if (!JumpController) JumpController = gameObject()->AddComponent<VortaPlayerJumpController>();
+}
+
+void VortaPlayerController::LateUpdate() {
+    if (transform()->position().y > MinYToDie) {
+        PlayerController::LateUpdate();
+        return;
+    }
+    if (HasFallenOutOfTrack()) Die();
+}
+
+bool VortaPlayerController::HasFallenOutOfTrack() const {
+    auto* generator = PlexaRunnerEngine::GameManager::Instance()->ModuleGenerator();
+    const auto* module = generator ? generator->GetCurrentActiveModule() : nullptr;
+    if (!module || ActiveStates.empty() || !ActiveStates.front()) return false;
+    const float below = transform()->position().y - module->transform()->position().y;
+    return below <= MinYToDie && ActiveStates.front()->Id != PlayerStateEnum::Die;
+}
+
+void VortaPlayerController::PauseGame(bool pause) {
+    if (pause)
+        DisableListenEvent();
+    else if (RestoreInputsWhenUnpaused)
+        RestoreListenEvent();
+    PlayerController::PauseGame(pause);
+}
+
+void VortaPlayerController::SingleTap(std::shared_ptr<PlexaRunnerEngine::InputEventArgs> e) {
+    if (e && e->gesture && UseTapMargins) {
+        const float height = float(platform::Screen::height());
+        const float y = e->gesture->position().y;
+        if (y < TapMarginBottom * height || y > (1.f - TapMarginTop) * height) return;
+    }
+    PlayerController::SingleTap(std::move(e));
+}
+
+void VortaPlayerController::ChangeState(PlexaRunnerEngine::PlayerState* fromState, int newStateId,
+                                        bool finishCurrentState) {
+    ChangeInvulnerabilityMaterialAlpha(true);
+    PlayerController::ChangeState(fromState, newStateId, finishCurrentState);
+}
+
+bool VortaPlayerController::CostsNothing(ModuleObject* touched) const {
+    if (!Config) return false;
+    const auto& defense = Config->DefenseConfig;
+    if (!defense.AffectedByEnemies) return true;
+    return !defense.AffectedByObstacles && touched &&
+           touched->GetComponent<PlexaRunnerEngine::EnemyController>();
+}
+
+void VortaPlayerController::GetHurt(int hurt, ModuleObject* touched) {
+    if (ConfigIdOf(touched) == kSorcererBossId) {
+        PlayerController::ChangeState(PlayerStateEnum::Die);
+        return;
+    }
+    // The shield goes only with what it saved: a life here, the hero's death in Die.
+    if (!CostsNothing(touched) && HasBooster(SHIELD_BOOSTER) && Data.Lives - hurt > 0)
+        SpendShield();
+    if (Config && Config->DefenseConfig.AffectedByEnemies &&
+        !Config->DefenseConfig.AffectedByObstacles && touched) {
+        if (auto* enemy = touched->GetComponent<PlexaRunnerEngine::EnemyController>()) {
+            enemy->GetHurt(1, true);
+            return;
+        }
+    }
+    PlayerController::GetHurt(hurt, touched);
+}
+
+void VortaPlayerController::Die() {
+    if (HasBooster(SHIELD_BOOSTER)) {
+        SpendShield();
+        return;
+    }
+    PlayerController::Die();
+}
+
+void VortaPlayerController::DestroyCollidedObject(ModuleObject* touched) {
+    if (touched && !touched->GetComponent<PlexaRunnerEngine::EnemyController>())
+        PlayerController::DestroyCollidedObject(touched);
+    if (ConfigIdOf(touched) == kEnemyProjectileId) platform::Object::Destroy(touched->gameObject());
+}
+
+void VortaPlayerController::StartInvulnerableTime() {
+    CurrentInvulnerabilityColorAlpha = 0.f;
+    IsGlowingUp = true;
+    PlayerController::StartInvulnerableTime();
+}
+
+void VortaPlayerController::InvulnerableCoroutineActions() {
+    const float step = platform::Time::deltaTime() * kGlowRate;
+    if (IsGlowingUp) {
+        CurrentInvulnerabilityColorAlpha += step;
+        if (CurrentInvulnerabilityColorAlpha >= InvulnerabilityMaterialColorAlpha)
+            IsGlowingUp = false;
+    } else {
+        CurrentInvulnerabilityColorAlpha -= step;
+        if (CurrentInvulnerabilityColorAlpha <= 0.f) IsGlowingUp = true;
+    }
+    SetInvulnerabilityMaterialAlpha(false);
+}
+
+void VortaPlayerController::FinishInvulnerableTime() {
+    PlayerController::FinishInvulnerableTime();
+    SetInvulnerabilityMaterialAlpha(true);
+}
+
 void VortaPlayerController::EnableShadow(bool enable) {
     auto* character = CurrentCharacter ? CurrentCharacter.Get() : MainCharacter.Get();
     if (character && character->Shadow) character->Shadow->SetActive(enable);
+}
+
+void VortaPlayerController::ChangeInvulnerabilityMaterialAlpha(bool restore) {
+    SetInvulnerabilityMaterialAlpha(restore);
+}
+
+void VortaPlayerController::SetInvulnerabilityMaterialAlpha(bool restore) {
+    platform::Material* glow = GetInvulnerabilityMaterial();
+    if (!glow) return;
+    if (restore) {
+        glow->SetFloat(MATERIAL_ALPHA_PARAM_NAME, OriginalMaterialColorAlpha);
+        glow->SetColor(MATERIAL_COLOR_PARAM_NAME, OriginalMaterialColor);
+        return;
+    }
+    glow->SetFloat(MATERIAL_ALPHA_PARAM_NAME, GlowInvulnerabilityMaterial
+                                                  ? CurrentInvulnerabilityColorAlpha
+                                                  : InvulnerabilityMaterialColorAlpha);
+    glow->SetColor(MATERIAL_COLOR_PARAM_NAME, InvulnerabilityMaterialColor);
+}
+
+platform::Material* VortaPlayerController::GetInvulnerabilityMaterial() {
+    auto* character = CurrentCharacter ? CurrentCharacter.Get() : MainCharacter.Get();
+    if (InvulnerabilityMaterialName.empty() || !character) return nullptr;
+    auto* mesh = character->GetComponentInChildren<platform::SkinnedMeshRenderer>(true);
+    if (!mesh) return nullptr;
+    for (platform::Material* material : mesh->materials())
+        if (material && !material->shader().empty()) return material;
+    return nullptr;
+}
+
+void VortaPlayerController::ActiveShiftcoreModel(bool activate) {
+    if (ShiftcoreModel) ShiftcoreModel->SetActive(activate);
+}
+
+void VortaPlayerController::AddActiveBooster(const std::string& boosterId) {
+    platform::ParticleSystem* effect = boosterId == SHIELD_BOOSTER     ? ShieldBoosterFX.Get()
+                                       : boosterId == RECHARGE_BOOSTER ? RechargeBoosterFX.Get()
+                                       : boosterId == MAGNET_BOOSTER   ? MagnetBoosterFX.Get()
+                                                                       : nullptr;
+    if (effect) effect->Play();
+    ActiveBoosters.push_back(boosterId);
+}
+
+void VortaPlayerController::DisableBoosters() {
+    if (HasBooster(SHIELD_BOOSTER) && ShieldBoosterFX) ShieldBoosterFX->Stop();
+}
+
+bool VortaPlayerController::HasBooster(const std::string& boosterId) const {
+    return std::find(ActiveBoosters.begin(), ActiveBoosters.end(), boosterId) !=
+           ActiveBoosters.end();
+}
+
+void VortaPlayerController::SpendShield() {
+    ActiveBoosters.erase(std::find(ActiveBoosters.begin(), ActiveBoosters.end(), SHIELD_BOOSTER));
+    if (ShieldBoosterFX) ShieldBoosterFX->Stop();
+    OnBoosterDeactivated.Raise(SHIELD_BOOSTER, false);
+}
+
+void VortaPlayerController::RespawnPlayerAtPosition(platform::Vector3 position) {
+    Data.ActualLane = 1 + int(std::lround((position.x - Data.InitialXOffset) / Data.TrackWidth));
+    transform()->SetPosition(position);
+    if (characterController) characterController->SetEnabled(true);
+    PlayerController::ChangeState(PlayerStateEnum::Run);
+    OnPlayerRespawned.Raise();
+}
+
+void VortaPlayerController::StartCheckJump() {
+    if (JumpController) JumpController->StartCheckJump(CurrentCharacter.Get(), &Data);
 }
 
 VortaEnemyDetector* VortaPlayerController::GetEnemyDetector() {

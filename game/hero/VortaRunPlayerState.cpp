@@ -11,6 +11,7 @@
 #include "PlexaRunnerEngine/track/HoleTriggerModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "game/hero/VortaEnemyDetector.h"
+#include "game/hero/VortaHeroMoves.h"
 #include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/track/VortaDestructibleBoxController.h"
@@ -82,15 +83,7 @@ void VortaRunPlayerState::OnRoll() {
 }
 
 void VortaRunPlayerState::OnTap() {
-    auto* controller = PlayerController.Get();
-    const auto* config = controller ? controller->Config.Get() : nullptr;
-    if (!config || !config->AttackConfig.CanDoSkill || !config->AttackConfig.IsSkillAvailable)
-        return;
-    auto* character = controller->CurrentCharacter.Get();
-    if (character && character->Id == "Dashrex")
-        character->DoSpecialSkill();
-    else
-        ChangeState(VortaPlayerStateEnum::Shoot, true);
+    VortaHeroMoves::SkillTap(*this, true);
 }
 
 void VortaRunPlayerState::OnChangeLane(ChangeLaneDirection direction) {
@@ -214,12 +207,7 @@ bool VortaRunPlayerState::HoleBehindChecker() {
 }
 
 bool VortaRunPlayerState::IsMinSlopeToFall() {
-    auto* controller = GameController();
-    auto* character = controller ? controller->CurrentCharacter.Get() : nullptr;
-    if (!character) return true;
-    const ModuleObject* below =
-        TrackObjectBelow(character->transform()->position(), controller->MinSlopeToFall);
-    return !(below && below->CollisionConfig);
+    return VortaHeroMoves::IsMinSlopeToFall(*this);
 }
 
 bool VortaRunPlayerState::CheckIfFrontEnemy(platform::Vector3 attackPoint) {

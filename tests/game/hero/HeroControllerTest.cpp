@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -57,9 +58,6 @@ using S = VortaPlayerStateEnum;
 class HeroController : public ::testing::Test {
   protected:
     HeroController() {
-        track.AddStateTemplate(S::Die);
-        track.AddStateTemplate(S::LoseLife);
-        track.AddStateTemplate(S::Defend);
         token = PlayerController::OnHitPointLost.Subscribe(
             [this](int lives) { livesLost.push_back(lives); });
     }
@@ -72,6 +70,10 @@ class HeroController : public ::testing::Test {
         auto* config = track.ConfigOf(obstacle);
         config->AdvancedConfig = true;
         config->FrontCollisionAction = CollisionAction::Hurt;
+    }
+
+    bool Started(int id) const {
+        return std::find(track.started.begin(), track.started.end(), id) != track.started.end();
     }
 
     HeroTrack track;
@@ -100,7 +102,8 @@ TEST_F(HeroController, WhileInvulnerableAHurtIsDefended) {
     track.hero->StartInvulnerableTime();
     PlaceHurtingObstacle(15.f);
     track.world.StepSeconds(1.5);
-    EXPECT_EQ(track.CurrentId(), S::Defend);
+    EXPECT_TRUE(Started(S::Defend));
+    EXPECT_FALSE(Started(S::LoseLife));
     EXPECT_EQ(track.hero->Data.Lives, 1);
 }
 

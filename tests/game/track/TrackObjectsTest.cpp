@@ -373,8 +373,10 @@ TEST_F(TrackObjects, ARockFallsOnceTheHeroIsNearOrAlreadyPast) {
 TEST_F(TrackObjects, ALandingRockShakesTheCameraForAMomentAndPutsItBack) {
     platform::GameObject* cameraObject = track.camera->gameObject();
     track.camera->SetEnabled(false);
-    auto* shake = cameraObject->AddComponent<PlexaRunnerEngine::CameraShake>();
-    shake->SetEnabled(false);
+    // The packaged camera carries its shake, switched off until something jolts it.
+    auto* shake = cameraObject->GetComponent<PlexaRunnerEngine::CameraShake>();
+    ASSERT_TRUE(shake);
+    EXPECT_FALSE(shake->enabled());
     const platform::Vector3 rest = cameraObject->transform()->localPosition();
     platform::GameObject* object = track.world.Create("Rock");
     object->transform()->SetPosition({4.5f, 0.f, 20.f});

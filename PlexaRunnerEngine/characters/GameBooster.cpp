@@ -1,0 +1,39 @@
+#include "PlexaRunnerEngine/characters/GameBooster.h"
+
+#include "PlexaRunnerEngine/characters/CharacterManager.h"
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/core/BoosterManager.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/log/Log.h"
+
+PLATFORM_REGISTER(PlexaRunnerEngine::GameBooster, "PlexaRunnerEngine.GameBooster") {
+    type.Field("Id", &PlexaRunnerEngine::GameBooster::Id);
+}
+
+namespace PlexaRunnerEngine {
+
+void GameBooster::Init() {
+    auto* boosters = BoosterManager::Instance();
+    Data = boosters ? boosters->GetBooster(Id) : nullptr;
+    UseBooster();
+}
+
+void GameBooster::UseBooster() {
+    if (auto* character = CharacterManager::Instance()->GameCharacterInstance())
+        character->StartBoosterEffect(this);
+}
+
+void GameBooster::DisableBooster() {
+    if (auto* character = CharacterManager::Instance()->GameCharacterInstance())
+        character->EndBoosterEffect(this);
+    platform::Object::Destroy(gameObject());
+}
+
+bool GameBooster::HasRecord() {
+    if (Data) return true;
+    if (!missingLogged_) platform::Log::Warning("No booster record for \"" + Id + "\"");
+    missingLogged_ = true;
+    return false;
+}
+
+}  // namespace PlexaRunnerEngine

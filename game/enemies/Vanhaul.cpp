@@ -1,0 +1,60 @@
+#include "game/enemies/Vanhaul.h"
+
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/PlayerManager.h"
+#include "PlexaRunnerEngine/core/SoundManager.h"
+#include "game/hero/VortaPlayerController.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::Vanhaul, "Vorta.Vanhaul") {
+    using Vorta::Vanhaul;
+    type.Field("Door", &Vanhaul::Door);
+    type.Field("PlayerSpawn", &Vanhaul::PlayerSpawn);
+    type.Field("Animator", &Vanhaul::Animator);
+    type.Field("DoorSFX", &Vanhaul::DoorSFX);
+    type.Field("PositionOffsetToLookAt", &Vanhaul::PositionOffsetToLookAt);
+    type.Method("OpenDoor", &Vanhaul::OpenDoor);
+    type.Method("RaiseOnDoorOpened", &Vanhaul::RaiseOnDoorOpened);
+}
+
+namespace Vorta {
+
+platform::Event<Vanhaul*> Vanhaul::OnDoorOpened;
+
+VortaPlayerController* Vanhaul::FindPlayerController() {
+    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    PlayerController =
+        players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
+    return PlayerController.Get();
+}
+
+void Vanhaul::OpenDoor() {
+    if (Door && Animator) Animator->SetTrigger(TRIGGER_OPEN_DOOR);
+    if (!DoorSFX) return;
+    if (auto* sounds = PlexaRunnerEngine::GameManager::Instance()->SoundManager())
+        sounds->PlaySound(DoorSFX.Get());
+}
+
+void Vanhaul::RepositionPlayer() {
+    VortaPlayerController* hero = FindPlayerController();
+    if (!hero || !PlayerSpawn) return;
+    const platform::Vector3 spawn = PlayerSpawn->position();
+    hero->transform()->SetPosition(spawn);
+    hero->transform()->LookAt(spawn + PositionOffsetToLookAt);
+}
+
+void Vanhaul::RaiseOnDoorOpened() {
+    if (OnDoorOpened.HasListeners()) OnDoorOpened.Raise(this);
+}
+
+void Vanhaul::AutoDestroy() {
+    PlayerSpawned = false;
+    StartRoutine(DestroySelf(DESTROY_DELAY));
+}
+
+platform::Routine Vanhaul::DestroySelf(float seconds) {
+    co_await platform::WaitForSeconds{double(seconds)};
+    platform::Object::Destroy(gameObject());
+}
+
+}  // namespace Vorta

@@ -1,0 +1,7 @@
+#include "game/hero/VortaFastFallDoubleJumpPlayerState.h"
+
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaFastFallDoubleJumpPlayerState,
+                  "Vorta.VortaFastFallDoubleJumpPlayerState") {}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "platform/core/Ref.h"
+#include "platform/math/MathTypes.h"
+
+namespace PlexaRunnerEngine {
+class LevelData;
+}
+
+namespace Vorta {
+
+class Vanhaul;
+
+// The hero waits at the camper, deaf to gestures, until the level's first modules are in
+// place, then turns to the running direction and runs.
+class VortaLeaveVanhaulPlayerState : public PlexaRunnerEngine::PlayerState {
+    PLATFORM_TYPE(VortaLeaveVanhaulPlayerState, PlexaRunnerEngine::PlayerState)
+
+  public:
+    static constexpr float TURN_RATE = 10.f;
+    static constexpr float FACING_WITHIN = 5.f;
+
+    // Euler angles, degrees.
+    platform::Vector3 RotationToRun{0.f};
+    platform::Ref<Vorta::Vanhaul> Vanhaul;
+    bool IsTurningToLookAtDoor = false;
+
+    ~VortaLeaveVanhaulPlayerState() override { VortaLeaveVanhaulPlayerState::OnDisable(); }
+
+    void OnJump() override {}
+    void OnRoll() override {}
+    void OnTap() override {}
+    void OnChangeLane(PlexaRunnerEngine::ChangeLaneDirection /*direction*/) override {}
+    void StartActions() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    virtual void HandleOnLevelInitFinished(std::shared_ptr<PlexaRunnerEngine::LevelData> levelData);
+    virtual void TurnToLookAtDoor() { IsTurningToLookAtDoor = true; }
+};
+
+}  // namespace Vorta

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
+#include "PlexaRunnerEngine/input/InputEventArgs.h"
+#include "PlexaRunnerEngine/input/InputManager.h"
+#include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
+#include "game/hero/HeroTrack.h"
+#include "game/hero/VortaPlayerStateEnum.h"
+#include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/input/TapGesture.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/Screen.h"
+
+namespace Vorta::testing {
+
+// A tap reported at a chosen point of the screen.
+class PlacedTap : public platform::TapGesture {
+    PLATFORM_TYPE(PlacedTap, platform::TapGesture)
+
+  public:
+    void Place(platform::Vector2 at) { SetPosition(at); }
+};
+
+}  // namespace Vorta::testing
+
+PLATFORM_REGISTER(Vorta::testing::PlacedTap, "Vorta.testing.PlacedTap") {}
+
+namespace Vorta::testing {
+namespace {
+
+using S = VortaPlayerStateEnum;
+
+bool Started(const HeroTrack& track, int id) {
+    return std::find(track.started.begin(), track.started.end(), id) != track.started.end();
+}
+
+TEST(HeroGameController, TapsAtTheTopAndBottomOfTheScreenNeverReachTheStates) {
+    struct Case {
+        float fromBottom;
+        bool reaches;
+    };
+    platform::Screen::SetResolution(1080, 1920);
+    for (const Case& c : {Case{0.95f, false}, Case{0.15f, false}, Case{0.5f, true}}) {
+        HeroTrack track;
+        track.AddStateTemplate(S::Shoot);
+        track.SpawnHero();
+        auto& attack = track.hero->Config->AttackConfig;
+        attack.CanDoSkill = attack.IsSkillAvailable = true;
+        auto* tap = track.world.Create("Tap")->AddComponent<PlacedTap>();
+        tap->Place({540.f, c.fromBottom * 1920.f});
+        PlexaRunnerEngine::InputManager::Tap.Raise(
+            std::make_shared<PlexaRunnerEngine::InputEventArgs>(tap));
+        EXPECT_EQ(Started(track, S::Shoot), c.reaches) << c.fromBottom;
+    }
+}
+
+class HeroShield : public ::testing::Test {
+  protected:
+    HeroShield() {
+        track.SpawnHero();
+        track.hero->AddActiveBooster(VortaPlayerController::SHIELD_BOOSTER);
+        token = VortaPlayerController::OnBoosterDeactivated.Subscribe(
+            [this](const std::string& id, bool flag) {
+                EXPECT_EQ(id, "Shield");
+                EXPECT_FALSE(flag);
+                ++spent;
+            });
+    }
+    ~HeroShield() override { VortaPlayerController::OnBoosterDeactivated.Unsubscribe(token); }
+    bool HasShield() const {
+        const auto& boosters = track.hero->ActiveBoosters;
+        return std::find(boosters.begin(), boosters.end(), "Shield") != boosters.end();
+    }
+    PlexaRunnerEngine::ModuleObject* Obstacle(const std::string& id = "") {
+        auto* object = track.AddObject("Obstacle", PlexaRunnerEngine::ModuleObjectType::Obstacle,
+                                       {7.5f, 1.f, 50.f}, {2.f, 2.f, 1.f});
+        object->Config->Id = id;
+        return object;
+    }
+    HeroTrack track;
+    int spent = 0;
+    int token = 0;
+};
+
+TEST_F(HeroShield, SavesTheLastLifeOnceAndGoesWithALifeWhenThereAreMore) {
+    track.hero->GetHurt(1, Obstacle());
+    EXPECT_EQ(spent, 1);
+    EXPECT_FALSE(HasShield());
+    EXPECT_NE(track.CurrentId(), S::Die);
+    EXPECT_FALSE(Started(track, S::Die));
+    track.hero->GetHurt(1, Obstacle());
+    EXPECT_TRUE(Started(track, S::Die));
+
+    HeroTrack more;
+    more.SpawnHero();
+    more.hero->AddActiveBooster("Shield");
+    more.hero->Data.Lives = 3;
+    more.hero->GetHurt(1, nullptr);
+    EXPECT_EQ(more.hero->Data.Lives, 2);
+    EXPECT_TRUE(more.hero->ActiveBoosters.empty());
+    EXPECT_TRUE(Started(more, S::LoseLife));
+    EXPECT_EQ(spent, 2);
+}
+
+TEST_F(HeroShield, StaysWhenTheContactCostsNothing) {
+    track.hero->Data.Lives = 2;
+    track.hero->Config->DefenseConfig.AffectedByObstacles = false;
+    auto* enemy = track.AddEnemy<PlexaRunnerEngine::EnemyController>("Enemy", {7.5f, 1.f, 40.f});
+    track.hero->GetHurt(1, enemy);
+    EXPECT_EQ(track.hero->Data.Lives, 2);
+    track.hero->Config->DefenseConfig.AffectedByEnemies = false;
+    track.hero->GetHurt(1, Obstacle());
+    EXPECT_EQ(track.hero->Data.Lives, 2);
+    EXPECT_TRUE(HasShield());
+    EXPECT_EQ(spent, 0);
+}
+
+TEST_F(HeroShield, TheSorcererBossKillsAtATouchWhateverSavesTheHero) {
+    track.hero->Data.Lives = 3;
+    track.hero->GetHurt(1, Obstacle("Boss_Warlox"));
+    EXPECT_EQ(track.CurrentId(), S::Die);
+    EXPECT_TRUE(HasShield());
+}
+
+TEST(HeroGameController, TheRespawnTakesTheLaneOfThePositionAndRuns) {
+    struct Case {
+        float x;
+        int lane;
+    };
+    for (const Case& c : {Case{10.5f, 2}, Case{1.5f, -1}, Case{8.f, 1}, Case{4.6f, 0}}) {
+        HeroTrack track;
+        track.SpawnHero();
+        int respawned = 0;
+        const int token = VortaPlayerController::OnPlayerRespawned.Subscribe([&] { ++respawned; });
+        track.hero->characterController->SetEnabled(false);
+        track.hero->ChangeState(S::Fall);
+        track.hero->RespawnPlayerAtPosition({c.x, HeroTrack::kStandingY, 30.f});
+        EXPECT_EQ(track.hero->Data.ActualLane, c.lane) << c.x;
+        EXPECT_EQ(track.HeroPosition(), platform::Vector3(c.x, HeroTrack::kStandingY, 30.f));
+        EXPECT_TRUE(track.hero->characterController->enabled());
+        EXPECT_EQ(track.CurrentId(), S::Run);
+        EXPECT_EQ(respawned, 1);
+        VortaPlayerController::OnPlayerRespawned.Unsubscribe(token);
+    }
+}
+
+TEST(HeroGameController, TheGlowPulsesWhileInvulnerableAndReturnsToTheAuthoredLook) {
+    HeroTrack track;
+    track.SpawnHero();
+    platform::Material material{"Shader Forge/shd_halflambert"};
+    const platform::Color authored{0.f, 1.f, 0.f, 1.f};
+    material.SetColor("_hitcolor", authored);
+    material.SetFloat("_hit", 0.2f);
+    auto* mesh =
+        track.hero->MainCharacter->gameObject()->AddComponent<platform::SkinnedMeshRenderer>();
+    mesh->SetSharedMaterial(&material);
+    track.hero->Init(true);
+    platform::Material* glow = mesh->materials()[0];
+    EXPECT_EQ(glow->GetColor("_hitcolor"), authored);
+    EXPECT_FLOAT_EQ(glow->GetFloat("_hit"), 0.2f);
+
+    track.hero->StartInvulnerableTime();
+    track.world.StepSeconds(0.3);
+    EXPECT_EQ(glow->GetColor("_hitcolor"), track.hero->InvulnerabilityMaterialColor);
+    EXPECT_GT(glow->GetFloat("_hit"), 0.f);
+    EXPECT_LE(glow->GetFloat("_hit"), track.hero->InvulnerabilityMaterialColorAlpha + 0.1f);
+    // Its steps are timed routines, which resume on the frame after their wait.
+    track.world.StepSeconds(2.f * track.hero->Config->InvulnerabilityConfig.InvulnerabilityTime);
+    ASSERT_FALSE(track.hero->Config->InvulnerabilityConfig.IsActive);
+    EXPECT_EQ(glow->GetColor("_hitcolor"), authored);
+    EXPECT_FLOAT_EQ(glow->GetFloat("_hit"), 0.2f);
+}
+
+}  // namespace
+}  // namespace Vorta::testing
