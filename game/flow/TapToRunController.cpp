@@ -24,10 +24,12 @@ namespace Vorta {
 using PlexaRunnerEngine::GameMode;
 using PlexaRunnerEngine::ModuleGenerator;
 
+// Only the first initialisation arms the guard: the gameplay mode's start initialises the
+// controller again inside the tap that started it, and a second tap must not start a run.
 void TapToRunController::Init() {
+    if (!IsInitialized) TapToRunEnabled = true;
     IsInitialized = true;
     PlayerController = VortaGameManager::Instance()->VortaPlayerManager()->PlayerController();
-    TapToRunEnabled = true;
 }
 
 void TapToRunController::BindEvents() {
