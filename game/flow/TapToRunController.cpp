@@ -1,16 +1,47 @@
 #include "game/flow/TapToRunController.h"
 
+#include "PlexaRunnerEngine/core/Debug.h"
+#include "PlexaRunnerEngine/core/GameMode.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaGameModeType.h"
+#include "game/flow/VortaGameplayGameMode.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaPlayerStateEnum.h"
+#include "game/track/AlphaCameraFollowTest.h"
+#include "game/track/SpecialActions.h"
+#include "game/track/SpecialActionsManager.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
 
-PLATFORM_REGISTER(Vorta::TapToRunController, "Vorta.TapToRunController") {}
+PLATFORM_REGISTER(Vorta::TapToRunController, "Vorta.TapToRunController") {
+    type.Field("PlayerController", &Vorta::TapToRunController::PlayerController);
+}
 
 namespace Vorta {
 
+using PlexaRunnerEngine::GameMode;
+using PlexaRunnerEngine::ModuleGenerator;
+
+// Only the first initialisation arms the guard: the gameplay mode's start initialises the
+// controller again inside the tap that started it, and a second tap must not start a run.
 void TapToRunController::Init() {
+    if (!IsInitialized) TapToRunEnabled = true;
     IsInitialized = true;
-    TapToRunEnabled = true;
+    PlayerController = VortaGameManager::Instance()->VortaPlayerManager()->PlayerController();
+}
+
+void TapToRunController::BindEvents() {
+    GameMode::OnGameModeStarted.Subscribe(this, &TapToRunController::HandleOnGameModeStarted);
+    ModuleGenerator::OnLevelInitFinished.Subscribe(this,
+                                                   &TapToRunController::HandleOnLevelInitFinished);
+}
+
+void TapToRunController::UnBindEvents() {
+    GameMode::OnGameModeStarted.Unsubscribe(this, &TapToRunController::HandleOnGameModeStarted);
+    ModuleGenerator::OnLevelInitFinished.Unsubscribe(
+        this, &TapToRunController::HandleOnLevelInitFinished);
 }
 
 void TapToRunController::TapToRun(std::shared_ptr<GameModeInitialData> initialData) {
@@ -19,6 +50,43 @@ void TapToRunController::TapToRun(std::shared_ptr<GameModeInitialData> initialDa
     TapToRunEnabled = false;
     VortaGameManager::Instance()->ChangeGameMode(static_cast<int>(VortaGameModeType::Gameplay),
                                                  std::move(initialData));
+}
+
+void TapToRunController::HandleOnGameModeStarted(GameMode* mode) {
+    if (!mode || mode->GameModeType != static_cast<int>(VortaGameModeType::Gameplay)) return;
+    if (auto* hero = PlayerController.Get()) hero->ChangeState(VortaPlayerStateEnum::LeaveVanhaul);
+    VortaGameManager::Instance()->StartCurrentLevel();
+}
+
+void TapToRunController::HandleOnLevelInitFinished(std::shared_ptr<PlexaRunnerEngine::LevelData>) {
+    StartRunning();
+}
+
+// The hero's return to his human form waits for the characters' transformation manager.
+void TapToRunController::StartRunning() {
+    if (auto* hero = PlayerController.Get()) {
+        StartRoutine(CameraFollowCoroutine());
+        hero->ChangeState(VortaPlayerStateEnum::Run);
+        auto* run = VortaGameManager::Instance()->CurrentGameplayGameMode();
+        SpecialActions* action =
+            run ? SpecialActionsManager::Instance()->GetSpecialInitActionByLevel(run->LevelIdToInit)
+                : nullptr;
+        if (action && action->IsActive) action->StartLevelAction();
+    } else {
+        PlexaRunnerEngine::Debug::Log(
+            "[VortaTapToRunController] PlayerController is null or there is no "
+            "TransformationManager inside PlayerController");
+    }
+    TapToRunEnabled = true;
+}
+
+platform::Routine TapToRunController::CameraFollowCoroutine() {
+    platform::Ref<AlphaCameraFollowTest> camera =
+        platform::World::Current().FindObjectOfType<AlphaCameraFollowTest>();
+    if (!camera) co_return;
+    co_await platform::WaitForSeconds{camera->Delay};
+    while (VortaGameManager::Instance()->IsPaused) co_await platform::EndOfFrame{};
+    if (camera) camera->StartRunProcess(true);
 }
 
 }  // namespace Vorta

@@ -14,7 +14,9 @@
 #include "game/flow/VortaConfigManager.h"
 #include "game/flow/VortaGameModeType.h"
 #include "game/flow/VortaGameSettings.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "game/flow/VortaLoadingManager.h"
+#include "game/flow/VortaMenuGameMode.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/progression/ArchievementsManager.h"
@@ -183,6 +185,24 @@ void VortaGameManager::TapToRun(std::shared_ptr<Vorta::GameModeInitialData> init
         controller->TapToRun(std::move(initialData));
 }
 
+void VortaGameManager::StartLevel(const std::string& levelId) {
+    if (auto* gameplay = CurrentGameplayGameMode()) gameplay->StartLevel(levelId);
+}
+
+void VortaGameManager::StartCurrentLevel() {
+    if (auto* gameplay = CurrentGameplayGameMode()) gameplay->StartCurrentLevel();
+}
+
+bool VortaGameManager::TapToRunEnabled() {
+    auto* gameplay = dynamic_cast<Vorta::VortaGameplayGameMode*>(CurrentGameMode());
+    return gameplay && gameplay->TapToRunEnabled;
+}
+
+void VortaGameManager::SetTapToRunEnabled(bool enabled) {
+    if (auto* gameplay = dynamic_cast<Vorta::VortaGameplayGameMode*>(CurrentGameMode()))
+        gameplay->TapToRunEnabled = enabled;
+}
+
 void VortaGameManager::SetCurrentLevel(const std::string& levelId) {
     if (auto* gameplay = CurrentGameplayGameMode()) gameplay->LevelIdToInit = levelId;
 }
@@ -319,15 +339,14 @@ PlexaRunnerEngine::CharacterManager* VortaGameManager::GetCharacterManagerInstan
     return Vorta::VortaCharacterManager::Instance();
 }
 
-PlexaRunnerEngine::MapGameMode* VortaGameManager::CurrentMenuGameMode() {
-    if (auto* menu = dynamic_cast<PlexaRunnerEngine::MapGameMode*>(CurrentGameMode())) return menu;
-    return FindInScene<PlexaRunnerEngine::MapGameMode>();
+Vorta::VortaMenuGameMode* VortaGameManager::CurrentMenuGameMode() {
+    if (auto* menu = dynamic_cast<Vorta::VortaMenuGameMode*>(CurrentGameMode())) return menu;
+    return FindInScene<Vorta::VortaMenuGameMode>();
 }
 
-PlexaRunnerEngine::GameplayGameMode* VortaGameManager::CurrentGameplayGameMode() {
-    if (auto* run = dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(CurrentGameMode()))
-        return run;
-    return FindInScene<PlexaRunnerEngine::GameplayGameMode>();
+Vorta::VortaGameplayGameMode* VortaGameManager::CurrentGameplayGameMode() {
+    if (auto* run = dynamic_cast<Vorta::VortaGameplayGameMode*>(CurrentGameMode())) return run;
+    return FindInScene<Vorta::VortaGameplayGameMode>();
 }
 
 Vorta::StoryManager* VortaGameManager::StoryManager() {

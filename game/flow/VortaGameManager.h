@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "PlexaRunnerEngine/core/GameManager.h"
-#include "PlexaRunnerEngine/core/GameplayGameMode.h"
-#include "PlexaRunnerEngine/core/MapGameMode.h"
 #include "game/flow/GameModeInitialData.h"
 #include "platform/loop/Event.h"
 
@@ -35,7 +33,9 @@ class VortaCharacterManager;
 class VortaConfigManager;
 class VortaLanguageManager;
 class VortaLevelManager;
+class VortaGameplayGameMode;
 class VortaLoadingManager;
+class VortaMenuGameMode;
 class VortaPlayerManager;
 class VortaPopUpManager;
 
@@ -91,6 +91,11 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
 
     // Run control; each does nothing without the object it acts on.
     void TapToRun(std::shared_ptr<Vorta::GameModeInitialData> initialData);
+    void StartLevel(const std::string& levelId);
+    void StartCurrentLevel();
+    // The gameplay mode's flag while it is current, else false (and not written).
+    bool TapToRunEnabled();
+    void SetTapToRunEnabled(bool enabled);
     void SetCurrentLevel(const std::string& levelId);
     std::string GetCurrentLevelId();
     void RestartGame();
@@ -119,9 +124,9 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     PlexaRunnerEngine::CharacterManager* GetCharacterManagerInstance() override;
 
     // The current mode when it is the menu mode, else the menu mode found in the scene.
-    PlexaRunnerEngine::MapGameMode* CurrentMenuGameMode();
+    Vorta::VortaMenuGameMode* CurrentMenuGameMode();
     // The current mode when it is the gameplay mode, else the one found in the scene.
-    PlexaRunnerEngine::GameplayGameMode* CurrentGameplayGameMode();
+    Vorta::VortaGameplayGameMode* CurrentGameplayGameMode();
     Vorta::StoryManager* StoryManager();
     Vorta::MapManager* MapManager();
     Vorta::VortaLoadingManager* LoadingManager();

@@ -3,6 +3,7 @@
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaMenuGameMode.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"

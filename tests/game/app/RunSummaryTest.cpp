@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PlexaRunnerEngine/core/GameManager.h"
-#include "PlexaRunnerEngine/core/GameplayGameMode.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "PlexaRunnerEngine/core/ScoreManager.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/RunPlayerState.h"
@@ -52,7 +52,7 @@ class RunInProgress : public ::testing::Test {
         players->SavePlayer();
 
         score = scene.world.Create("Score")->AddComponent<PlexaRunnerEngine::ScoreManager>();
-        auto* run = scene.world.Create("Run")->AddComponent<PlexaRunnerEngine::GameplayGameMode>();
+        auto* run = scene.world.Create("Run")->AddComponent<Vorta::VortaGameplayGameMode>();
         run->GameModeType = 3;
         run->LevelIdToInit = "LVL_0004";
         run->ScoreManager = score;

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "PlexaRunnerEngine/core/GameplayGameMode.h"
-#include "PlexaRunnerEngine/core/MapGameMode.h"
+#include "game/flow/VortaGameplayGameMode.h"
+#include "game/flow/VortaMenuGameMode.h"
 
 namespace Vorta::testing {
 
 // A menu mode that starts only through a mode change and reports its start when told, as the
 // real one does at the end of its start-up chain.
-class MenuDouble : public PlexaRunnerEngine::MapGameMode {
-    PLATFORM_TYPE(MenuDouble, PlexaRunnerEngine::MapGameMode)
+class MenuDouble : public Vorta::VortaMenuGameMode {
+    PLATFORM_TYPE(MenuDouble, Vorta::VortaMenuGameMode)
 
     void Awake() override {}
     void StartGameMode() override;
@@ -20,8 +20,8 @@ class MenuDouble : public PlexaRunnerEngine::MapGameMode {
 };
 
 // A run that applies the hand-over and reports its start at once.
-class RunDouble : public PlexaRunnerEngine::GameplayGameMode {
-    PLATFORM_TYPE(RunDouble, PlexaRunnerEngine::GameplayGameMode)
+class RunDouble : public Vorta::VortaGameplayGameMode {
+    PLATFORM_TYPE(RunDouble, Vorta::VortaGameplayGameMode)
 
     void Awake() override {}
     void StartGameMode() override;

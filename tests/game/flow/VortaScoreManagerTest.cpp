@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PlexaRunnerEngine/core/GameManager.h"
-#include "PlexaRunnerEngine/core/GameplayGameMode.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
 #include "PlexaRunnerEngine/track/Coin.h"
 #include "game/flow/ProfileScene.h"
@@ -138,7 +138,7 @@ TEST_F(Scoring, PickupsGoToCoinsOrToTheCollectedObjects) {
 }
 
 TEST_F(Scoring, ThreeStarsEarnTheSecondLevelsChestOnce) {
-    auto* run = scene.world.Create("Run")->AddComponent<PlexaRunnerEngine::GameplayGameMode>();
+    auto* run = scene.world.Create("Run")->AddComponent<Vorta::VortaGameplayGameMode>();
     PlexaRunnerEngine::GameManager::Instance()->SetCurrentGameMode(run);
     for (const char* level : {"LVL_0001", "LVL_0002", "LVL_0002", "LVL_0005"}) {
         run->LevelIdToInit = level;

@@ -107,11 +107,10 @@ TEST_F(VortaSplashGameModeTest, AColdStartPassesThroughTheIntroStoryOnItsWayToTh
     world.StepSeconds(6.0);
     VortaLoadingManager* loading = VortaLoadingManager::Instance();
     EXPECT_EQ(loading->PreviousScene, 4);
-    EXPECT_EQ(loading->NextScene, 3);
-    EXPECT_EQ(loading->GameModeToStart, 3);
-    ASSERT_TRUE(loading->GameModeInitialData);
-    EXPECT_EQ(loading->GameModeInitialData->LevelToInit, "LVL_0001");
     EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), 3);
+    VortaGameManager* game = VortaGameManager::Instance();
+    ASSERT_TRUE(game->IsGameplayGameMode());
+    EXPECT_EQ(game->GetCurrentLevelId(), "LVL_0001");
 }
 
 }  // namespace

@@ -79,7 +79,11 @@ TEST_F(VortaStoryGameModeTest, ReplayingTheIntroChainsItsContinuationThenReturns
     EXPECT_EQ(pagesFinished, 1);
     // The continuation is not packaged: the story scene passes it over.
     world.StepSeconds(4.0);
-    EXPECT_TRUE(HandedOver(2, " "));
+    VortaGameManager* game = VortaGameManager::Instance();
+    ASSERT_TRUE(game->CurrentGameMode());
+    EXPECT_EQ(game->CurrentGameMode()->GameModeType, 2);
+    ASSERT_TRUE(game->GameModeInitialData());
+    EXPECT_EQ(game->GameModeInitialData()->LevelToInit, " ");
     EXPECT_TRUE(PrefsCleaned());
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PlexaRunnerEngine/core/GameplayGameMode.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "game/enemies/VortaBossEnemyController.h"
 #include "game/track/SpecialActionsFinishLevel001.h"

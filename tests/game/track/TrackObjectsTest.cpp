@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PlexaRunnerEngine/core/GameplayGameMode.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "PlexaRunnerEngine/core/ScoreManager.h"
 #include "PlexaRunnerEngine/hero/CameraShake.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
@@ -100,7 +100,7 @@ class TrackObjects : public ::testing::Test {
         platform::GameObject* run = track.world.Create("Gameplay");
         score = run->AddComponent<PlexaRunnerEngine::ScoreManager>();
         score->Init(true);
-        gameplay = run->AddComponent<PlexaRunnerEngine::GameplayGameMode>();
+        gameplay = run->AddComponent<Vorta::VortaGameplayGameMode>();
         gameplay->ScoreManager = score;
         popUps = track.world.Create("PopUps")->AddComponent<PopUpRecorder>();
         track.SpawnHero();
@@ -123,7 +123,7 @@ class TrackObjects : public ::testing::Test {
 
     HeroTrack track;
     PlexaRunnerEngine::ScoreManager* score = nullptr;
-    PlexaRunnerEngine::GameplayGameMode* gameplay = nullptr;
+    Vorta::VortaGameplayGameMode* gameplay = nullptr;
     PopUpRecorder* popUps = nullptr;
 };
 

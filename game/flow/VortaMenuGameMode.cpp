@@ -1,0 +1,213 @@
+#include "game/flow/VortaMenuGameMode.h"
+
+#include <memory>
+
+#include "PlexaRunnerEngine/core/ConfigManager.h"
+#include "PlexaRunnerEngine/core/ItemsManager.h"
+#include "PlexaRunnerEngine/core/StoreManager.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "game/flow/TapToRunController.h"
+#include "game/flow/VortaCharacterManager.h"
+#include "game/flow/VortaConfigManager.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaGameModeType.h"
+#include "game/flow/VortaLoadingManager.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaPlayerStateEnum.h"
+#include "game/progression/ArchievementsManager.h"
+#include "game/progression/DailyChallengeManager.h"
+#include "game/progression/EventsManager.h"
+#include "game/progression/ExperienceManager.h"
+#include "game/progression/MapManager.h"
+#include "game/progression/MissionManager.h"
+#include "game/progression/NotificationManager.h"
+#include "game/progression/ShiftcoreManager.h"
+#include "game/publisher/VortaAnalyticsManager.h"
+#include "game/services/SoundEffect.h"
+#include "game/services/SpriteProvider.h"
+#include "game/services/VortaSoundManager.h"
+#include "game/track/VortaLevelManager.h"
+#include "game/ui/base/HUDInstancer.h"
+#include "game/ui/base/UINavigationManager.h"
+#include "game/ui/base/VortaPopUpManager.h"
+#include "game/ui/hud/UIHUDGameplay.h"
+#include "game/ui/hud/UITutorialManager.h"
+#include "game/ui/menus/UIHUDMenu.h"
+#include "platform/core/Resources.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/storage/Prefs.h"
+
+PLATFORM_REGISTER(Vorta::VortaMenuGameMode, "Vorta.VortaMenuGameMode") {
+    using Vorta::VortaMenuGameMode;
+    type.Field("TapToRunController", &VortaMenuGameMode::TapToRunController);
+    type.Field("GameModeAudioClip", &VortaMenuGameMode::GameModeAudioClip);
+    type.Field("UIHUDGameplay", &VortaMenuGameMode::UIHUDGameplay);
+    type.Field("UIHUDMainMenu", &VortaMenuGameMode::UIHUDMainMenu);
+    type.Field("LoadAtlas", &VortaMenuGameMode::LoadAtlas);
+}
+
+namespace Vorta {
+
+using PlexaRunnerEngine::ConfigManager;
+using PlexaRunnerEngine::StoreManager;
+
+namespace {
+
+constexpr float kMusicFade = 2.f;
+constexpr const char* kPreviousPopUpKey = "PREVIOUS_POPUP";
+
+}  // namespace
+
+void VortaMenuGameMode::Init() {
+    PlayMenuMusic();
+    GameMode::Init();
+}
+
+void VortaMenuGameMode::StartGameMode() {
+    initialDataApplied_ = false;
+    GameMode::StartGameMode();
+    PlayMenuMusic();
+    VortaGameManager* game = VortaGameManager::Instance();
+    if (IsCurrentMode()) platform::Prefs::SetString(kPreviousPopUpKey, "");
+    if (!LoadAtlas.empty()) SpriteProvider::Instance()->LoadAtlasList(LoadAtlas);
+    game->PopUpManager()->ClearCache();
+    platform::Resources::UnloadUnusedAssets();
+}
+
+void VortaMenuGameMode::PlayMenuMusic() {
+    auto* sounds = dynamic_cast<VortaSoundManager*>(VortaGameManager::Instance()->SoundManager());
+    if (!GameModeAudioClip || !sounds) return;
+    auto music = std::make_shared<SoundEffect>(GameModeAudioClip.Get());
+    music->loop = true;
+    sounds->RegisterSound(music, true);
+    sounds->PlayMusic(music->id, false, kMusicFade, kMusicFade);
+}
+
+void VortaMenuGameMode::FinishGameMode() {
+    GameMode::FinishGameMode();
+    UIHUDGameplay = nullptr;
+    UIHUDMainMenu = nullptr;
+}
+
+void VortaMenuGameMode::BindEvents() {
+    GameMode::BindEvents();
+    ConfigManager::OnConfigLoadFinished.Subscribe(this,
+                                                  &VortaMenuGameMode::HandleOnConfigLoadFinished);
+    StoreManager::OnStoreLoadFinished.Subscribe(this,
+                                                &VortaMenuGameMode::HandleOnStoreLoadFinished);
+}
+
+void VortaMenuGameMode::UnBindEvents() {
+    StoreManager::OnStoreLoadFinished.Unsubscribe(this,
+                                                  &VortaMenuGameMode::HandleOnStoreLoadFinished);
+    ConfigManager::OnConfigLoadFinished.Unsubscribe(this,
+                                                    &VortaMenuGameMode::HandleOnConfigLoadFinished);
+    GameMode::UnBindEvents();
+}
+
+void VortaMenuGameMode::LoadControllers() {
+    GameMode::LoadControllers();
+    if (!TapToRunController)
+        TapToRunController = VortaGameManager::Instance()->TapToRunController();
+}
+
+void VortaMenuGameMode::InitControllers() {
+    VortaGameManager* game = VortaGameManager::Instance();
+    game->Init(true);
+    game->NavigationManager()->Init();
+    GameMode::InitControllers();
+    game->LoadingManager()->Init();
+    game->VortaConfigManager()->Init(false);
+    if (auto* sound = game->SoundManager()) sound->Init();
+}
+
+// The splash's and a run's configuration and store reports reach every listener; a menu
+// that is not current must leave them alone.
+bool VortaMenuGameMode::IsCurrentMode() {
+    return VortaGameManager::Instance()->CurrentGameMode() == this;
+}
+
+void VortaMenuGameMode::HandleOnConfigLoadFinished(bool) {
+    if (IsCurrentMode()) StartRoutine(InitControllersCoroutine());
+}
+
+platform::Routine VortaMenuGameMode::InitControllersCoroutine() {
+    VortaGameManager::Instance()->PopUpManager()->Init(false);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->VortaLevelManager()->Init(false);
+    co_await platform::EndOfFrame{};
+    if (MissionManager* missions = VortaGameManager::Instance()->MissionManager())
+        missions->Init(false);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->UITutorialsManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->MapManager()->Init(false);
+    co_await platform::EndOfFrame{};
+    if (auto* items = VortaGameManager::Instance()->ItemsManager()) items->Init(false);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->VortaCharacterManager()->Init(false);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->ShiftcoreManager()->Init(false);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->VortaPlayerManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->LoadLastPlayedLevel();
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->ExperienceManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->NotificationManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->DailyChallengeManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->ArchievementManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    VortaGameManager::Instance()->EventsManager()->Init(true);
+    co_await platform::EndOfFrame{};
+    if (auto* tapToRun = TapToRunController.Get()) {
+        tapToRun->Init();
+        co_await platform::EndOfFrame{};
+    }
+    VortaGameManager::Instance()->VortaAnalyticsManager()->Init();
+    co_await platform::EndOfFrame{};
+    if (StoreManager* store = VortaGameManager::Instance()->StoreManager()) store->Init(false);
+}
+
+void VortaMenuGameMode::HandleOnStoreLoadFinished(bool) {
+    if (!IsCurrentMode()) return;
+    VortaGameManager* game = VortaGameManager::Instance();
+    if (auto* hero = game->VortaPlayerManager()->PlayerController())
+        hero->ChangeState(VortaPlayerStateEnum::Idle);
+    if (!UIHUDMainMenu) UIHUDMainMenu = platform::World::Current().FindObjectOfType<UIHUDMenu>();
+    if (!UIHUDGameplay)
+        UIHUDGameplay = platform::World::Current().FindObjectOfType<Vorta::UIHUDGameplay>();
+    ShowMainMenu(false);
+    if (!initialDataApplied_) {
+        initialDataApplied_ = true;
+        game->ApplyInitialData(this);
+    }
+    platform::Resources::UnloadUnusedAssets();
+    RaiseOnGameModeStarted();
+}
+
+void VortaMenuGameMode::ShowMainMenu(bool forceShow) {
+    if (auto* hud = UIHUDGameplay.Get()) {
+        if (hud->gameObject()->activeSelf())
+            hud->Close(false, [](UIWindowController* w) { w->gameObject()->SetActive(false); });
+        else
+            hud->gameObject()->SetActive(false);
+        UIHUDGameplay = nullptr;
+    }
+    if (!UIHUDMainMenu) UIHUDMainMenu = HUDInstancer::InstantiateMainMenu();
+    auto* menu = UIHUDMainMenu.Get();
+    if (!menu) return;
+    menu->Init(false);
+    const bool wasActive = menu->gameObject()->activeSelf();
+    menu->gameObject()->SetActive(true);
+    if (!wasActive || forceShow) menu->Open(false, nullptr);
+}
+
+void VortaMenuGameMode::HideMainMenu() {
+    if (auto* menu = UIHUDMainMenu.Get()) menu->Close(false, nullptr);
+}
+
+}  // namespace Vorta

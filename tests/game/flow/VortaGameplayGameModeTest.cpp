@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlexaRunnerEngine/core/ConfigManager.h"
+#include "PlexaRunnerEngine/core/ScoreManager.h"
+#include "PlexaRunnerEngine/data/PlayerData.h"
+#include "PlexaRunnerEngine/data/PlayerLevelData.h"
+#include "PlexaRunnerEngine/hero/FollowTarget.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/track/ModuleGenerator.h"
+#include "PlexaRunnerEngine/ui/PopUpManager.h"
+#include "PlexaRunnerEngine/ui/UIManager.h"
+#include "game/flow/TapToRunController.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaGameplayGameMode.h"
+#include "game/flow/VortaMenuGameMode.h"
+#include "game/flow/VortaPlayerData.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaPlayerStateEnum.h"
+#include "game/track/AlphaCameraFollowTest.h"
+#include "game/ui/base/VortaPopUpManager.h"
+#include "game/ui/base/VortaPopUpType.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/storage/Prefs.h"
+#include "platform/testing/TestWorld.h"
+
+namespace Vorta {
+namespace {
+
+using PlexaRunnerEngine::PopUpManager;
+using PlexaRunnerEngine::UIManager;
+
+constexpr int kSplash = 2;
+constexpr int kGameplayScene = 3;
+constexpr int kMenu = 2;
+constexpr int kGameplay = 3;
+
+// The packaged game from the splash to the menu of a player who has finished the first level;
+// runs are started from there through the game manager and its loading manager.
+class VortaGameplayGameModeTest : public ::testing::Test {
+  protected:
+    VortaGameplayGameModeTest() {
+        StoreReturningPlayer();
+        shownToken = PopUpManager::OnPopUpShowed.Subscribe(
+            [this](UIManager* popUp) { shown.push_back(popUp ? popUp->PopUpType : -1); });
+        platform::SceneManager::LoadScene(kSplash);
+        world.StepSeconds(6.0);
+        game = VortaGameManager::Instance();
+    }
+    ~VortaGameplayGameModeTest() override {
+        PopUpManager::OnPopUpShowed.Unsubscribe(shownToken);
+        world.DeactivateAll();
+    }
+
+    static void StoreReturningPlayer() {
+        const std::optional<std::string> seed =
+            platform::Resources::LoadText("GameData/playerdata");
+        ASSERT_TRUE(seed);
+        std::shared_ptr<PlexaRunnerEngine::PlayerData> player =
+            VortaPlayerData().Deserialize(*seed);
+        ASSERT_TRUE(player);
+        if (!player->Levels) player->Levels.emplace();
+        auto result = std::make_shared<PlexaRunnerEngine::PlayerLevelData>();
+        result->Id = "LVL_0001";
+        result->TimesPlayed = 1;
+        player->Levels->push_back(result);
+        platform::Prefs::SetString("player", VortaPlayerData().Serialize(player.get()));
+    }
+
+    int CurrentKind() {
+        return game->CurrentGameMode() ? game->CurrentGameMode()->GameModeType : -1;
+    }
+    PlexaRunnerEngine::PlayerController* Hero() {
+        return game->VortaPlayerManager()->PlayerController();
+    }
+    int Top() {
+        UIManager* top = game->PopUpManager()->GetPreviousPopUp();
+        return top ? top->PopUpType : -1;
+    }
+    // The camper and the hero's waiting states are not in this scene yet, so the hero starts
+    // running at once: once the level stands it is put back at the track's start, on a floor
+    // of packaged tiles.
+    void StartRun(const std::string& levelId) {
+        const int token = PlexaRunnerEngine::ModuleGenerator::OnLevelInitFinished.Subscribe(
+            [this](std::shared_ptr<PlexaRunnerEngine::LevelData>) {
+                Hero()->transform()->SetPosition({7.5f, 1.08f, 0.f});
+                for (float z = -1.f; z < 120.f; z += 1.f) Put("MO_Forest_Floor", z);
+            });
+        game->GoToLevel(levelId);
+        world.StepSeconds(4.0);
+        PlexaRunnerEngine::ModuleGenerator::OnLevelInitFinished.Unsubscribe(token);
+    }
+    // A packaged track object `ahead` metres in front of the hero, on its lane.
+    void Put(const std::string& id, float ahead) {
+        platform::GameObject* object = platform::Object::Instantiate(
+            platform::Resources::LoadTemplate("ModuleObjects/Forest/" + id));
+        const platform::Vector3 hero = Hero()->transform()->position();
+        object->transform()->SetPosition({7.5f, 0.f, hero.z + ahead});
+    }
+
+    platform::testing::TestWorld world;
+    VortaGameManager* game = nullptr;
+    std::vector<int> shown;
+    int shownToken = 0;
+};
+
+TEST_F(VortaGameplayGameModeTest,
+       ARunFromTheLoadingManagerRunsTheLevelAndItsFinishPaysAndOpensTheResult) {
+    ASSERT_EQ(CurrentKind(), kMenu);
+    StartRun("LVL_0001");
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), kGameplayScene);
+    ASSERT_EQ(CurrentKind(), kGameplay);
+    EXPECT_EQ(game->GetCurrentLevelId(), "LVL_0001");
+    PlexaRunnerEngine::ModuleGenerator* generator = game->ModuleGenerator();
+    ASSERT_TRUE(generator && generator->CurrentLevelData);
+    EXPECT_EQ(generator->CurrentLevelData->Id, "LVL_0001");
+    EXPECT_EQ(game->VortaPlayerManager()->GetLastPlayedLevel(), "LVL_0001");
+    ASSERT_TRUE(Hero() && Hero()->CurrentState());
+    EXPECT_EQ(Hero()->CurrentState()->Id, VortaPlayerStateEnum::Run);
+    EXPECT_TRUE(game->TapToRunController()->TapToRunEnabled);
+    // The run's start action took the gestures away.
+    EXPECT_FALSE(Hero()->Data.ListenEvents);
+    auto* camera = platform::World::Current().FindObjectOfType<AlphaCameraFollowTest>();
+    ASSERT_TRUE(camera && camera->FollowTarget);
+    // The camera follows a while after the hero has started running.
+    EXPECT_FALSE(camera->FollowTarget->enabled());
+    world.StepSeconds(2.0);
+    EXPECT_TRUE(camera->FollowTarget->enabled());
+
+    const float coinsBefore = game->VortaPlayerManager()->Player()->SoftCoins;
+    Put("MO_Forest_CoinLine", 10.f);
+    Put("MO_Forest_Coin", 30.f);
+    Put("MO_Forest_Trigger_Finish", 45.f);
+    world.StepSeconds(6.0);
+    const float runCoins = game->ScoreManager()->Coins();
+    EXPECT_FLOAT_EQ(runCoins, 6.f);
+    EXPECT_EQ(Top(), static_cast<int>(VortaPopUpType::LevelCompleted));
+    EXPECT_TRUE(game->IsPaused);
+    EXPECT_TRUE(game->IsGameFinished);
+    EXPECT_FLOAT_EQ(game->VortaPlayerManager()->Player()->SoftCoins, coinsBefore + runCoins);
+}
+
+TEST_F(VortaGameplayGameModeTest,
+       TheRunPausesWithTheApplicationUnderThePausePopUpAndResumesWhenItCloses) {
+    StartRun("LVL_0003");
+    ASSERT_EQ(CurrentKind(), kGameplay);
+    world.Pause();
+    world.StepFrames(1);
+    EXPECT_TRUE(game->IsPaused);
+    EXPECT_EQ(Top(), static_cast<int>(VortaPopUpType::Pause));
+    // Coming back leaves the pause pop-up in charge.
+    world.Resume();
+    world.StepFrames(1);
+    EXPECT_TRUE(game->IsPaused);
+
+    game->PopUpManager()->DismissPopUp(game->PopUpManager()->GetPreviousPopUp(), true);
+    world.StepFrames(1);
+    EXPECT_FALSE(game->IsPaused);
+    const float z = Hero()->transform()->position().z;
+    world.StepSeconds(1.0);
+    EXPECT_GT(Hero()->transform()->position().z, z + 5.f);
+}
+
+TEST_F(VortaGameplayGameModeTest, RestartReplaysTheLevelAndQuitReturnsToTheMenu) {
+    StartRun("LVL_0003");
+    game->RestartLevel();
+    world.StepSeconds(4.0);
+    ASSERT_EQ(CurrentKind(), kGameplay);
+    EXPECT_EQ(game->GetCurrentLevelId(), "LVL_0003");
+    EXPECT_EQ(game->ModuleGenerator()->CurrentLevelData->Id, "LVL_0003");
+
+    game->QuitLevel();
+    world.StepSeconds(4.0);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), kGameplayScene);
+    EXPECT_EQ(CurrentKind(), kMenu);
+    EXPECT_FALSE(game->IsPaused);
+}
+
+TEST_F(VortaGameplayGameModeTest, TwoTapsFromTheMenuStartOneRun) {
+    ASSERT_EQ(CurrentKind(), kMenu);
+    int gameplayStarts = 0;
+    const int token = PlexaRunnerEngine::GameMode::OnGameModeStarted.Subscribe(
+        [&](PlexaRunnerEngine::GameMode* mode) {
+            gameplayStarts += mode->GameModeType == kGameplay;
+        });
+    game->TapToRun(nullptr);
+    game->TapToRun(nullptr);
+    PlexaRunnerEngine::GameMode::OnGameModeStarted.Unsubscribe(token);
+    EXPECT_EQ(gameplayStarts, 1);
+    EXPECT_EQ(CurrentKind(), kGameplay);
+    // The next level to play of a player who has finished the first one.
+    EXPECT_EQ(game->GetCurrentLevelId(), "LVL_0002");
+}
+
+// The menu mode shares scene 3 with the run: the configuration and store reports of a run
+// must not start the menu, and a menu start applies its hand-over once though the store
+// reports again after the configuration refresh.
+TEST_F(VortaGameplayGameModeTest, TheMenuActsOnlyWhileCurrentAndOpensItsHandOverPopUpOnce) {
+    game->RestartGameWithParameters(-1, static_cast<int>(VortaPopUpType::Reward));
+    shown.clear();
+    world.StepSeconds(6.0);
+    ASSERT_EQ(CurrentKind(), kMenu);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), static_cast<int>(VortaPopUpType::Reward)), 1);
+
+    StartRun("LVL_0003");
+    ASSERT_EQ(CurrentKind(), kGameplay);
+    int menuStarts = 0;
+    const int token = PlexaRunnerEngine::GameMode::OnGameModeStarted.Subscribe(
+        [&](PlexaRunnerEngine::GameMode* mode) { menuStarts += mode->GameModeType == kMenu; });
+    PlexaRunnerEngine::ConfigManager::OnConfigLoadFinished.Raise(true);
+    world.StepSeconds(2.0);
+    PlexaRunnerEngine::GameMode::OnGameModeStarted.Unsubscribe(token);
+    EXPECT_EQ(menuStarts, 0);
+    EXPECT_EQ(CurrentKind(), kGameplay);
+}
+
+}  // namespace
+}  // namespace Vorta
