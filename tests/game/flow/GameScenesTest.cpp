@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -35,6 +39,26 @@ TEST(GameScenes, TheBuildListHoldsTheSplashGameplayAndStoryScenesAndEachLoads) {
     world.StepFrames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 4);
     world.DeactivateAll();
+}
+
+nlohmann::json ReadResource(const std::string& path) {
+    std::ifstream file(std::filesystem::path(VORTA_TEST_RESOURCES) / path);
+    return nlohmann::json::parse(file, nullptr, false);
+}
+
+// Scenes cannot point at a template, so the gameplay scene carries a copy of the hero: it must
+// stay the packaged hero, placed and numbered for the scene.
+TEST(GameScenes, TheGameplaySceneHoldsThePackagedHero) {
+    const nlohmann::json scene = ReadResource("Scenes/Gameplay.json");
+    nlohmann::json hero = ReadResource("Hero/Hero.json");
+    ASSERT_TRUE(scene.is_object() && hero.is_object());
+    nlohmann::json inScene;
+    for (const auto& object : scene["objects"])
+        if (object.value("name", "") == "Hero") inScene = object;
+    ASSERT_TRUE(inScene.is_object());
+    hero["id"] = inScene["id"];
+    hero["transform"] = inScene["transform"];
+    EXPECT_EQ(inScene, hero);
 }
 
 }  // namespace
