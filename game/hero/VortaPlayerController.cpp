@@ -20,6 +20,7 @@
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/TriggerModuleObject.h"
 #include "game/aliens/TransformationManager.h"
+#include "game/flow/VortaCharacterManager.h"
 #include "game/hero/VortaComboController.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaPlayerJumpController.h"
@@ -143,6 +144,7 @@ void VortaPlayerController::ChangeCharacter(PlexaRunnerEngine::GameCharacter* ne
 }
 
 void VortaPlayerController::BackToMainCharacter(PlexaRunnerEngine::GameCharacter* /*left*/) {
+    VortaCharacterManager::Instance()->RestoreBaseAttackAndDefense();
     auto* camera = platform::Camera::main();
     if (auto* follow = camera ? camera->GetComponent<PlexaRunnerEngine::FollowTarget>() : nullptr)
         follow->RestorePosition();
