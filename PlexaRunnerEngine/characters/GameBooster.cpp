@@ -3,6 +3,10 @@
 #include "PlexaRunnerEngine/characters/CharacterManager.h"
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/BoosterManager.h"
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/PlayerManager.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/log/Log.h"
 
@@ -27,6 +31,14 @@ void GameBooster::DisableBooster() {
     if (auto* character = CharacterManager::Instance()->GameCharacterInstance())
         character->EndBoosterEffect(this);
     platform::Object::Destroy(gameObject());
+}
+
+void GameBooster::PlaceUnderHero() {
+    auto* players = GameManager::Instance()->PlayerManager();
+    PlayerController* hero = players ? players->PlayerController() : nullptr;
+    if (!hero) return;
+    transform()->SetParent(hero->transform(), false);
+    transform()->SetLocalPosition(platform::Vector3(0.f));
 }
 
 bool GameBooster::HasRecord() {

@@ -25,6 +25,8 @@ class GameBooster : public platform::Behaviour {
   protected:
     // The record the effect reads; without one, logs it once and answers false.
     bool HasRecord();
+    // Under the hero controller's own object at its origin, not under the form playing now.
+    void PlaceUnderHero();
 
   private:
     bool missingLogged_ = false;

@@ -3,6 +3,7 @@
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
+#include "game/aliens/TransformationManager.h"
 #include "game/hero/VortaPlayerController.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -33,6 +34,15 @@ void Vanhaul::OpenDoor() {
     if (!DoorSFX) return;
     if (auto* sounds = PlexaRunnerEngine::GameManager::Instance()->SoundManager())
         sounds->PlaySound(DoorSFX.Get());
+}
+
+void Vanhaul::ShowKadeHigh() {
+    VortaPlayerController* hero = FindPlayerController();
+    if (!hero || PlayerSpawned) return;
+    // Set first: the new form restarts the idle state, which asks again.
+    PlayerSpawned = true;
+    if (auto* device = hero->GetComponent<TransformationManager>())
+        device->InstantiateCharacter(KADE_HIGH);
 }
 
 void Vanhaul::RepositionPlayer() {

@@ -22,6 +22,7 @@ class Vanhaul : public platform::Behaviour {
   public:
     static constexpr const char* TRIGGER_OPEN_DOOR = "OpenDoor";
     static constexpr float DESTROY_DELAY = 5.f;
+    static constexpr const char* KADE_HIGH = "KadeHigh";
 
     static platform::Event<Vanhaul*> OnDoorOpened;
 
@@ -35,6 +36,8 @@ class Vanhaul : public platform::Behaviour {
     platform::Ref<VortaPlayerController> PlayerController;
 
     virtual void OpenDoor();
+    // The hero's second human form, made once until the camper goes.
+    virtual void ShowKadeHigh();
     // The hero at the spawn point, looking towards the offset.
     virtual void RepositionPlayer();
     virtual void RaiseOnDoorOpened();

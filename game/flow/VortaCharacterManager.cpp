@@ -1,5 +1,8 @@
 #include "game/flow/VortaCharacterManager.h"
 
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/core/ItemsManager.h"
+#include "PlexaRunnerEngine/data/ItemType.h"
 #include "PlexaRunnerEngine/data/PlayerCharacterLevelData.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -52,6 +55,27 @@ int VortaCharacterManager::GetMaxCharacterLevel(const std::string& characterId) 
     auto character = FindCharacter(characterId);
     if (!character) return -1;
     return character->Levels ? static_cast<int>(character->Levels->size()) : 0;
+}
+
+void VortaCharacterManager::AddAttackPointsToCharacter(int quantity) {
+    PlexaRunnerEngine::GameCharacter* character = GameCharacterInstance();
+    if (character && character->Level) character->Level->Attack += quantity;
+}
+
+void VortaCharacterManager::AddDefensePointsToCharacter(int quantity) {
+    PlexaRunnerEngine::GameCharacter* character = GameCharacterInstance();
+    if (character && character->Level) character->Level->Defense += quantity;
+}
+
+void VortaCharacterManager::RestoreBaseAttackAndDefense() {
+    PlexaRunnerEngine::GameCharacter* character = GameCharacterInstance();
+    if (!character) return;
+    const auto entry = GetPlayerCharacterLevelData(character->Id);
+    if (!entry || !entry->Inventory || entry->Inventory->empty()) return;
+    const auto item =
+        PlexaRunnerEngine::ItemsManager::Instance()->GetItem(entry->Inventory->front());
+    if (item && item->Type == int(PlexaRunnerEngine::ItemType::Defence))
+        AddDefensePointsToCharacter(-item->Quantity);
 }
 
 }  // namespace Vorta

@@ -28,6 +28,11 @@ class VortaCharacterManager : public PlexaRunnerEngine::CharacterManager {
     void GoUpLevel(const std::shared_ptr<PlexaRunnerEngine::CharacterLevelData>& levelData,
                    const std::string& characterId) override;
 
+    // Run bonuses on the level record of the character playing now; never saved.
+    virtual void AddAttackPointsToCharacter(int quantity);
+    virtual void AddDefensePointsToCharacter(int quantity);
+    // Takes an equipped defence item's bonus back off the character playing now.
+    virtual void RestoreBaseAttackAndDefense();
     // -1 for an unknown character.
     virtual int GetMaxCharacterLevel(const std::string& characterId);
 };

@@ -6,6 +6,7 @@
 #include "PlexaRunnerEngine/hero/FollowTarget.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
+#include "game/aliens/TransformationManager.h"
 #include "game/hero/VortaHeroMoves.h"
 #include "game/hero/VortaPlayerController.h"
 #include "game/ui/base/VortaPopUpManager.h"
@@ -24,6 +25,13 @@ PLATFORM_REGISTER(Vorta::VortaDiePlayerState, "Vorta.VortaDiePlayerState") {
 namespace Vorta {
 
 platform::Event<> VortaDiePlayerState::OnPlayerDied;
+
+void VortaDiePlayerState::StartState() {
+    auto* controller = VortaHeroMoves::GameController(*this);
+    auto* device = controller ? controller->TransformationManager.Get() : nullptr;
+    if (device && device->IsTransfromed) device->TransformationTimeEnds();
+    DieState::StartState();
+}
 
 void VortaDiePlayerState::StartActions() {
     if (auto* controller = VortaHeroMoves::GameController(*this)) {

@@ -22,6 +22,8 @@ class VortaDiePlayerState : public PlexaRunnerEngine::DieState {
     bool IsWaitingToFall = false;
     float CurrentTimeFromStart = 0.f;
 
+    // A transformed hero loses the alien first and dies in his human form.
+    void StartState() override;
     void NotificateDie() override;
     void StartActions() override;
     void FinishActions() override;

@@ -19,6 +19,9 @@ class VortaIdlePlayerState : public PlexaRunnerEngine::PlayerState {
     void OnTap() override {}
     void OnChangeLane(PlexaRunnerEngine::ChangeLaneDirection /*direction*/) override {}
     void StartActions() override;
+
+  private:
+    void HideDeviceBeforeFirstLevel();
 };
 
 }  // namespace Vorta

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/core/BoosterManager.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiver.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
+#include "PlexaRunnerEngine/hero/FollowTarget.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
 #include "PlexaRunnerEngine/input/InputEventArgs.h"
@@ -17,6 +19,8 @@
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/TriggerModuleObject.h"
+#include "game/aliens/TransformationManager.h"
+#include "game/flow/VortaCharacterManager.h"
 #include "game/hero/VortaComboController.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaPlayerJumpController.h"
@@ -26,6 +30,7 @@
 #include "platform/input/GestureRecognizer.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Screen.h"
 
@@ -34,6 +39,7 @@ PLATFORM_REGISTER(Vorta::VortaPlayerController, "Vorta.VortaPlayerController") {
     type.Field("StepsEffect", &VortaPlayerController::StepsEffect);
     type.Field("EnemyDetector", &VortaPlayerController::EnemyDetector);
     type.Field("JumpController", &VortaPlayerController::JumpController);
+    type.Field("TransformationManager", &VortaPlayerController::TransformationManager);
     type.Field("InvulnerabilityMaterialName", &VortaPlayerController::InvulnerabilityMaterialName);
     type.Field("InvulnerabilityMaterialColor",
                &VortaPlayerController::InvulnerabilityMaterialColor);
@@ -66,6 +72,8 @@ constexpr const char* kSorcererBossId = "Boss_Warlox";
 constexpr const char* kEnemyProjectileId = "EnemyProjectile";
 // The glow covers this share of its range per second.
 constexpr float kGlowRate = 3.f;
+// An alien's model stands this much lower than the human one.
+constexpr platform::Vector3 kAlienLocalPosition{0.f, -0.28f, 0.f};
 
 const std::string& ConfigIdOf(const ModuleObject* object) {
     static const std::string none;
@@ -85,6 +93,18 @@ void VortaPlayerController::Init(bool forceInit) {
         OriginalMaterialColorAlpha = glow->GetFloat(MATERIAL_ALPHA_PARAM_NAME);
     }
     PlayerController::Init(forceInit);
+    TransformationManager =
+        PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<Vorta::TransformationManager>(
+            gameObject(), true, true);
+    if (TransformationManager) {
+        TransformationManager->Init(false);
+        Vorta::TransformationManager::OnTransformationStart.Unsubscribe(
+            this, &VortaPlayerController::ChangeCharacter);
+        Vorta::TransformationManager::OnTransformationStart.Subscribe(
+            this, &VortaPlayerController::ChangeCharacter);
+    } else {
+        platform::Log::Error("No transformation manager on the hero " + gameObject()->name());
+    }
     ComboController =
         PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<VortaComboController>(
             gameObject(), true, true);
@@ -93,6 +113,50 @@ void VortaPlayerController::Init(bool forceInit) {
     else
         platform::Log::Error("No combo controller on the hero " + gameObject()->name());
     if (!JumpController) JumpController = gameObject()->AddComponent<VortaPlayerJumpController>();
+}
+
+VortaPlayerController::~VortaPlayerController() {
+    VortaPlayerController::UnBindEvents();
+}
+
+void VortaPlayerController::BindEvents() {
+    Vorta::TransformationManager::OnTransformationEnds.Subscribe(
+        this, &VortaPlayerController::BackToMainCharacter);
+    PlayerController::BindEvents();
+}
+
+void VortaPlayerController::UnBindEvents() {
+    Vorta::TransformationManager::OnTransformationStart.Unsubscribe(
+        this, &VortaPlayerController::ChangeCharacter);
+    Vorta::TransformationManager::OnTransformationEnds.Unsubscribe(
+        this, &VortaPlayerController::BackToMainCharacter);
+    PlayerController::UnBindEvents();
+}
+
+void VortaPlayerController::ChangeCharacter(PlexaRunnerEngine::GameCharacter* newCharacter) {
+    if (!newCharacter) return;
+    platform::GameObject* copy = platform::Object::Instantiate(newCharacter->gameObject());
+    copy->SetActive(true);
+    copy->transform()->SetParent(transform(), false);
+    copy->transform()->SetLocalPosition(kAlienLocalPosition);
+    CurrentCharacter = copy->GetComponent<PlexaRunnerEngine::GameCharacter>();
+    PlayerController::ChangeCharacter(CurrentCharacter.Get());
+}
+
+void VortaPlayerController::BackToMainCharacter(PlexaRunnerEngine::GameCharacter* /*left*/) {
+    VortaCharacterManager::Instance()->RestoreBaseAttackAndDefense();
+    auto* camera = platform::Camera::main();
+    if (auto* follow = camera ? camera->GetComponent<PlexaRunnerEngine::FollowTarget>() : nullptr)
+        follow->RestorePosition();
+    PlayerController::BackToMainCharacter(CurrentCharacter.Get());
+    if (ShowInvulnerableEffect) StartInvulnerableTime();
+    RestoreActiveBoosters();
+}
+
+void VortaPlayerController::RestoreActiveBoosters() {
+    if (!HasBooster(SHIELD_BOOSTER)) return;
+    PlexaRunnerEngine::BoosterManager::Instance()->UseBooster(SHIELD_BOOSTER);
+    if (ShieldBoosterFX) ShieldBoosterFX->Play();
 }
 
 void VortaPlayerController::LateUpdate() {
@@ -116,6 +180,7 @@ void VortaPlayerController::PauseGame(bool pause) {
         DisableListenEvent();
     else if (RestoreInputsWhenUnpaused)
         RestoreListenEvent();
+    Vorta::TransformationManager::PauseShiftcore(pause);
     PlayerController::PauseGame(pause);
 }
 
@@ -161,6 +226,11 @@ void VortaPlayerController::GetHurt(int hurt, ModuleObject* touched) {
 }
 
 void VortaPlayerController::Die() {
+    // The alien is lost instead of the hero.
+    if (TransformationManager && TransformationManager->IsTransfromed) {
+        TransformationManager->TransformationTimeEnds();
+        return;
+    }
     if (HasBooster(SHIELD_BOOSTER)) {
         SpendShield();
         return;

@@ -13,6 +13,7 @@
 
 namespace Vorta {
 
+class TransformationManager;
 class VortaComboController;
 class VortaEnemyDetector;
 class VortaPlayerJumpController;
@@ -39,6 +40,8 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     // Added to the hero at initialisation when missing.
     platform::Ref<VortaPlayerJumpController> JumpController;
     platform::Ref<VortaComboController> ComboController;
+    // Found in the hero's hierarchy at initialisation.
+    platform::Ref<Vorta::TransformationManager> TransformationManager;
     // An empty name switches the glow off.
     std::string InvulnerabilityMaterialName = DEFAULT_MATERIAL_NAME;
     platform::Color InvulnerabilityMaterialColor{1.f, 0.f, 0.f, 1.f};
@@ -76,7 +79,14 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     // Below the current module by this much, the hero has fallen out of the track.
     float MinYToDie = -20.f;
 
+    ~VortaPlayerController() override;
+
     void Init(bool forceInit) override;
+    void BindEvents() override;
+    void UnBindEvents() override;
+    // Takes a copy of the alien model the wrist device loaded.
+    void ChangeCharacter(PlexaRunnerEngine::GameCharacter* newCharacter) override;
+    void BackToMainCharacter(PlexaRunnerEngine::GameCharacter* actualCharacter) override;
     void LateUpdate() override;
     void PauseGame(bool pause) override;
     void SingleTap(std::shared_ptr<PlexaRunnerEngine::InputEventArgs> e) override;
@@ -100,6 +110,8 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     virtual void ActiveShiftcoreModel(bool activate);
     virtual void AddActiveBooster(const std::string& boosterId);
     virtual void DisableBoosters();
+    // The shield survives the change of form: its extra lives come back on the reset ones.
+    void RestoreActiveBoosters();
     virtual void RespawnPlayerAtPosition(platform::Vector3 position);
     // Found in the hero's hierarchy on first use and kept.
     virtual VortaEnemyDetector* GetEnemyDetector();

@@ -6,8 +6,8 @@
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
-#include "PlexaRunnerEngine/hero/CameraShake.h"
 #include "PlexaRunnerEngine/data/PlayerData.h"
+#include "PlexaRunnerEngine/hero/CameraShake.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaDiePlayerState.h"
@@ -78,7 +78,10 @@ class HeroDie : public ::testing::Test {
   protected:
     HeroDie() {
         popUps = track.world.Create("PopUps")->AddComponent<RecordingPopUps>();
-        VortaPopUpManager::Instance()->Manager = popUps;
+        // One torn down with an earlier test's world answers the first read with none.
+        auto* manager = VortaPopUpManager::Instance();
+        if (!manager) manager = VortaPopUpManager::Instance();
+        manager->Manager = popUps;
         diedToken = VortaDiePlayerState::OnPlayerDied.Subscribe([this] { ++deaths; });
     }
     ~HeroDie() override { VortaDiePlayerState::OnPlayerDied.Unsubscribe(diedToken); }

@@ -1,0 +1,298 @@
+#include "game/aliens/TransformationManager.h"
+
+#include <algorithm>
+
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/PlayerManager.h"
+#include "PlexaRunnerEngine/core/SoundManager.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "game/flow/VortaPlayerData.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaPlayerController.h"
+#include "game/hero/VortaPlayerStateConfig.h"
+#include "game/progression/PlayerShiftcoreData.h"
+#include "game/progression/ShiftcoreLevelData.h"
+#include "game/progression/ShiftcoreManager.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Rotation.h"
+
+PLATFORM_REGISTER(Vorta::TransformationManager, "Vorta.TransformationManager") {
+    using Vorta::TransformationManager;
+    type.Field("TransformationTime", &TransformationManager::TransformationTime);
+    type.Field("RechargeTime", &TransformationManager::RechargeTime);
+    type.Field("LowChargePercentage", &TransformationManager::LowChargePercentage);
+    type.Field("MidRechargePercentage", &TransformationManager::MidRechargePercentage);
+    type.Field("HighRechargePercentage", &TransformationManager::HighRechargePercentage);
+    type.Field("TransformationParticle", &TransformationManager::TransformationParticle);
+    type.Field("SFX_StartTransform", &TransformationManager::SFX_StartTransform);
+    type.Field("SFX_EndTransform", &TransformationManager::SFX_EndTransform);
+    type.Field("SFX_TransformationEnable", &TransformationManager::SFX_TransformationEnable);
+    type.Field("AliensNotAllowed", &TransformationManager::AliensNotAllowed);
+}
+
+namespace Vorta {
+
+platform::Event<PlexaRunnerEngine::GameCharacter*> TransformationManager::OnTransformationStart;
+platform::Event<PlexaRunnerEngine::GameCharacter*> TransformationManager::OnTransformed;
+platform::Event<PlexaRunnerEngine::GameCharacter*> TransformationManager::OnTransformationEnds;
+platform::Event<> TransformationManager::OnTransformationEnding;
+platform::Event<> TransformationManager::OnTransformationMidTime;
+platform::Event<> TransformationManager::OnShiftcoreCharged;
+platform::Event<> TransformationManager::OnShiftcoreMidCharged;
+platform::Event<> TransformationManager::OnShiftcoreHighCharged;
+bool TransformationManager::IsPaused = false;
+
+void TransformationManager::Init(bool startCharge) {
+    LoadDeviceLevel();
+    CurrentRechargeTime = 0.f;
+    CurrentTransformationTime = TransformationTime;
+    MidCharged = HighCharged = TransformationTimeEnding = TransformationTimeMid = false;
+    LowChargeTime = LowChargePercentage * TransformationTime;
+    MidChargeTime = MidRechargePercentage * TransformationTime;
+    IsPaused = false;
+    IsEnable = startCharge;
+    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    if (players) CharactersTeam = players->GetTeam().value_or(std::vector<std::string>{});
+}
+
+void TransformationManager::LoadDeviceLevel() {
+    // The saved record as it stands: the hero must not load a profile of his own.
+    auto* players = dynamic_cast<VortaPlayerManager*>(
+        PlexaRunnerEngine::GameManager::Instance()->PlayerManager());
+    const auto player = players ? players->VortaPlayer() : nullptr;
+    const auto& device = player ? player->Shiftcore : nullptr;
+    if (!device) return;
+    const auto level =
+        ShiftcoreManager::Instance()->GetLevelData(device->Level, ShiftcoreManager::SHIFTCORE_ID);
+    if (!level) return;
+    TransformationTime = level->TransformationTime;
+    RechargeTime = level->RechargingTime;
+    MidRechargePercentage = 1.f - level->Randomness;
+}
+
+void TransformationManager::Update() {
+    if (IsPaused || !IsEnable) return;
+    // A waiting request is only retried: it holds neither clock.
+    if (InMovementState) TransformIntoAlien(PendingPosition, PendingIsRandom);
+    const float dt = platform::Time::deltaTime();
+    if (IsTransfromed)
+        CountDown(dt);
+    else if (!IsTransformationEnable)
+        Recharge(dt);
+}
+
+void TransformationManager::CountDown(float dt) {
+    CurrentTransformationTime -= dt;
+    if (CurrentTransformationTime <= 0.f) {
+        if (IsValidStateToBackToKade()) TransformationTimeEnds();
+    } else if (CurrentTransformationTime <= MidChargeTime && !TransformationTimeMid) {
+        // Flags are set only with a raise, so a later listener still hears of it.
+        if (OnTransformationMidTime.HasListeners()) {
+            TransformationTimeMid = true;
+            OnTransformationMidTime.Raise();
+        }
+    } else if (CurrentTransformationTime <= LowChargeTime && !TransformationTimeEnding &&
+               OnTransformationEnding.HasListeners()) {
+        TransformationTimeEnding = true;
+        OnTransformationEnding.Raise();
+    }
+}
+
+void TransformationManager::Recharge(float dt) {
+    CurrentRechargeTime += dt * RechargeMultipler;
+    const float share = CurrentRechargeTime / RechargeTime;
+    if (CurrentRechargeTime >= RechargeTime) {
+        CurrentRechargeTime = 0.f;
+        IsTransformationEnable = true;
+        auto* sound = PlexaRunnerEngine::GameManager::Instance()->SoundManager();
+        if (SFX_TransformationEnable && isShiftcoreAvailable && sound)
+            sound->PlaySound(SFX_TransformationEnable.Get());
+        OnShiftcoreCharged.Raise();
+    } else if (share > HighRechargePercentage && !HighCharged) {
+        HighCharged = true;
+        OnShiftcoreHighCharged.Raise();
+    } else if (share > MidRechargePercentage && !MidCharged) {
+        MidCharged = true;
+        OnShiftcoreMidCharged.Raise();
+    }
+}
+
+void TransformationManager::TransformIntoAlien(AlienSelectionPosition alienPosition,
+                                               bool IsRandom) {
+    // Already an alien: one more tap must not queue a form that would hold the clocks.
+    if (!IsValidStateToTransform() || IsTransfromed) return;
+    auto* players = dynamic_cast<VortaPlayerManager*>(
+        PlexaRunnerEngine::GameManager::Instance()->PlayerManager());
+    if (players && players->IsDied()) {
+        InMovementState = true;
+        PendingPosition = alienPosition;
+        PendingIsRandom = IsRandom;
+        return;
+    }
+    TakeRequest(alienPosition, IsRandom);
+}
+
+void TransformationManager::TakeRequest(AlienSelectionPosition alienPosition, bool IsRandom) {
+    MidCharged = HighCharged = false;
+    IsTransfromed = true;
+    IsTransformationEnable = false;
+    InMovementState = false;
+    if (IsRandom) CurrentTransformationTime = TransformationTime * GetRechargePercentage();
+    CurrentRechargeTime = 0.f;
+    PlayTransformationEffects(SFX_StartTransform.Get());
+    if (VortaPlayerController* hero = Hero()) hero->DisableBoosters();
+    const std::string id = GetCharacterAtPosition(alienPosition);
+    if (std::find(AliensNotAllowed.begin(), AliensNotAllowed.end(), id) == AliensNotAllowed.end())
+        InstantiateCharacter(id);
+}
+
+void TransformationManager::PlayTransformationEffects(platform::AudioClip* clip) {
+    auto* sound = PlexaRunnerEngine::GameManager::Instance()->SoundManager();
+    if (clip && sound) sound->PlaySound(clip);
+    if (TransformationParticle)
+        platform::Object::Instantiate(TransformationParticle.Get(), transform()->position(),
+                                      platform::Identity, transform());
+}
+
+void TransformationManager::TransformationTimeEnds() {
+    IsTransfromed = false;
+    TransformationTimeEnding = TransformationTimeMid = false;
+    CurrentTransformationTime = TransformationTime;
+    PlayTransformationEffects(SFX_EndTransform.Get());
+    VortaPlayerController* hero = Hero();
+    OnTransformationEnds.Raise(hero ? hero->CurrentCharacter.Get() : nullptr);
+}
+
+void TransformationManager::InstantiateCharacter(const std::string& name) {
+    PlexaRunnerEngine::GameCharacter* model = LoadCharacter(name);
+    if (!model) return;
+    OnTransformationStart.Raise(model);
+    OnTransformed.Raise(model);
+}
+
+PlexaRunnerEngine::GameCharacter* TransformationManager::LoadCharacter(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (auto cached = LoadedCharacters.find(name);
+        cached != LoadedCharacters.end() && cached->second)
+        return cached->second.Get();
+    platform::GameObject* source =
+        platform::Resources::LoadTemplate(std::string(AliensPath) + name);
+    if (!source) {
+        platform::Log::Warning("No character template " + name);
+        return nullptr;
+    }
+    if (!CharactersContainer) {
+        CharactersContainer = platform::GameObject::Create(CACHE_CONTAINER_NAME);
+        CharactersContainer->transform()->SetAsFirstSibling();
+    }
+    platform::GameObject* copy =
+        platform::Object::Instantiate(source, CharactersContainer->transform());
+    copy->transform()->SetPosition({-1000.f, -1000.f, -1000.f});
+    auto* model = copy->GetComponent<PlexaRunnerEngine::GameCharacter>();
+    LoadedCharacters[name] = model;
+    return model;
+}
+
+void TransformationManager::CleanCache() {
+    if (!CharactersContainer) return;
+    for (platform::Transform* child : CharactersContainer->transform()->children())
+        platform::Object::Destroy(child->gameObject());
+}
+
+void TransformationManager::UnloadAllCharacters() {
+    CleanCache();
+    LoadedCharacters.clear();
+}
+
+void TransformationManager::CacheCharacters() {
+    if (CharactersTeam.empty()) return;
+    CleanCache();
+    // The models just destroyed must not be handed out again.
+    LoadedCharacters.clear();
+    for (const std::string& id : CharactersTeam)
+        if (!id.empty()) LoadCharacter(id);
+}
+
+void TransformationManager::OnDestroy() {
+    if (LoadedCharacters.empty()) return;
+    for (auto& [id, model] : LoadedCharacters)
+        if (model) platform::Object::Destroy(model->gameObject());
+    LoadedCharacters.clear();
+    platform::Resources::UnloadUnusedAssets();
+}
+
+std::string TransformationManager::GetCharacterAtPosition(AlienSelectionPosition position) const {
+    const auto slot = size_t(position);
+    if (position > AlienSelectionPosition::Right || slot >= CharactersTeam.size()) return {};
+    return CharactersTeam[slot];
+}
+
+void TransformationManager::UseBoosterRechargeTime(float percentage, bool activate) {
+    // Stacked boosters end together: the speed goes back to normal, not down by one.
+    RechargeMultipler = activate ? RechargeMultipler + percentage : 1.f;
+}
+
+void TransformationManager::UseItemRechargeTime(float percentage) {
+    if (IsTransfromed) CurrentTransformationTime += CurrentTransformationTime * percentage;
+}
+
+void TransformationManager::StartTransformed(const std::string& alienId) {
+    const auto slot = std::find(CharactersTeam.begin(), CharactersTeam.end(), alienId);
+    if (alienId.empty() || slot == CharactersTeam.end()) {
+        platform::Log::Warning("No alien " + alienId + " in the team to start transformed");
+        return;
+    }
+    TransformIntoAlien(AlienSelectionPosition(slot - CharactersTeam.begin()), false);
+}
+
+void TransformationManager::SetCurrentTransformationTime(float time) {
+    CurrentTransformationTime += time;
+}
+
+void TransformationManager::SetRechargeTime(float time) {
+    RechargeTime = time;
+}
+
+void TransformationManager::RechargeFullShiftcore() {
+    CurrentRechargeTime = RechargeTime;
+}
+
+template <class Flag>
+bool TransformationManager::FirstStateAllows(Flag flag) const {
+    VortaPlayerController* hero = Hero();
+    if (!hero || hero->ActiveStates.empty() || !hero->ActiveStates.front()) return false;
+    const auto* config =
+        dynamic_cast<const VortaPlayerStateConfig*>(hero->ActiveStates.front()->StateConfig.Get());
+    return config && config->*flag;
+}
+
+bool TransformationManager::IsValidStateToTransform() const {
+    return FirstStateAllows(&VortaPlayerStateConfig::IsValidStateToTranform);
+}
+
+bool TransformationManager::IsValidStateToBackToKade() const {
+    return FirstStateAllows(&VortaPlayerStateConfig::IsValidStateToBackToKade);
+}
+
+float TransformationManager::GetRechargePercentage() const {
+    return CurrentRechargeTime / RechargeTime;
+}
+
+float TransformationManager::GetTransformationTimePercentage() const {
+    return CurrentTransformationTime / TransformationTime;
+}
+
+void TransformationManager::PauseShiftcore(bool pause) {
+    IsPaused = pause;
+}
+
+VortaPlayerController* TransformationManager::Hero() const {
+    return GetComponent<VortaPlayerController>();
+}
+
+}  // namespace Vorta
