@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,16 +25,29 @@ std::string TopPopUp(const nlohmann::json& summary) {
     return summary["popups"].empty() ? "" : summary["popups"].back().get<std::string>();
 }
 
+std::vector<std::string> FirstRunExample() {
+    return {"--seconds", "60", "--input", std::string(VORTA_EXAMPLES) + "/first-run.txt", "--until-popup",
+            "LevelCompleted"};
+}
+
+double StoredCoins(const nlohmann::json& summary) {
+    const auto player = nlohmann::json::parse(summary["player"].get<std::string>(), nullptr, false);
+    return player.is_object() ? std::stod(player["player"]["s_coins"].get<std::string>()) : -1.0;
+}
+
 // The packaged first-run example: a new player passes the story into the first level and
 // the scripted swipes carry the hero past every obstacle to the finish.
 TEST(FirstRun, TheExamplePlaysTheFirstLevelToItsFinish) {
     platform::TempDataFolder folder;
-    auto summary = Play(folder, {"--seconds", "60", "--input", std::string(VORTA_EXAMPLES) + "/first-run.txt",
-                                 "--until-popup", "LevelCompleted"});
+    auto summary = Play(folder, FirstRunExample());
     EXPECT_EQ(summary["level"], "LVL_0001");
     EXPECT_EQ(TopPopUp(summary), "LevelCompleted") << summary.dump();
     EXPECT_GT(summary["coins_run"].get<double>(), 0.0);
     EXPECT_GT(summary["meters"].get<double>(), 0.0);
+
+    // The same start, data and input play the same run.
+    platform::TempDataFolder again;
+    EXPECT_EQ(Play(again, FirstRunExample()), summary);
 }
 
 // Without input the hero runs into the first obstacle that is not cleared by itself: the run
@@ -46,6 +61,36 @@ TEST(FirstRun, ARunWithoutInputEndsDeadOrFinished) {
     const bool hurt = summary["hero_state"] == 18 || summary["hero_state"] == 20;
     const bool dead = hurt || top == "Continue" || top == "LevelFailed";
     EXPECT_TRUE(dead || top == "LevelCompleted") << summary.dump();
+}
+
+// The stored record outlives the process: the second start's coins add to the first's, and,
+// with no level result recorded before the level-complete screen, it again passes the story
+// into the first level.
+TEST(FirstRun, ASecondStartOnTheSameDataKeepsThePlayerRecord) {
+    platform::TempDataFolder folder;
+    const auto first = Play(folder, FirstRunExample());
+    const auto second = Play(folder, FirstRunExample());
+    EXPECT_EQ(second["level"], "LVL_0001");
+    EXPECT_EQ(TopPopUp(second), "LevelCompleted");
+    EXPECT_DOUBLE_EQ(StoredCoins(second), StoredCoins(first) + second["coins_run"].get<double>());
+}
+
+// A preferences file that is not readable is put aside: the game starts from the previous good
+// copy when there is one, else as a new player, and plays on.
+TEST(FirstRun, ACorruptPreferencesFileStartsFromThePreviousCopyOrAsANewPlayer) {
+    for (const bool playedBefore : {true, false}) {
+        SCOPED_TRACE(playedBefore);
+        platform::TempDataFolder folder;
+        double before = 100.0;  // the packaged seed's coins
+        if (playedBefore) before = StoredCoins(Play(folder, FirstRunExample()));
+        std::ofstream(folder.Path() / "prefs.json") << "garbage{";
+        const auto summary = Play(folder, FirstRunExample());
+        EXPECT_EQ(TopPopUp(summary), "LevelCompleted");
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "prefs.json.corrupt-1"));
+        const double coins = StoredCoins(summary);
+        EXPECT_GE(coins, 100.0 + summary["coins_run"].get<double>());
+        EXPECT_LE(coins, before + summary["coins_run"].get<double>());
+    }
 }
 
 }  // namespace
