@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "PlexaRunnerEngine/core/ConfigManager.h"
 #include "PlexaRunnerEngine/core/ScoreManager.h"
 #include "PlexaRunnerEngine/data/PlayerData.h"
-#include "PlexaRunnerEngine/data/PlayerLevelData.h"
 #include "PlexaRunnerEngine/hero/FollowTarget.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
@@ -17,10 +15,10 @@
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
 #include "PlexaRunnerEngine/ui/UIManager.h"
 #include "game/flow/TapToRunController.h"
+#include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/flow/VortaMenuGameMode.h"
-#include "game/flow/VortaPlayerData.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/track/AlphaCameraFollowTest.h"
@@ -48,7 +46,7 @@ constexpr int kGameplay = 3;
 class VortaGameplayGameModeTest : public ::testing::Test {
   protected:
     VortaGameplayGameModeTest() {
-        StoreReturningPlayer();
+        testing::StoreReturningPlayer();
         shownToken = PopUpManager::OnPopUpShowed.Subscribe(
             [this](UIManager* popUp) { shown.push_back(popUp ? popUp->PopUpType : -1); });
         platform::SceneManager::LoadScene(kSplash);
@@ -58,21 +56,6 @@ class VortaGameplayGameModeTest : public ::testing::Test {
     ~VortaGameplayGameModeTest() override {
         PopUpManager::OnPopUpShowed.Unsubscribe(shownToken);
         world.DeactivateAll();
-    }
-
-    static void StoreReturningPlayer() {
-        const std::optional<std::string> seed =
-            platform::Resources::LoadText("GameData/playerdata");
-        ASSERT_TRUE(seed);
-        std::shared_ptr<PlexaRunnerEngine::PlayerData> player =
-            VortaPlayerData().Deserialize(*seed);
-        ASSERT_TRUE(player);
-        if (!player->Levels) player->Levels.emplace();
-        auto result = std::make_shared<PlexaRunnerEngine::PlayerLevelData>();
-        result->Id = "LVL_0001";
-        result->TimesPlayed = 1;
-        player->Levels->push_back(result);
-        platform::Prefs::SetString("player", VortaPlayerData().Serialize(player.get()));
     }
 
     int CurrentKind() {

@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "PlexaRunnerEngine/core/ConfigManager.h"
 #include "PlexaRunnerEngine/core/StoreManager.h"
-#include "PlexaRunnerEngine/data/PlayerLevelData.h"
+#include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaLoadingManager.h"
-#include "game/flow/VortaPlayerData.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/flow/VortaSplashGameMode.h"
 #include "game/progression/VortaStoryGameMode.h"
 #include "game/services/SpriteProvider.h"
-#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
@@ -50,20 +47,6 @@ class VortaSplashGameModeTest : public ::testing::Test {
         world.StepSeconds(1.0);
     }
 
-    // What a player who has finished the first level has stored: the seed with that result.
-    static void StoreReturningPlayer() {
-        const std::optional<std::string> seed = platform::Resources::LoadText("GameData/playerdata");
-        ASSERT_TRUE(seed);
-        std::shared_ptr<PlexaRunnerEngine::PlayerData> player = VortaPlayerData().Deserialize(*seed);
-        ASSERT_TRUE(player);
-        if (!player->Levels) player->Levels.emplace();
-        auto result = std::make_shared<PlexaRunnerEngine::PlayerLevelData>();
-        result->Id = "LVL_0001";
-        result->TimesPlayed = 1;
-        player->Levels->push_back(result);
-        platform::Prefs::SetString("player", VortaPlayerData().Serialize(player.get()));
-    }
-
     platform::testing::TestWorld world;
     VortaSplashGameMode* splashAtStoreLoad = nullptr;
     bool switchingAtStoreLoad = true;
@@ -91,7 +74,7 @@ TEST_F(VortaSplashGameModeTest, ANewPlayerGoesFromTheSplashToTheIntroStoryAndThe
 }
 
 TEST_F(VortaSplashGameModeTest, APlayerWhoHasCompletedTheFirstLevelGoesToTheMenu) {
-    StoreReturningPlayer();
+    testing::StoreReturningPlayer();
     StartSplash();
     VortaLoadingManager* loading = VortaLoadingManager::Instance();
     EXPECT_EQ(loading->NextScene, 3);
