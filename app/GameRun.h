@@ -4,7 +4,6 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
-#include "platform/math/MathTypes.h"
 
 namespace platform {
 class Engine;
@@ -28,10 +27,6 @@ private:
     static int FirstScene();
     bool AwaitedPopUpOnTop() const;
     void DeliverDueEvents();
-    void Deliver(const ScriptEvent& event);
-    void Swipe(platform::Vector2 direction);
-    void PressKey(const std::string& name);
-    void Click(const ScriptEvent& event);
 
     RunOptions options_;
     InputScript script_;
