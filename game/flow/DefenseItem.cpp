@@ -1,0 +1,27 @@
+#include "game/flow/DefenseItem.h"
+
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::DefenseItem, "Vorta.DefenseItem") {}
+
+namespace Vorta {
+
+void DefenseItem::UseItem() {
+    PlexaRunnerEngine::GameCharacter* character = CharacterAtRequiredLevel();
+    if (!character || !character->Level) return;
+    raised_ = character->Level;
+    raised_->Defense += Data->Quantity;
+    isActive = true;
+    GameItem::UseItem();
+}
+
+void DefenseItem::DisableItemEffect() {
+    if (!isActive) return;
+    isActive = false;
+    if (raised_) raised_->Defense -= Data->Quantity;
+    raised_.reset();
+    GameItem::DisableItemEffect();
+}
+
+}  // namespace Vorta
