@@ -13,8 +13,8 @@ namespace Vorta {
 
 void RechargeTimeCollectibleItem::UseItem() {
     auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
-    auto* hero = players ? dynamic_cast<VortaPlayerController*>(players->PlayerController())
-                         : nullptr;
+    auto* hero =
+        players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
     if (Data && hero && hero->TransformationManager)
         hero->TransformationManager->UseItemRechargeTime(Data->Percentage);
 }

@@ -76,8 +76,7 @@ TEST(Catalogues, ThePackagedCataloguesLoadThroughTheirManagers) {
         {ItemType::Defence, [](GameItem* i) { return dynamic_cast<DefenseCollectibleItem*>(i); }},
         {ItemType::Coins, [](GameItem* i) { return dynamic_cast<CoinsCollectibleItem*>(i); }},
         {ItemType::Exp, [](GameItem* i) { return typeid(*i) == typeid(GameCollectibleItem); }},
-        {ItemType::Time,
-         [](GameItem* i) { return dynamic_cast<RechargeTimeCollectibleItem*>(i); }},
+        {ItemType::Time, [](GameItem* i) { return dynamic_cast<RechargeTimeCollectibleItem*>(i); }},
     };
     for (const auto& record : *all) {
         SCOPED_TRACE(record->Id);

@@ -12,10 +12,10 @@
 #include "game/aliens/TransformationManager.h"
 #include "game/aliens/VortaGameCharacter.h"
 #include "game/flow/AttackCollectibleItem.h"
+#include "game/flow/AttackItem.h"
 #include "game/flow/CoinsCollectibleItem.h"
 #include "game/flow/DefenseCollectibleItem.h"
 #include "game/flow/DefenseItem.h"
-#include "game/flow/AttackItem.h"
 #include "game/flow/RechargeTimeCollectibleItem.h"
 #include "game/flow/VortaCharacterManager.h"
 #include "game/flow/VortaPlayerData.h"
@@ -38,8 +38,9 @@ constexpr const char* kAlien = "Pyrokin";
 class RunItems : public ::testing::Test {
   protected:
     RunItems() {
-        ItemsManager::Instance()->CollectibleItemList = PlexaRunnerEngine::ItemListData().Deserialize(
-            platform::Resources::LoadText("GameData/itemsdata").value_or(""));
+        ItemsManager::Instance()->CollectibleItemList =
+            PlexaRunnerEngine::ItemListData().Deserialize(
+                platform::Resources::LoadText("GameData/itemsdata").value_or(""));
         VortaCharacterManager::Instance()->CharactersData =
             PlexaRunnerEngine::CharacterListData().Deserialize(
                 platform::Resources::LoadText("GameData/charactersdata").value_or(""));
@@ -56,8 +57,8 @@ class RunItems : public ::testing::Test {
         auto entry = VortaPlayerManager::Instance()->GetPlayerCharacter(kAlien);
         entry->Level = level;
         entry->Inventory = std::move(equipped);
-        auto* character =
-            track.world.Create(kAlien, track.hero->gameObject())->AddComponent<VortaGameCharacter>();
+        auto* character = track.world.Create(kAlien, track.hero->gameObject())
+                              ->AddComponent<VortaGameCharacter>();
         character->Id = kAlien;
         auto* skill = track.world.Create("Skill", character->gameObject())
                           ->AddComponent<PlexaRunnerEngine::GameCharacterSkill>();
@@ -97,15 +98,15 @@ TEST_F(RunItems, TheEquippedItemTakesEffectWhenTheCharacterStartsAndEndsAsItsCla
         {"Coin2", [](GameItem* i) { return dynamic_cast<CoinsCollectibleItem*>(i); },
          coinMultiplier, 1.f, 1.2f, 1.2f},
         // The character manager takes the defence back when the hero turns human again.
-        {"Defense2", [](GameItem* i) { return dynamic_cast<DefenseCollectibleItem*>(i); },
-         defence, 1.f, 3.f, 1.f},
+        {"Defense2", [](GameItem* i) { return dynamic_cast<DefenseCollectibleItem*>(i); }, defence,
+         1.f, 3.f, 1.f},
         {"Charge2", [](GameItem* i) { return dynamic_cast<RechargeTimeCollectibleItem*>(i); },
          formTime, 10.f, 12.f, 12.f},
-        {"Attack2", [](GameItem* i) { return dynamic_cast<AttackCollectibleItem*>(i); },
-         cooldown, 4.f, 3.2f, 3.2f},
+        {"Attack2", [](GameItem* i) { return dynamic_cast<AttackCollectibleItem*>(i); }, cooldown,
+         4.f, 3.2f, 3.2f},
         // No defence is taken back for an item of another type.
-        {"Attack3", [](GameItem* i) { return dynamic_cast<AttackCollectibleItem*>(i); },
-         defence, 1.f, 1.f, 1.f},
+        {"Attack3", [](GameItem* i) { return dynamic_cast<AttackCollectibleItem*>(i); }, defence,
+         1.f, 1.f, 1.f},
     };
     auto* device = track.hero->TransformationManager.Get();
     auto* characters = VortaCharacterManager::Instance();
@@ -148,8 +149,8 @@ TEST_F(RunItems, LevelBoundItemsNeedTheRequiredLevelAndTakeBackOnlyWhatTheyGave)
         SCOPED_TRACE(c.level);
         VortaGameCharacter* alien = PlayAlien(c.level, {});
         const int base = alien->Level->Defense;
-        auto* defence = track.world.Create("DefenseItem", alien->gameObject())
-                            ->AddComponent<DefenseItem>();
+        auto* defence =
+            track.world.Create("DefenseItem", alien->gameObject())->AddComponent<DefenseItem>();
         defence->Id = "Defense3";
         defence->Init();
         auto* attack =
@@ -171,6 +172,26 @@ TEST_F(RunItems, LevelBoundItemsNeedTheRequiredLevelAndTakeBackOnlyWhatTheyGave)
     }
 }
 
+TEST_F(RunItems, TheHeroLivesSplitTheDefenceFromWhatTheEquippedDefenceItemGives) {
+    VortaPlayerManager* players = VortaPlayerManager::Instance();
+    track.hero->Data.Lives = 2;
+    EXPECT_EQ(players->GetPlayerLives(), 2);
+    // "Defense2" gives 2, on a level 2 alien with 2 of its own.
+    PlayAlien(2, {"Defense2"});
+    EXPECT_EQ(players->GetDividedPlayerLives(), (std::vector<float>{4.f, 2.f}));
+    PlayAlien(2, {"Coin2"});
+    EXPECT_EQ(players->GetDividedPlayerLives(), (std::vector<float>{2.f, 0.f}));
+    PlayAlien(2, {});
+    EXPECT_EQ(players->GetDividedPlayerLives(), (std::vector<float>{2.f, 0.f}));
+    // A character outside the catalogue has no level record.
+    auto* stranger =
+        track.world.Create("Nobody", track.hero->gameObject())->AddComponent<VortaGameCharacter>();
+    stranger->Id = "Nobody";
+    track.hero->CurrentCharacter = stranger;
+    stranger->Init();
+    EXPECT_EQ(players->GetDividedPlayerLives(), (std::vector<float>{1.f, 0.f}));
+}
+
 TEST_F(RunItems, ItemsWithoutARecordACharacterOrATemplateDoNothing) {
     VortaGameCharacter* alien = PlayAlien(4, {});
     const int base = alien->Level->Defense;
@@ -180,8 +201,8 @@ TEST_F(RunItems, ItemsWithoutARecordACharacterOrATemplateDoNothing) {
     stray->Init();
     EXPECT_FALSE(stray->Data);
     EXPECT_FALSE(stray->isActive);
-    auto* coins = track.world.Create("Coins", alien->gameObject())
-                      ->AddComponent<CoinsCollectibleItem>();
+    auto* coins =
+        track.world.Create("Coins", alien->gameObject())->AddComponent<CoinsCollectibleItem>();
     coins->Id = "Missing";
     coins->Init();
     EXPECT_FLOAT_EQ(score->GetRealCoinMultiplier(), 1.f);
