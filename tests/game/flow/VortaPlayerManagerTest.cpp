@@ -10,6 +10,7 @@
 #include "game/flow/VortaConfigManager.h"
 #include "game/progression/ShiftcoreListData.h"
 #include "game/progression/ShiftcoreManager.h"
+#include "game/services/VortaLanguageManager.h"
 #include "game/track/VortaLevelManager.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/Prefs.h"
@@ -307,6 +308,17 @@ TEST(VortaPlayerManager, MissingCharacterEntriesComeFromTheCatalogue) {
     EXPECT_EQ(scene.Stored()->Characters->front()->Level, 3);
     EXPECT_FLOAT_EQ(scene.Stored()->Characters->front()->Exp, 0.f);
     EXPECT_FALSE(players->CheckAlienReadyToUpgrade("Nobody"));
+}
+
+TEST(VortaPlayerManager, ACharacterIsNamedInTheCurrentLanguage) {
+    ProfileScene scene;
+    scene.Players();
+    VortaLanguageManager::Instance()->Init(true);
+    auto* characters = VortaCharacterManager::Instance();
+    EXPECT_EQ(characters->GetNameOfCharacter("VortaHigh"), "Kade");
+    EXPECT_EQ(characters->GetNameOfCharacter("Micronis"), "Micronis");
+    EXPECT_FALSE(characters->GetNameOfCharacter("Nobody"));
+    EXPECT_FALSE(characters->GetNameOfCharacter(""));
 }
 
 TEST(VortaPlayerManager, TheDeviceIsReadyToUpgradeOnceItHasTheExperienceItsLevelNeeds) {
