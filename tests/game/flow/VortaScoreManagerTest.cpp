@@ -18,6 +18,7 @@
 #include "game/track/GameChest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/storage/Prefs.h"
@@ -158,6 +159,35 @@ TEST_F(Scoring, AChestFoundOnTheTrackJoinsTheRunsChestList) {
     pickup("Card", 3, true)->Collect();
     EXPECT_EQ(score->ChestsCollected, (std::vector<std::string>{"Chest_Gate"}));
     EXPECT_EQ(score->GetCollectedObjectsOfType(4).size(), 3u);
+}
+
+TEST_F(Scoring, AHiddenTrackChestIsTakenOnlyOnceShownAndGoesWhenTaken) {
+    platform::GameObject* object = scene.world.Create("TrackChest");
+    auto* box = object->AddComponent<platform::BoxCollider>();
+    box->SetIsTrigger(true);
+    platform::GameObject* visual = scene.world.Create("Visual", object);
+    auto* chest = object->AddComponent<GameChest>();
+    chest->Id = "Chest_Gate";
+    chest->CollectibleType = 4;
+    chest->CollisionReceiverType = 4;
+    chest->Chest = visual;
+    scene.world.StepFrames(1);
+    EXPECT_FALSE(box->enabled());
+    EXPECT_FALSE(visual->activeSelf());
+    chest->ShowChest(true);
+    EXPECT_TRUE(box->enabled());
+    EXPECT_TRUE(visual->activeSelf());
+
+    std::vector<std::string> announced;
+    const int token =
+        VortaCollectible::OnCollect.Subscribe([&](std::string id) { announced.push_back(id); });
+    auto* hero = scene.world.Create("Hero")->AddComponent<platform::BoxCollider>();
+    chest->Collide(hero);
+    VortaCollectible::OnCollect.Unsubscribe(token);
+    EXPECT_EQ(announced, std::vector<std::string>{"Chest_Gate"});
+    EXPECT_EQ(score->ChestsCollected, std::vector<std::string>{"Chest_Gate"});
+    scene.world.StepFrames(1);
+    EXPECT_TRUE(scene.world.world().FindObjectsOfType<GameChest>().empty());
 }
 
 TEST_F(Scoring, ThreeStarsEarnTheSecondLevelsChestOnce) {
