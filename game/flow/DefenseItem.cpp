@@ -11,7 +11,8 @@ void DefenseItem::UseItem() {
     PlexaRunnerEngine::GameCharacter* character = CharacterAtRequiredLevel();
     if (!character || !character->Level) return;
     raised_ = character->Level;
-    raised_->Defense += Data->Quantity;
+    given_ = Data->Quantity;
+    raised_->Defense += given_;
     isActive = true;
     GameItem::UseItem();
 }
@@ -19,7 +20,7 @@ void DefenseItem::UseItem() {
 void DefenseItem::DisableItemEffect() {
     if (!isActive) return;
     isActive = false;
-    if (raised_) raised_->Defense -= Data->Quantity;
+    if (raised_) raised_->Defense -= given_;
     raised_.reset();
     GameItem::DisableItemEffect();
 }

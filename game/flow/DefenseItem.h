@@ -17,8 +17,9 @@ class DefenseItem : public PlexaRunnerEngine::GameItem {
     void DisableItemEffect() override;
 
   private:
-    // The level record the bonus went to, even once another form plays.
+    // The level record the bonus went to, even once another form plays, and the bonus.
     std::shared_ptr<PlexaRunnerEngine::CharacterLevelData> raised_;
+    int given_ = 0;
 };
 
 }  // namespace Vorta
