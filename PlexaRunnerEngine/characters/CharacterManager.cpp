@@ -110,14 +110,19 @@ GameCharacter* CharacterManager::GameCharacterInstance() {
     return gameCharacter_.Get();
 }
 
-template <class T>
-T* CharacterManager::InstantiateUnderCharacter(std::string_view folder, const std::string& name) {
+platform::GameObject* CharacterManager::InstantiateUnderCharacter(std::string_view folder,
+                                                                  const std::string& name) {
     GameCharacter* character = GameCharacterInstance();
     if (!character || name.empty()) return nullptr;
     platform::GameObject* source = platform::Resources::LoadTemplate(std::string(folder) + name);
     if (!source) return nullptr;
-    platform::GameObject* copy = platform::Object::Instantiate(source, character->transform());
-    return copy->GetComponent<T>();
+    return platform::Object::Instantiate(source, character->transform());
+}
+
+template <class T>
+T* CharacterManager::InstantiateUnderCharacter(std::string_view folder, const std::string& name) {
+    platform::GameObject* copy = InstantiateUnderCharacter(folder, name);
+    return copy ? copy->GetComponent<T>() : nullptr;
 }
 
 ControllerConfig* CharacterManager::InstantiateCharacterConfig() {

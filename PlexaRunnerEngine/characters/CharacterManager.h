@@ -61,9 +61,13 @@ class CharacterManager : public Singleton<CharacterManager> {
 
     // The hero controller's current character, remembered as the last one returned.
     GameCharacter* GameCharacterInstance();
+    // A clone of the template at `folder` + `name` under the current character; none without
+    // a character, a name or the template. Boosters and items come the same way.
+    platform::GameObject* InstantiateUnderCharacter(std::string_view folder,
+                                                    const std::string& name);
 
   protected:
-    // A clone of the template at `folder` + `name` under the current character, as a T.
+    // The clone's T.
     template <class T>
     T* InstantiateUnderCharacter(std::string_view folder, const std::string& name);
     // The catalogue's record; none for an empty or unknown id or no catalogue.

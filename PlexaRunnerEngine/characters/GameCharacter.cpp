@@ -2,6 +2,7 @@
 
 #include "PlexaRunnerEngine/characters/CharacterManager.h"
 #include "PlexaRunnerEngine/characters/GameBooster.h"
+#include "PlexaRunnerEngine/characters/GameItem.h"
 #include "PlexaRunnerEngine/data/PlayerCharacterLevelData.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -37,9 +38,17 @@ void GameCharacter::StartBoosterEffect(GameBooster* booster) {
     ActiveBoosters.emplace_back(booster);
 }
 
+void GameCharacter::StartItemEffect(GameItem* item) {
+    ActiveItems.emplace_back(item);
+}
+
 void GameCharacter::EndBoosterEffect(GameBooster* booster) {
     std::erase_if(ActiveBoosters,
                   [booster](const auto& active) { return active.Get() == booster; });
+}
+
+void GameCharacter::EndItemEffect(GameItem* item) {
+    std::erase_if(ActiveItems, [item](const auto& active) { return active.Get() == item; });
 }
 
 }  // namespace PlexaRunnerEngine

@@ -15,6 +15,7 @@
 namespace PlexaRunnerEngine {
 
 class GameBooster;
+class GameItem;
 class PlayerCharacterLevelData;
 
 // The component of a playable character's model: the hero's human form or an alien.
@@ -38,6 +39,7 @@ class GameCharacter : public platform::Behaviour {
     platform::Ref<ControllerConfig> Config;
     std::vector<std::string> Inventory;
     std::vector<platform::Ref<GameBooster>> ActiveBoosters;
+    std::vector<platform::Ref<GameItem>> ActiveItems;
 
     // Takes the level record in force and brings what the template lacks of its level's
     // configuration and skill; hides the shadow.
@@ -45,7 +47,9 @@ class GameCharacter : public platform::Behaviour {
     virtual void DoSpecialSkill();
     virtual void ActivateAttackEffects(ChangeLaneDirection /*direction*/, bool /*activate*/) {}
     virtual void StartBoosterEffect(GameBooster* booster);
+    virtual void StartItemEffect(GameItem* item);
     virtual void EndBoosterEffect(GameBooster* booster);
+    virtual void EndItemEffect(GameItem* item);
 };
 
 }  // namespace PlexaRunnerEngine

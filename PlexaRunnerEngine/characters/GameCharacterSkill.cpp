@@ -11,4 +11,6 @@ namespace {
 
 }  // namespace
 
-PLATFORM_REGISTER(PlexaRunnerEngine::GameCharacterSkill, "PlexaRunnerEngine.GameCharacterSkill") {}
+PLATFORM_REGISTER(PlexaRunnerEngine::GameCharacterSkill, "PlexaRunnerEngine.GameCharacterSkill") {
+    type.Field("FreezeTime", &PlexaRunnerEngine::GameCharacterSkill::FreezeTime);
+}

@@ -2,12 +2,10 @@
 
 #include "PlexaRunnerEngine/characters/CharacterManager.h"
 #include "PlexaRunnerEngine/characters/GameBooster.h"
-#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Transform.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::BoosterManager, "PlexaRunnerEngine.BoosterManager") {}
@@ -45,13 +43,11 @@ std::shared_ptr<BoosterData> BoosterManager::GetBooster(const std::string& boost
 
 void BoosterManager::UseBooster(const std::string& boosterId) {
     const auto record = GetBooster(boosterId);
-    GameCharacter* character = CharacterManager::Instance()->GameCharacterInstance();
-    if (!record || !character) return;
-    platform::GameObject* source =
-        platform::Resources::LoadTemplate(std::string(BOOSTERS_PATH) + record->PrefabPath);
-    if (!source) return;
-    platform::GameObject* copy = platform::Object::Instantiate(source, character->transform());
-    if (auto* booster = copy->GetComponent<GameBooster>()) booster->Init();
+    CharacterManager* characters = CharacterManager::Instance();
+    if (!record || !characters) return;
+    platform::GameObject* copy =
+        characters->InstantiateUnderCharacter(BOOSTERS_PATH, record->PrefabPath);
+    if (auto* booster = copy ? copy->GetComponent<GameBooster>() : nullptr) booster->Init();
 }
 
 }  // namespace PlexaRunnerEngine

@@ -1,8 +1,11 @@
 #include "PlexaRunnerEngine/core/ItemsManager.h"
 
+#include "PlexaRunnerEngine/characters/CharacterManager.h"
+#include "PlexaRunnerEngine/characters/GameItem.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::ItemsManager, "PlexaRunnerEngine.ItemsManager") {}
@@ -24,6 +27,15 @@ std::shared_ptr<ItemListData> ItemsManager::LoadAllLevels(bool forceLoad) {
     const std::string text = controller ? controller->Data().value_or("") : std::string();
     if (!text.empty()) CollectibleItemList = ItemListData().Deserialize(text);
     return CollectibleItemList;
+}
+
+void ItemsManager::UseItem(const std::string& itemId) {
+    const auto record = GetItem(itemId);
+    CharacterManager* characters = CharacterManager::Instance();
+    if (!record || !characters) return;
+    platform::GameObject* copy =
+        characters->InstantiateUnderCharacter(ITEMS_PATH, record->PrefabPath);
+    if (auto* item = copy ? copy->GetComponent<GameItem>() : nullptr) item->Init();
 }
 
 std::optional<std::vector<std::shared_ptr<ItemData>>> ItemsManager::GetAllCollectibles() {

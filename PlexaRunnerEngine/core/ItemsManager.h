@@ -28,6 +28,9 @@ class ItemsManager : public Singleton<ItemsManager> {
     virtual void Init(bool forceLoad);
     // Loads the item catalogue.
     virtual std::shared_ptr<ItemListData> LoadAllLevels(bool forceLoad);
+    // A copy of the item's template under the playing character, started; nothing for an
+    // unknown id or a template that does not load.
+    virtual void UseItem(const std::string& itemId);
     // The records with an id, loading the catalogue first when none is; none without one.
     std::optional<std::vector<std::shared_ptr<ItemData>>> GetAllCollectibles();
     std::shared_ptr<ItemData> GetItem(const std::string& id);

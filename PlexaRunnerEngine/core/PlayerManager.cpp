@@ -221,6 +221,11 @@ void PlayerManager::AddCompleteLevel(const std::shared_ptr<PlayerLevelData>& lev
     SavePlayer();
 }
 
+int PlayerManager::GetPlayerLives() {
+    PlexaRunnerEngine::PlayerController* hero = PlayerController();
+    return hero ? hero->Data.Lives : 0;
+}
+
 std::optional<std::vector<std::string>> PlayerManager::GetTeam() {
     if (!player_) return std::nullopt;
     return player_->Team;

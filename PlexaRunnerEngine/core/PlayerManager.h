@@ -66,6 +66,8 @@ class PlayerManager : public Singleton<PlayerManager> {
     virtual void AddHardCoins(float amount);
     virtual void RemoveHardCoins(float amount);
     virtual void AddCompleteLevel(const std::shared_ptr<PlayerLevelData>& level);
+    // The lives the hero has left in this run, not the record's spare lives; 0 without a hero.
+    virtual int GetPlayerLives();
     // A copy of the record's team; none without a record.
     virtual std::optional<std::vector<std::string>> GetTeam();
     virtual void SetTeam(const std::vector<std::string>& team);

@@ -1,6 +1,7 @@
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
 
 #include "platform/core/TypeBuilder.h"
+#include "platform/math/Mathf.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::DestructibleObject, "PlexaRunnerEngine.DestructibleObject") {
     using PlexaRunnerEngine::DestructibleObject;
@@ -17,6 +18,11 @@ namespace PlexaRunnerEngine {
 platform::Event<DestructibleObject*> DestructibleObject::OnDied;
 platform::Event<DestructibleObject*> DestructibleObject::OnAvoided;
 platform::Event<DestructibleObject*> DestructibleObject::OnStateLocked;
+
+int DestructibleObject::GetActualLane() {
+    const platform::Transform* point = AttackPosition ? AttackPosition.Get() : transform();
+    return platform::Mathf::RoundToInt(point->position().x) / 3 - 1;
+}
 
 void DestructibleObject::NotifyDied() {
     OnDied.Raise(this);

@@ -28,6 +28,9 @@ class DestructibleObject : public ModuleObject {
 
     // Enemies and boxes decide what a hit does.
     virtual void GetHurt(int /*attack*/, bool /*applyPushIfPossible*/) {}
+    // The lane the hero would meet it in, from its attack point (its own position without one):
+    // lanes are three units wide, the first one starting at x 3.
+    virtual int GetActualLane();
     // What the object does when a contact destroys it, before its object goes.
     virtual void DestroyObject() {}
     virtual void NotifyDied();

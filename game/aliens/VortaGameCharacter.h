@@ -17,8 +17,12 @@ class VortaGameCharacter : public PlexaRunnerEngine::GameCharacter {
     // The wrist device on this model.
     platform::Ref<platform::GameObject> Shiftcore;
 
+    // The base steps, then the equipped item goes on.
+    void Init() override;
     virtual void ActiveDropAttackEffect(bool active);
     virtual void ActivateDoubleJumpEffects(bool /*activate*/) {}
+    // Uses the first item of the player's entry for this character; a character carries one.
+    virtual void CheckItemEquiped();
     // A gate that lets this character through was met.
     virtual void CollisionWithGate(GateModuleObject* /*gate*/) {}
 };

@@ -4,6 +4,7 @@
 #include "PlexaRunnerEngine/core/ItemsManager.h"
 #include "PlexaRunnerEngine/data/ItemType.h"
 #include "PlexaRunnerEngine/data/PlayerCharacterLevelData.h"
+#include "game/services/VortaLanguageManager.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::VortaCharacterManager, "Vorta.VortaCharacterManager") {}
@@ -76,6 +77,14 @@ void VortaCharacterManager::RestoreBaseAttackAndDefense() {
         PlexaRunnerEngine::ItemsManager::Instance()->GetItem(entry->Inventory->front());
     if (item && item->Type == int(PlexaRunnerEngine::ItemType::Defence))
         AddDefensePointsToCharacter(-item->Quantity);
+}
+
+std::optional<std::string> VortaCharacterManager::GetNameOfCharacter(
+    const std::string& characterId) {
+    const auto character = FindCharacter(characterId);
+    VortaLanguageManager* languages = VortaLanguageManager::Instance();
+    if (!character || !languages) return std::nullopt;
+    return languages->GetTextValue(character->Name);
 }
 
 }  // namespace Vorta

@@ -35,6 +35,8 @@ class VortaCharacterManager : public PlexaRunnerEngine::CharacterManager {
     virtual void RestoreBaseAttackAndDefense();
     // -1 for an unknown character.
     virtual int GetMaxCharacterLevel(const std::string& characterId);
+    // The character's display name in the current language; none for an unknown character.
+    std::optional<std::string> GetNameOfCharacter(const std::string& characterId);
 };
 
 }  // namespace Vorta

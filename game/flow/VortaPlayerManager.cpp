@@ -4,18 +4,21 @@
 
 #include "PlexaRunnerEngine/characters/CharacterLevelData.h"
 #include "PlexaRunnerEngine/characters/CharacterManager.h"
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/ItemsManager.h"
 #include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
+#include "PlexaRunnerEngine/data/ItemType.h"
 #include "PlexaRunnerEngine/data/PlayerDataController.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
-#include "PlexaRunnerEngine/track/LevelData.h"
-#include "PlexaRunnerEngine/track/LevelManager.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
+#include "PlexaRunnerEngine/track/LevelData.h"
+#include "PlexaRunnerEngine/track/LevelManager.h"
 #include "game/flow/VortaConfigManager.h"
+#include "game/progression/ShiftcoreManager.h"
 #include "game/track/VortaLevelManager.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/log/Log.h"
@@ -291,6 +294,31 @@ bool VortaPlayerManager::AlienReadyToUpgrade() {
     const std::vector<std::string> team = GetTeam().value_or(std::vector<std::string>{});
     return std::any_of(team.begin(), team.end(),
                        [this](const std::string& id) { return CheckAlienReadyToUpgrade(id); });
+}
+
+bool VortaPlayerManager::CheckShiftcoreReadyToUpgrade() {
+    const auto device = GetPlayerShiftcoreData();
+    auto* levels = ShiftcoreManager::Instance();
+    const auto level = device && levels
+                           ? levels->GetLevelData(device->Level, ShiftcoreManager::SHIFTCORE_ID)
+                           : nullptr;
+    return level && device->Exp >= level->ExpToNextLevel;
+}
+
+std::vector<float> VortaPlayerManager::GetDividedPlayerLives() {
+    auto* characters = GameManager::Instance()->CharacterManager();
+    PlexaRunnerEngine::GameCharacter* character =
+        characters ? characters->GameCharacterInstance() : nullptr;
+    if (!character) return {1.f, 0.f};
+    const float defence = character->Level ? static_cast<float>(character->Level->Defense) : 1.f;
+    const auto entry = GetPlayerCharacter(character->Id);
+    auto* items = GameManager::Instance()->ItemsManager();
+    const auto item = entry && entry->Inventory && !entry->Inventory->empty() && items
+                          ? items->GetItem(entry->Inventory->front())
+                          : nullptr;
+    const bool defends =
+        item && item->Type == static_cast<int>(PlexaRunnerEngine::ItemType::Defence);
+    return {defence, defends ? static_cast<float>(item->Quantity) : 0.f};
 }
 
 bool VortaPlayerManager::IsDied() {

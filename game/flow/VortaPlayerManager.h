@@ -68,6 +68,11 @@ class VortaPlayerManager : public PlexaRunnerEngine::PlayerManager {
                                                const std::string& itemId);
     virtual bool AlienReadyToUpgrade();
     virtual bool CheckAlienReadyToUpgrade(const std::string& alienId);
+    // Whether the device has the experience to leave its level.
+    virtual bool CheckShiftcoreReadyToUpgrade();
+    // The playing character's defence (1 without a level record) and what of it its equipped
+    // defence item gives (0 for no such item).
+    virtual std::vector<float> GetDividedPlayerLives();
     // Creates the entries the player lacks for the catalogue's characters.
     virtual void UpdateCharacterList();
     // The player's stars over the levels of one chapter; levels the catalogue lacks count none.

@@ -1,12 +1,19 @@
 #include "game/flow/VortaScoreManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameplayGameMode.h"
+#include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/flow/VortaScoreNumber.h"
+#include "game/hero/VortaComboController.h"
+#include "game/hero/VortaPlayerController.h"
+#include "game/track/GameChest.h"
+#include "game/track/VortaCollectibleType.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/Time.h"
@@ -65,6 +72,14 @@ void VortaScoreManager::UpdateCoins(float newCoins) {
     ScoreManager::UpdateCoins(newCoins);
 }
 
+void VortaScoreManager::AddCollectedObject(PlexaRunnerEngine::Collectible* collectible) {
+    ScoreManager::AddCollectedObject(collectible);
+    if (!collectible ||
+        collectible->CollectibleType != static_cast<int>(VortaCollectibleType::Chest))
+        return;
+    if (auto* chest = collectible->GetComponent<GameChest>()) ChestsCollected.push_back(chest->Id);
+}
+
 void VortaScoreManager::SetItemCoinMultiplier(float value) {
     ItemCoinMultiplier = value;
 }
@@ -91,21 +106,38 @@ void VortaScoreManager::ShowScoreNumber(DestructibleObject* enemy, bool defeated
     if (!ScoreNumberPrefab || !enemy) return;
     const float value = defeated ? enemy->ScorePerDefeated : enemy->ScorePerAvoided;
     platform::GameObject* number = platform::Object::Instantiate(ScoreNumberPrefab.Get());
-    // A defeat's number stands where the enemy fell; a dodge's belongs beside the playing
-    // character, which places it once the characters exist.
-    if (defeated && enemy->DestructionParticleContainer)
-        number->transform()->SetPosition(enemy->DestructionParticleContainer->position());
+    platform::Transform* place = number->transform();
+    // A defeat's number stands where the enemy fell, a dodge's beside the playing character.
+    if (defeated) {
+        if (enemy->DestructionParticleContainer)
+            place->SetPosition(enemy->DestructionParticleContainer->position());
+    } else if (platform::Transform* emitter = PlayingCharacterEmitter()) {
+        place->SetParent(emitter, false);
+        place->SetLocalPosition(platform::Vector3(0.f));
+    }
     if (platform::Camera* camera = platform::Camera::main())
-        number->transform()->SetParent(camera->transform(), true);
+        place->SetParent(camera->transform(), true);
     if (auto* digits = number->GetComponent<VortaScoreNumber>())
         digits->Show(static_cast<int>(std::floor(value * GetRealScoreMultiplier())),
                      GetColorByCombo(), !defeated);
 }
 
-// The hero's combo counter has not counted anything yet, so the first colour stands.
 platform::Color VortaScoreManager::GetColorByCombo() const {
     if (ComboColors.empty()) return platform::Color{0.f, 0.f, 1.f, 1.f};
-    return ComboColors.front();
+    VortaPlayerController* hero = Hero();
+    const int index = hero && hero->ComboController ? hero->ComboController->ActualComboIndex : 0;
+    return ComboColors[std::min(static_cast<size_t>(std::max(index, 0)), ComboColors.size() - 1)];
+}
+
+VortaPlayerController* VortaScoreManager::Hero() {
+    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    return players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
+}
+
+platform::Transform* VortaScoreManager::PlayingCharacterEmitter() {
+    VortaPlayerController* hero = Hero();
+    PlexaRunnerEngine::GameCharacter* character = hero ? hero->CurrentCharacter.Get() : nullptr;
+    return character ? character->ParticleEmitter.Get() : nullptr;
 }
 
 }  // namespace Vorta

@@ -12,6 +12,8 @@
 
 namespace Vorta {
 
+class VortaPlayerController;
+
 // The game's run scoring: an extra life every 120 coins, the coins item's multiplier, the
 // chests found, a throttle on dodges and the floating score digits.
 class VortaScoreManager : public PlexaRunnerEngine::ScoreManager {
@@ -38,6 +40,8 @@ class VortaScoreManager : public PlexaRunnerEngine::ScoreManager {
     void HandleOnEnemyDied(PlexaRunnerEngine::DestructibleObject* enemy) override;
     void HandleOnEnemyAvoided(PlexaRunnerEngine::DestructibleObject* enemy) override;
     void UpdateCoins(float newCoins) override;
+    // A chest found on the track also joins the run's chest list.
+    void AddCollectedObject(PlexaRunnerEngine::Collectible* collectible) override;
     virtual void SetItemCoinMultiplier(float value);
     // The chest a three-star finish of the level being played earns; the second level gives its
     // own chest once.
@@ -45,7 +49,12 @@ class VortaScoreManager : public PlexaRunnerEngine::ScoreManager {
     virtual void RemoveChestsCollected();
 
     void ShowScoreNumber(PlexaRunnerEngine::DestructibleObject* enemy, bool defeated);
+    // The colour of the hero's combo count, the last one for longer combos; blue without any.
     platform::Color GetColorByCombo() const;
+
+  private:
+    static VortaPlayerController* Hero();
+    static platform::Transform* PlayingCharacterEmitter();
 };
 
 }  // namespace Vorta

@@ -7,6 +7,7 @@
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/flow/VortaStoreItemType.h"
+#include "game/progression/ChestManager.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
@@ -93,9 +94,16 @@ void VortaStoreManager::RemoveCoinsFromTotal(const Item& item) {
     if (VortaPlayerManager* players = Players()) players->SavePlayer();
 }
 
+// A grant that reaches back here (a prize chest's draw) shares the outer grant's record.
 void VortaStoreManager::ApplyBuyItem(const Item& item) {
+    if (granting_) {
+        Apply(item, *granting_);
+        return;
+    }
     std::set<std::string> granted;
+    granting_ = &granted;
     Apply(item, granted);
+    granting_ = nullptr;
 }
 
 void VortaStoreManager::Apply(const Item& item, std::set<std::string>& granted) {
@@ -132,9 +140,12 @@ void VortaStoreManager::Apply(const Item& item, std::set<std::string>& granted) 
             item->Owned = true;
             break;
         case VortaStoreItemType::CollectibleDailyPrize:
-            // Prize chests are opened by the chest rewards, which grant their draw through here.
-            if (item->Description.find("chest") == std::string::npos) {
-                if (auto prize = GetItem(item->Description)) Apply(prize, granted);
+            // A prize chest grants its draw through here.
+            if (item->Description.find("chest") != std::string::npos) {
+                if (ChestManager* chests = ChestManager::Instance())
+                    chests->OpenDailyChallengeChest(item->Description);
+            } else if (auto prize = GetItem(item->Description)) {
+                Apply(prize, granted);
             }
             break;
     }

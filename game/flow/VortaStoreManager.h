@@ -59,6 +59,9 @@ class VortaStoreManager : public PlexaRunnerEngine::StoreManager {
     void Apply(const Item& item, std::set<std::string>& granted);
     void ApplyContent(const PlexaRunnerEngine::StoreItemData& item, std::set<std::string>& granted);
     VortaPlayerManager* Players();
+
+    // The ids granted by the grant in progress; none between grants.
+    std::set<std::string>* granting_ = nullptr;
 };
 
 }  // namespace Vorta

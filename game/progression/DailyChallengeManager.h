@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "PlexaRunnerEngine/core/Singleton.h"
+#include "PlexaRunnerEngine/data/StoreItemData.h"
 #include "platform/text/DateTime.h"
 
 namespace Vorta {
@@ -30,6 +32,8 @@ class DailyChallengeManager : public PlexaRunnerEngine::Singleton<DailyChallenge
     bool IsDailyChallengeEnable = false;
     bool canClaimReward = false;
     platform::DateTime NextChallenge;
+    // What the last daily prize chest gave, for the reward screen.
+    std::shared_ptr<PlexaRunnerEngine::StoreItemData> RewardedChestItem;
 
     // Follows the configuration's switch when it is loaded; reads the saved challenge once (or
     // when forced) and resets one left too long.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/track/VortaCollectible.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 namespace Vorta {
 
@@ -13,10 +15,21 @@ class GameChest : public VortaCollectible {
     // The chest collected into the run's chest list.
     std::string Id;
     int GateId = 0;
+    // A ChestCategory value.
+    int ChestCategory = 0;
+    bool IsMandatory = false;
+    // The chest's visual.
+    platform::Ref<platform::GameObject> Chest;
+    // Shown from the start.
     bool IsVisible = false;
 
-    // Declared for the gates; the chest's own behaviour comes with the chests.
-    virtual void ShowChest(bool show) { IsVisible = show; }
+    void Start() override { ShowChest(IsVisible); }
+    // A hidden chest cannot be collected either.
+    virtual void ShowChest(bool show);
+    using VortaCollectible::Collide;
+    void Collide(platform::Collider* collider) override;
+    // Announces the chest, hands it to the run's score and goes.
+    void Collect() override;
 };
 
 }  // namespace Vorta

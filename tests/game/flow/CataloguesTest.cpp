@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <typeinfo>
 
+#include "PlexaRunnerEngine/characters/GameItem.h"
 #include "PlexaRunnerEngine/core/BoosterManager.h"
 #include "PlexaRunnerEngine/core/ItemsManager.h"
 #include "PlexaRunnerEngine/data/BoosterListData.h"
 #include "PlexaRunnerEngine/data/ItemListData.h"
 #include "PlexaRunnerEngine/data/ItemType.h"
+#include "game/flow/AttackCollectibleItem.h"
+#include "game/flow/CoinsCollectibleItem.h"
+#include "game/flow/DefenseCollectibleItem.h"
+#include "game/flow/GameCollectibleItem.h"
 #include "game/flow/ProfileScene.h"
+#include "game/flow/RechargeTimeCollectibleItem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 
 namespace Vorta {
 namespace {
@@ -56,6 +67,27 @@ TEST(Catalogues, ThePackagedCataloguesLoadThroughTheirManagers) {
               static_cast<int>(PlexaRunnerEngine::ItemType::Defence));
     EXPECT_FALSE(items->GetItem(""));
     EXPECT_FALSE(items->GetItem("Nothing"));
+    // Each record's template carries the run item of its type, under the record's id; the
+    // experience items have no effect of their own yet.
+    using PlexaRunnerEngine::GameItem;
+    using PlexaRunnerEngine::ItemType;
+    const std::map<ItemType, std::function<bool(GameItem*)>> classOfType = {
+        {ItemType::Attack, [](GameItem* i) { return dynamic_cast<AttackCollectibleItem*>(i); }},
+        {ItemType::Defence, [](GameItem* i) { return dynamic_cast<DefenseCollectibleItem*>(i); }},
+        {ItemType::Coins, [](GameItem* i) { return dynamic_cast<CoinsCollectibleItem*>(i); }},
+        {ItemType::Exp, [](GameItem* i) { return typeid(*i) == typeid(GameCollectibleItem); }},
+        {ItemType::Time, [](GameItem* i) { return dynamic_cast<RechargeTimeCollectibleItem*>(i); }},
+    };
+    for (const auto& record : *all) {
+        SCOPED_TRACE(record->Id);
+        platform::GameObject* source = platform::Resources::LoadTemplate(
+            std::string(ItemsManager::ITEMS_PATH) + record->PrefabPath);
+        ASSERT_NE(source, nullptr);
+        auto* item = source->GetComponent<GameItem>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Id, record->Id);
+        EXPECT_TRUE(classOfType.at(static_cast<ItemType>(record->Type))(item));
+    }
 
     BoosterManager* boosters = BoosterManager::Instance();
     boosters->Init(false);

@@ -8,6 +8,9 @@
 #include "game/flow/ProfileScene.h"
 #include "game/flow/VortaCharacterManager.h"
 #include "game/flow/VortaConfigManager.h"
+#include "game/progression/ShiftcoreListData.h"
+#include "game/progression/ShiftcoreManager.h"
+#include "game/services/VortaLanguageManager.h"
 #include "game/track/VortaLevelManager.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/Prefs.h"
@@ -305,6 +308,47 @@ TEST(VortaPlayerManager, MissingCharacterEntriesComeFromTheCatalogue) {
     EXPECT_EQ(scene.Stored()->Characters->front()->Level, 3);
     EXPECT_FLOAT_EQ(scene.Stored()->Characters->front()->Exp, 0.f);
     EXPECT_FALSE(players->CheckAlienReadyToUpgrade("Nobody"));
+}
+
+TEST(VortaPlayerManager, ACharacterIsNamedInTheCurrentLanguage) {
+    ProfileScene scene;
+    scene.Players();
+    VortaLanguageManager::Instance()->Init(true);
+    auto* characters = VortaCharacterManager::Instance();
+    EXPECT_EQ(characters->GetNameOfCharacter("VortaHigh"), "Kade");
+    EXPECT_EQ(characters->GetNameOfCharacter("Micronis"), "Micronis");
+    EXPECT_FALSE(characters->GetNameOfCharacter("Nobody"));
+    EXPECT_FALSE(characters->GetNameOfCharacter(""));
+}
+
+TEST(VortaPlayerManager, TheDeviceIsReadyToUpgradeOnceItHasTheExperienceItsLevelNeeds) {
+    ProfileScene scene;
+    VortaPlayerManager* players = scene.Players();
+    ShiftcoreManager::Instance()->ShiftcoreData = ShiftcoreListData().Deserialize(
+        platform::Resources::LoadText("GameData/shiftcoreData").value_or(""));
+    auto device = players->GetPlayerShiftcoreData();
+    ASSERT_TRUE(device);
+    struct Case {
+        int level;
+        float exp;
+        bool ready;
+    };
+    // Level 1 needs 500, level 2 1000; the table has no level 99.
+    for (const Case c : {Case{1, 499.f, false}, Case{1, 500.f, true}, Case{2, 999.f, false},
+                         Case{2, 1200.f, true}, Case{99, 1e6f, false}}) {
+        SCOPED_TRACE(c.level);
+        device->Level = c.level;
+        device->Exp = c.exp;
+        EXPECT_EQ(players->CheckShiftcoreReadyToUpgrade(), c.ready);
+    }
+    device->Level = 1;
+    ShiftcoreManager::Instance()->ShiftcoreData = nullptr;
+    EXPECT_FALSE(players->CheckShiftcoreReadyToUpgrade());
+    players->VortaPlayer()->Shiftcore = nullptr;
+    EXPECT_FALSE(players->CheckShiftcoreReadyToUpgrade());
+
+    // Without a hero there is no run, and no lives in it.
+    EXPECT_EQ(players->GetPlayerLives(), 0);
 }
 
 }  // namespace

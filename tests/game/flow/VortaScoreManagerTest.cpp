@@ -5,15 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
-#include "game/flow/VortaGameplayGameMode.h"
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
 #include "PlexaRunnerEngine/track/Coin.h"
 #include "game/flow/ProfileScene.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "game/flow/VortaScoreManager.h"
 #include "game/flow/VortaScoreNumber.h"
+#include "game/hero/HeroTrack.h"
+#include "game/hero/VortaComboController.h"
+#include "game/track/GameChest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TempDataFolder.h"
@@ -137,6 +143,53 @@ TEST_F(Scoring, PickupsGoToCoinsOrToTheCollectedObjects) {
     EXPECT_TRUE(scene.world.world().FindObjectsOfType<PlexaRunnerEngine::Coin>().empty());
 }
 
+TEST_F(Scoring, AChestFoundOnTheTrackJoinsTheRunsChestList) {
+    auto pickup = [this](const std::string& name, int type, bool chest) -> Collectible* {
+        platform::GameObject* object = scene.world.Create(name);
+        Collectible* collectible =
+            chest ? object->AddComponent<GameChest>() : object->AddComponent<Collectible>();
+        collectible->CollectibleType = type;
+        collectible->CollisionReceiverType = 4;
+        if (chest) static_cast<GameChest*>(collectible)->Id = name;
+        return collectible;
+    };
+    pickup("Chest_Gate", 4, true)->Collect();
+    // Only a chest pickup carries a chest id.
+    pickup("Challenge", 4, false)->Collect();
+    pickup("Card", 3, true)->Collect();
+    EXPECT_EQ(score->ChestsCollected, (std::vector<std::string>{"Chest_Gate"}));
+    EXPECT_EQ(score->GetCollectedObjectsOfType(4).size(), 3u);
+}
+
+TEST_F(Scoring, AHiddenTrackChestIsTakenOnlyOnceShownAndGoesWhenTaken) {
+    platform::GameObject* object = scene.world.Create("TrackChest");
+    auto* box = object->AddComponent<platform::BoxCollider>();
+    box->SetIsTrigger(true);
+    platform::GameObject* visual = scene.world.Create("Visual", object);
+    auto* chest = object->AddComponent<GameChest>();
+    chest->Id = "Chest_Gate";
+    chest->CollectibleType = 4;
+    chest->CollisionReceiverType = 4;
+    chest->Chest = visual;
+    scene.world.StepFrames(1);
+    EXPECT_FALSE(box->enabled());
+    EXPECT_FALSE(visual->activeSelf());
+    chest->ShowChest(true);
+    EXPECT_TRUE(box->enabled());
+    EXPECT_TRUE(visual->activeSelf());
+
+    std::vector<std::string> announced;
+    const int token =
+        VortaCollectible::OnCollect.Subscribe([&](std::string id) { announced.push_back(id); });
+    auto* hero = scene.world.Create("Hero")->AddComponent<platform::BoxCollider>();
+    chest->Collide(hero);
+    VortaCollectible::OnCollect.Unsubscribe(token);
+    EXPECT_EQ(announced, std::vector<std::string>{"Chest_Gate"});
+    EXPECT_EQ(score->ChestsCollected, std::vector<std::string>{"Chest_Gate"});
+    scene.world.StepFrames(1);
+    EXPECT_TRUE(scene.world.world().FindObjectsOfType<GameChest>().empty());
+}
+
 TEST_F(Scoring, ThreeStarsEarnTheSecondLevelsChestOnce) {
     auto* run = scene.world.Create("Run")->AddComponent<Vorta::VortaGameplayGameMode>();
     PlexaRunnerEngine::GameManager::Instance()->SetCurrentGameMode(run);
@@ -149,6 +202,40 @@ TEST_F(Scoring, ThreeStarsEarnTheSecondLevelsChestOnce) {
     EXPECT_EQ(platform::Prefs::GetInt("Level2ChestCollected"), 1);
     score->RemoveChestsCollected();
     EXPECT_TRUE(score->ChestsCollected.empty());
+}
+
+TEST(ScoringBesideTheHero, ADodgeShowsItsScoreBesideThePlayingCharacterInTheComboColour) {
+    testing::HeroTrack track;
+    track.SpawnHero();
+    auto* score = track.world.Create("Score")->AddComponent<VortaScoreManager>();
+    score->Init(true);
+    EXPECT_EQ(score->GetColorByCombo(), (platform::Color{0.f, 0.f, 1.f, 1.f}));
+    const platform::Color red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f};
+    score->ComboColors = {red, green};
+    auto* combo = track.hero->ComboController.Get();
+    ASSERT_NE(combo, nullptr);
+    for (const auto& [index, colour] :
+         std::vector<std::pair<int, platform::Color>>{{0, red}, {1, green}, {5, green}}) {
+        combo->ActualComboIndex = index;
+        EXPECT_EQ(score->GetColorByCombo(), colour) << index;
+    }
+
+    auto* character = track.hero->CurrentCharacter.Get();
+    platform::GameObject* emitter = track.world.Create("Emitter", character->gameObject());
+    emitter->transform()->SetLocalPosition({0.f, 2.f, 0.f});
+    character->ParticleEmitter = emitter->transform();
+    score->ScoreNumberPrefab = track.world.LoadTemplate(
+        R"({"name":"ScoreNumber","components":[{"type":"Vorta.VortaScoreNumber"}]})");
+    auto* enemy = track.world.Create("Enemy")->AddComponent<DestructibleObject>();
+    enemy->transform()->SetPosition({10.5f, 0.f, 30.f});
+    track.world.StepSeconds(1.0);
+    enemy->NotifyAvoided();
+    auto numbers = track.world.world().FindObjectsOfType<VortaScoreNumber>();
+    ASSERT_EQ(numbers.size(), 1u);
+    // It then travels with the camera.
+    EXPECT_EQ(numbers[0]->transform()->parent(), platform::Camera::main()->transform());
+    EXPECT_EQ(numbers[0]->transform()->position(), emitter->transform()->position());
+    score->gameObject()->SetActive(false);
 }
 
 class ScoreDigits : public ::testing::Test {
