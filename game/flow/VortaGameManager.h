@@ -17,6 +17,8 @@ namespace Vorta {
 
 class ArchievementsManager;
 class DailyChallengeManager;
+class SpecialActionsManager;
+class TransformationManager;
 class EventsManager;
 class ExperienceManager;
 class MapManager;
@@ -36,8 +38,11 @@ class VortaLevelManager;
 class VortaGameplayGameMode;
 class VortaLoadingManager;
 class VortaMenuGameMode;
+class VortaPlayerController;
 class VortaPlayerManager;
 class VortaPopUpManager;
+class VortaScoreManager;
+class VortaStoreManager;
 
 // The game's registry of managers and its run control: the pause protocol, the hand-over of
 // a scene switch to the mode that starts, and the start, restart, completion and leaving of a
@@ -80,6 +85,16 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     virtual void ApplyInitialData(PlexaRunnerEngine::GameMode* gameMode);
     // Acts only on a change of state.
     void PauseGame(bool pause) override;
+
+    // Builds a respawn module under the run's first module and respawns the hero half a
+    // second later.
+    virtual void ContinueLevelFromCheckPoint();
+    virtual void RespawnPlayer();
+    // To the tagged point the hero is least past (one ahead of him first), within 500 units;
+    // without one the hero stays.
+    virtual void RespawnPlayerToTag(const std::string& respawnPawnPointTag);
+    // The settings' music and sound switches, onto the scene's sound manager.
+    virtual void ApplySetting();
 
     const std::shared_ptr<Vorta::GameModeInitialData>& GameModeInitialData() const {
         return gameModeInitialData_;
@@ -125,6 +140,11 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
 
     // The current mode when it is the menu mode, else the menu mode found in the scene.
     Vorta::VortaMenuGameMode* CurrentMenuGameMode();
+    Vorta::VortaScoreManager* VortaScoreManager();
+    // The hero controller's; none without a hero.
+    Vorta::TransformationManager* TransformationManager();
+    Vorta::SpecialActionsManager* SpecialActionsManager();
+    Vorta::VortaStoreManager* VortaStoreManager();
     // The current mode when it is the gameplay mode, else the one found in the scene.
     Vorta::VortaGameplayGameMode* CurrentGameplayGameMode();
     Vorta::StoryManager* StoryManager();
@@ -153,6 +173,7 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     // Whether the pause pop-up may cover the run now: a live, running, unfinished hero.
     bool CanShowPausePopUp();
     void ShowPopUpDismissingPrevious(int popUpId);
+    Vorta::VortaPlayerController* GameHero();
 
     std::shared_ptr<Vorta::GameModeInitialData> gameModeInitialData_;
 };
