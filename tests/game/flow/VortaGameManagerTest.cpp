@@ -15,10 +15,15 @@
 #include "game/flow/ProfileScene.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaPlayerManager.h"
+#include "game/services/SoundEffect.h"
+#include "game/services/VortaSoundManager.h"
 #include "game/track/VortaLevelManager.h"
 #include "game/ui/base/UINavigationManager.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Resources.h"
 #include "platform/testing/TestWorld.h"
 
 namespace Vorta {
@@ -240,6 +245,43 @@ TEST_F(VortaGameManagerProfileTest, TheNextLevelToPlayIsTheLastPlayedUntilItIsCo
     VortaLevelManager::Instance()->SetLevelList(
         std::make_shared<PlexaRunnerEngine::LevelListData>());
     EXPECT_EQ(game->GetNextLevelIdToPlay(), "");
+}
+
+TEST(VortaGameManagerSettings, TheSoundSwitchesReachTheScenesSoundManager) {
+    platform::testing::TestWorld world;
+    VortaGameManager* game = VortaGameManager::Instance();
+    game->Init(true);
+    // Without a sound manager nothing is switched.
+    game->ApplySetting();
+    platform::GameObject* holder = world.Create("Sound");
+    auto* sounds = holder->AddComponent<VortaSoundManager>();
+    sounds->MusicSource = holder->AddComponent<platform::AudioSource>();
+    sounds->FXSource = holder->AddComponent<platform::AudioSource>();
+    auto music = std::make_shared<SoundEffect>(
+        platform::Resources::Load<platform::AudioClip>("Levels/Music/Forest_02"));
+    music->loop = true;
+    sounds->RegisterSound(music, true);
+    sounds->PlayMusic(music->id, false, 0.f, 0.f);
+    platform::AudioSource* playing = sounds->Item(music->id)->audioSourceBuffer.front().Get();
+    ASSERT_TRUE(playing->isPlaying());
+
+    struct Case {
+        bool music;
+        bool sound;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}, Case{false, false},
+                          Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.music) + " " + std::to_string(c.sound));
+        game->Settings()->MusicEnabled = c.music;
+        game->Settings()->SoundEnabled = c.sound;
+        game->ApplySetting();
+        EXPECT_EQ(playing->isPlaying(), c.music);
+        EXPECT_FLOAT_EQ(sounds->MusicSource->volume(), c.music ? 1.f : 0.f);
+        EXPECT_FLOAT_EQ(sounds->FXSource->volume(), c.sound ? 1.f : 0.f);
+    }
+    // The music that was current came back.
+    EXPECT_EQ(sounds->currentMusicId, music->id);
+    world.DeactivateAll();
 }
 
 }  // namespace
