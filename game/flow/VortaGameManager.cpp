@@ -46,6 +46,8 @@
 #include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/hud/UIHUDGameplay.h"
 #include "game/ui/hud/UITutorialManager.h"
+#include "game/ui/menus/UIHUDMenu.h"
+#include "game/ui/menus/UIHUDMenuController.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
@@ -187,10 +189,25 @@ void VortaGameManager::ChangeGameMode(int gameModeType,
 void VortaGameManager::ApplyInitialData(GameMode* gameMode) {
     if (!gameMode || !gameModeInitialData_) return;
     const Vorta::GameModeInitialData& data = *gameModeInitialData_;
-    if (gameMode == CurrentMenuGameMode()) {
+    if (Vorta::VortaMenuGameMode* menu = CurrentMenuGameMode(); menu && gameMode == menu) {
+        if (data.SectionToOpen != kNoSection)
+            if (auto* mainMenu = dynamic_cast<UIHUDMenu*>(menu->UIHUDMainMenu.Get()))
+                OpenMenuSection(*mainMenu, static_cast<MenuSection>(data.SectionToOpen));
         if (data.PopUpToOpen != kNoPopUp) PopUpManager()->Show(data.PopUpToOpen, false);
     } else if (gameMode == CurrentGameplayGameMode() && !data.LevelToInit.empty()) {
         SetCurrentLevel(data.LevelToInit);
+    }
+}
+
+// Start data that opens the store goes through its tab, with its tutorial, and only while
+// the pager is closed; the map and the team open directly.
+void VortaGameManager::OpenMenuSection(UIHUDMenu& mainMenu, MenuSection section) {
+    UIHUDMenuController* pager = mainMenu.MenuController.Get();
+    if (!pager) return;
+    if (section == MenuSection::Store) {
+        if (!pager->IsShowed) pager->OpenSectionStore();
+    } else if (section == MenuSection::Map || section == MenuSection::Team) {
+        pager->OpenSection(section);
     }
 }
 

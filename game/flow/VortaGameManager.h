@@ -7,6 +7,7 @@
 
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "game/flow/GameModeInitialData.h"
+#include "game/flow/MenuSection.h"
 #include "platform/loop/Event.h"
 
 namespace PlexaRunnerEngine {
@@ -28,6 +29,7 @@ class ShiftcoreManager;
 class SkyboxProvider;
 class StoryManager;
 class TapToRunController;
+class UIHUDMenu;
 class UINavigationManager;
 class UITutorialManager;
 class VortaAnalyticsManager;
@@ -174,6 +176,7 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     bool CanShowPausePopUp();
     void ShowPopUpDismissingPrevious(int popUpId);
     Vorta::VortaPlayerController* GameHero();
+    void OpenMenuSection(UIHUDMenu& mainMenu, MenuSection section);
 
     std::shared_ptr<Vorta::GameModeInitialData> gameModeInitialData_;
 };

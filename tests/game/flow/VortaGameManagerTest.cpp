@@ -21,6 +21,9 @@
 #include "game/ui/base/UINavigationManager.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "game/ui/menus/UIHUDMenu.h"
+#include "game/ui/menus/UIHUDMenuButtonsController.h"
+#include "game/ui/menus/UIHUDMenuController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Resources.h"
@@ -174,6 +177,56 @@ TEST_F(VortaGameManagerRunTest, TheHandOverOpensTheMenusPopUpOrSetsTheRunsLevel)
     EXPECT_EQ(Top(), kPauseWindow);
     EXPECT_EQ(game->CurrentGameMode(), menu);
     EXPECT_EQ(menu->starts, 1);
+}
+
+TEST_F(VortaGameManagerRunTest, TheMenusHandOverOpensItsSectionThenItsPopUp) {
+    MenuDouble* menu = Mode<MenuDouble>("Menu", 2);
+    game->ChangeGameMode(2, nullptr);
+    auto* mainMenu = world.Create("MainMenu")->AddComponent<UIHUDMenu>();
+    auto* pager = world.Create("Pager")->AddComponent<UIHUDMenuController>();
+    auto* tabs = world.Create("Tabs")->AddComponent<UIHUDMenuButtonsController>();
+    tabs->MenuController = pager;
+    pager->ButtonsController = tabs;
+    mainMenu->MenuController = pager;
+    menu->UIHUDMainMenu = mainMenu;
+
+    constexpr MenuSection kNone = MenuSection::None;
+    struct Case {
+        const char* name;
+        MenuSection section;
+        int popUp;
+        // The pager before: closed with None, else open on that section.
+        MenuSection before;
+        MenuSection after;
+        std::string top;
+    };
+    const std::vector<Case> cases{
+        {"nothing to open", kNone, 36, kNone, kNone, ""},
+        {"the map", MenuSection::Map, 36, kNone, MenuSection::Map, ""},
+        {"the team, then a pop-up", MenuSection::Team, kPause, kNone, MenuSection::Team,
+         kPauseWindow},
+        {"the store through its tab", MenuSection::Store, 36, kNone, MenuSection::Store, ""},
+        {"the store while the pager shows", MenuSection::Store, 36, MenuSection::Map,
+         MenuSection::Map, ""},
+        {"the section already shown closes it", MenuSection::Map, 36, MenuSection::Map, kNone,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (UIManager* top = popUps->GetPreviousPopUp()) popUps->DismissPopUp(top, true);
+        tabs->controlFlag = false;
+        mainMenu->gameObject()->SetActive(c.before == kNone);
+        pager->IsShowed = c.before != kNone;
+        pager->StartingSection = c.before;
+        game->SetGameModeInitialData(
+            std::make_shared<GameModeInitialData>(int(c.section), c.popUp, ""));
+        game->ApplyInitialData(menu);
+        EXPECT_EQ(pager->IsShowed, c.after != kNone);
+        EXPECT_EQ(pager->StartingSection, c.after);
+        // The main menu hides behind an open pager and comes back when it closes.
+        EXPECT_EQ(mainMenu->gameObject()->activeSelf(), c.after == kNone);
+        EXPECT_EQ(Top(), c.top);
+    }
 }
 
 class VortaGameManagerProfileTest : public ::testing::Test {
