@@ -266,6 +266,18 @@ TEST_F(VortaGameplayGameModeTest, ADeathWithLivesLeftContinuesOnARespawnModuleFo
     EXPECT_GT(Hero()->transform()->position().z, z + 5.f);
     EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), kGameplayScene);
     EXPECT_EQ(game->GetCurrentLevelId(), "LVL_0003");
+
+    // The next death offers the continue again; giving up replaces it with the level failed.
+    Hero()->ChangeState(VortaPlayerStateEnum::Die);
+    world.StepSeconds(4.0);
+    ASSERT_EQ(Top(), static_cast<int>(VortaPopUpType::Continue));
+    screen = platform::World::Current().FindObjectOfType<UI_ContinueGameController>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->ContinuePulse);
+    screen->Retry();
+    world.StepFrames(1);
+    EXPECT_EQ(Top(), static_cast<int>(VortaPopUpType::LevelFailed));
+    EXPECT_FLOAT_EQ(game->VortaPlayerManager()->Player()->Lives, lives - 1.f);
 }
 
 }  // namespace
