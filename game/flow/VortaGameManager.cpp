@@ -439,6 +439,20 @@ PlexaRunnerEngine::CharacterManager* VortaGameManager::GetCharacterManagerInstan
     return Vorta::VortaCharacterManager::Instance();
 }
 
+PlexaRunnerEngine::SoundManager* VortaGameManager::GetSoundManagerInstance() {
+    return FindInScene<VortaSoundManager>();
+}
+
+PlexaRunnerEngine::StoreManager* VortaGameManager::GetStoreManagerInstance() {
+    return VortaStoreManager();
+}
+
+PlexaRunnerEngine::ScoreManager* VortaGameManager::GetScoreManagerInstance() {
+    if (auto* gameplay = CurrentGameplayGameMode(); gameplay && gameplay->ScoreManager)
+        return gameplay->ScoreManager.Get();
+    return VortaScoreManager();
+}
+
 Vorta::VortaMenuGameMode* VortaGameManager::CurrentMenuGameMode() {
     if (auto* menu = dynamic_cast<Vorta::VortaMenuGameMode*>(CurrentGameMode())) return menu;
     return FindInScene<Vorta::VortaMenuGameMode>();

@@ -139,6 +139,11 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     PlexaRunnerEngine::ConfigManager* GetConfigManagerInstance() override;
     PlexaRunnerEngine::PlayerManager* GetPlayerManagerInstance() override;
     PlexaRunnerEngine::CharacterManager* GetCharacterManagerInstance() override;
+    // The first VortaSoundManager of the scene.
+    PlexaRunnerEngine::SoundManager* GetSoundManagerInstance() override;
+    PlexaRunnerEngine::StoreManager* GetStoreManagerInstance() override;
+    // The gameplay mode's, when it has one, else the scene's VortaScoreManager.
+    PlexaRunnerEngine::ScoreManager* GetScoreManagerInstance() override;
 
     // The current mode when it is the menu mode, else the menu mode found in the scene.
     Vorta::VortaMenuGameMode* CurrentMenuGameMode();
