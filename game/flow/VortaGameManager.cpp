@@ -37,8 +37,8 @@
 #include "game/progression/StoryManager.h"
 #include "game/publisher/VortaAnalyticsManager.h"
 #include "game/services/SkyboxProvider.h"
-#include "game/services/VortaSoundManager.h"
 #include "game/services/VortaLanguageManager.h"
+#include "game/services/VortaSoundManager.h"
 #include "game/track/SpecialActionsManager.h"
 #include "game/track/VortaLevelManager.h"
 #include "game/ui/base/UINavigationManager.h"
@@ -48,10 +48,10 @@
 #include "game/ui/hud/UITutorialManager.h"
 #include "game/ui/menus/UIHUDMenu.h"
 #include "game/ui/menus/UIHUDMenuController.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
-#include "platform/core/Transform.h"
 #include "platform/loop/Application.h"
 #include "platform/math/Random.h"
 
@@ -227,8 +227,7 @@ void VortaGameManager::ContinueLevelFromCheckPoint() {
         const PlexaRunnerEngine::ModuleConfig& record = *first->Data;
         const std::vector<std::string>& fixed = record.FixedRespawnModules;
         if (!fixed.empty()) {
-            const std::string& pick =
-                fixed[size_t(platform::Random::Range(0, int(fixed.size())))];
+            const std::string& pick = fixed[size_t(platform::Random::Range(0, int(fixed.size())))];
             if (!pick.empty())
                 generator->GenerateRespawnModuleById(pick);
             else
@@ -252,8 +251,8 @@ void VortaGameManager::RespawnPlayerToTag(const std::string& respawnPawnPointTag
     const float heroZ = hero->transform()->position().z;
     platform::GameObject* best = nullptr;
     float bestDistance = kMaxRespawnDistance;
-    for (platform::GameObject* point : platform::World::Current().FindByTag(respawnPawnPointTag,
-                                                                            false)) {
+    for (platform::GameObject* point :
+         platform::World::Current().FindByTag(respawnPawnPointTag, false)) {
         const float distance = heroZ - point->transform()->position().z;
         if (distance < bestDistance) {
             bestDistance = distance;

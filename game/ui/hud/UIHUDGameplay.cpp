@@ -17,8 +17,7 @@ void UIHUDGameplay::BindEvents() {
 }
 
 void UIHUDGameplay::UnBindEvents() {
-    UI_ContinueGameController::OnContinueGame.Unsubscribe(this,
-                                                          &UIHUDGameplay::HandleContinueGame);
+    UI_ContinueGameController::OnContinueGame.Unsubscribe(this, &UIHUDGameplay::HandleContinueGame);
     UIWindowController::UnBindEvents();
 }
 

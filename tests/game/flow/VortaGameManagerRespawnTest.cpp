@@ -116,9 +116,13 @@ TEST(ContinueFromCheckPoint, TheRespawnModuleFollowsTheFirstModulesRecord) {
         std::string built;
     };
     const std::vector<Case> cases{
-        {"its one fixed respawn module", {"M_Forest_Respawn_0002"}, "M_Forest_Start_0001",
+        {"its one fixed respawn module",
+         {"M_Forest_Respawn_0002"},
+         "M_Forest_Start_0001",
          "M_Forest_Respawn_0002"},
-        {"an empty fixed entry: by environment", {""}, "M_Forest_Start_0001",
+        {"an empty fixed entry: by environment",
+         {""},
+         "M_Forest_Start_0001",
          "M_Forest_Respawn_0001"},
         {"none listed: by environment", {}, "M_Forest_Start_0001", "M_Forest_Respawn_0001"},
         {"none listed on module 0122", {}, "M_Forest_Generic_0122", "M_Forest_Respawn_0002"},

@@ -208,8 +208,7 @@ TEST_F(VortaGameManagerRunTest, TheMenusHandOverOpensItsSectionThenItsPopUp) {
         {"the store through its tab", MenuSection::Store, 36, kNone, MenuSection::Store, ""},
         {"the store while the pager shows", MenuSection::Store, 36, MenuSection::Map,
          MenuSection::Map, ""},
-        {"the section already shown closes it", MenuSection::Map, 36, MenuSection::Map, kNone,
-         ""},
+        {"the section already shown closes it", MenuSection::Map, 36, MenuSection::Map, kNone, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,8 +321,8 @@ TEST(VortaGameManagerSettings, TheSoundSwitchesReachTheScenesSoundManager) {
         bool music;
         bool sound;
     };
-    for (const Case& c : {Case{false, true}, Case{true, false}, Case{false, false},
-                          Case{true, true}}) {
+    for (const Case& c :
+         {Case{false, true}, Case{true, false}, Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(std::to_string(c.music) + " " + std::to_string(c.sound));
         game->Settings()->MusicEnabled = c.music;
         game->Settings()->SoundEnabled = c.sound;

@@ -27,10 +27,10 @@
 #include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/hud/UI_ContinueGameController.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/core/World.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
 
@@ -227,8 +227,7 @@ TEST_F(VortaGameplayGameModeTest, ADeathWithLivesLeftContinuesOnARespawnModuleFo
 
     // The level's own points would win over the respawn module's when they lie ahead; this
     // run goes on from the respawn module alone.
-    for (platform::GameObject* point :
-         platform::World::Current().FindByTag("RespawnPoint", false))
+    for (platform::GameObject* point : platform::World::Current().FindByTag("RespawnPoint", false))
         point->SetTag("Untagged");
 
     // A second tap and the give-up button while the continue is under way do nothing.

@@ -57,9 +57,9 @@ TEST_F(MenuLives, OnlyAPlayerWithoutLivesGetsTheStoresLivesPack) {
         float after;
     };
     const float pack = float(store->GetItem("lives_01")->Amount);
-    for (const Case& c : {Case{"lives left", 2.f, true, 2.f}, Case{"a part left", 0.5f, true, 0.5f},
-                          Case{"none left", 0.f, true, pack},
-                          Case{"none left, none on sale", 0.f, false, 0.f}}) {
+    for (const Case& c :
+         {Case{"lives left", 2.f, true, 2.f}, Case{"a part left", 0.5f, true, 0.5f},
+          Case{"none left", 0.f, true, pack}, Case{"none left, none on sale", 0.f, false, 0.f}}) {
         SCOPED_TRACE(c.name);
         restored = 0;
         store->Init(true);

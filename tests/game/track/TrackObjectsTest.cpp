@@ -26,6 +26,7 @@
 #include "game/track/ChangeLevelMusicTriggerModuleObject.h"
 #include "game/track/GameChest.h"
 #include "game/track/GateModuleObject.h"
+#include "game/track/HudRecorder.h"
 #include "game/track/LaunchParticleTriggerModuleObject.h"
 #include "game/track/LevelFinishedTriggerModuleObject.h"
 #include "game/track/MechlinPreviousGateTrigger.h"
@@ -36,7 +37,6 @@
 #include "game/track/VortaFallingRockControllerModuleObject.h"
 #include "game/track/VortaFollowTarget.h"
 #include "game/ui/base/VortaPopUpManager.h"
-#include "game/track/HudRecorder.h"
 #include "game/ui/hud/UI_ContinueGameController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -130,8 +130,8 @@ class TrackObjects : public ::testing::Test {
     // The run's HUD, its fade panel off.
     HudRecorder* Hud() {
         auto* hud = track.world.Create("HUD")->AddComponent<HudRecorder>();
-        hud->PanelFade = track.world.Create("Fade", hud->gameObject())
-                             ->AddComponent<platform::Image>();
+        hud->PanelFade =
+            track.world.Create("Fade", hud->gameObject())->AddComponent<platform::Image>();
         hud->PanelFade->SetEnabled(false);
         gameplay->UIHUDGameplay = hud;
         return hud;
