@@ -7,7 +7,11 @@
 #include "PlexaRunnerEngine/data/PlayerLevelData.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/track/Module.h"
+#include "PlexaRunnerEngine/track/ModuleConfig.h"
+#include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
+#include "game/aliens/TransformationManager.h"
 #include "game/flow/MenuSection.h"
 #include "game/flow/TapToRunController.h"
 #include "game/flow/VortaCharacterManager.h"
@@ -18,6 +22,9 @@
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaMenuGameMode.h"
 #include "game/flow/VortaPlayerManager.h"
+#include "game/flow/VortaScoreManager.h"
+#include "game/flow/VortaStoreManager.h"
+#include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/progression/ArchievementsManager.h"
 #include "game/progression/DailyChallengeManager.h"
@@ -31,18 +38,26 @@
 #include "game/publisher/VortaAnalyticsManager.h"
 #include "game/services/SkyboxProvider.h"
 #include "game/services/VortaLanguageManager.h"
+#include "game/services/VortaSoundManager.h"
+#include "game/track/SpecialActionsManager.h"
 #include "game/track/VortaLevelManager.h"
 #include "game/ui/base/UINavigationManager.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/hud/UIHUDGameplay.h"
 #include "game/ui/hud/UITutorialManager.h"
+#include "game/ui/menus/UIHUDMenu.h"
+#include "game/ui/menus/UIHUDMenuController.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Application.h"
+#include "platform/math/Random.h"
 
-PLATFORM_REGISTER(Vorta::VortaGameManager, "Vorta.VortaGameManager") {}
+PLATFORM_REGISTER(Vorta::VortaGameManager, "Vorta.VortaGameManager") {
+    type.Method("RespawnPlayer", &Vorta::VortaGameManager::RespawnPlayer);
+}
 
 namespace Vorta {
 
@@ -63,6 +78,19 @@ constexpr int kMenu = static_cast<int>(VortaGameModeType::Menu);
 constexpr int kGameplay = static_cast<int>(VortaGameModeType::Gameplay);
 constexpr int kNoSection = static_cast<int>(MenuSection::None);
 constexpr int kNoPopUp = static_cast<int>(VortaPopUpType::None);
+constexpr const char* kRespawnPointTag = "RespawnPoint";
+// Points this far behind the hero, or farther, are never chosen.
+constexpr float kMaxRespawnDistance = 500.f;
+constexpr float kRespawnDelay = 0.5f;
+
+// Modules whose own respawn choice would not join the track they leave.
+bool NeedsForestRespawnModule(const std::string& moduleId) {
+    return moduleId == "M_Forest_Generic_0122" || moduleId == "M_Forest_Generic_0125";
+}
+
+std::string FirstEnvironment(const PlexaRunnerEngine::ModuleConfig& record) {
+    return record.Environments.empty() ? std::string() : record.Environments.front();
+}
 
 }  // namespace
 
@@ -161,10 +189,25 @@ void VortaGameManager::ChangeGameMode(int gameModeType,
 void VortaGameManager::ApplyInitialData(GameMode* gameMode) {
     if (!gameMode || !gameModeInitialData_) return;
     const Vorta::GameModeInitialData& data = *gameModeInitialData_;
-    if (gameMode == CurrentMenuGameMode()) {
+    if (Vorta::VortaMenuGameMode* menu = CurrentMenuGameMode(); menu && gameMode == menu) {
+        if (data.SectionToOpen != kNoSection)
+            if (auto* mainMenu = dynamic_cast<UIHUDMenu*>(menu->UIHUDMainMenu.Get()))
+                OpenMenuSection(*mainMenu, static_cast<MenuSection>(data.SectionToOpen));
         if (data.PopUpToOpen != kNoPopUp) PopUpManager()->Show(data.PopUpToOpen, false);
     } else if (gameMode == CurrentGameplayGameMode() && !data.LevelToInit.empty()) {
         SetCurrentLevel(data.LevelToInit);
+    }
+}
+
+// Start data that opens the store goes through its tab, with its tutorial, and only while
+// the pager is closed; the map and the team open directly.
+void VortaGameManager::OpenMenuSection(UIHUDMenu& mainMenu, MenuSection section) {
+    UIHUDMenuController* pager = mainMenu.MenuController.Get();
+    if (!pager) return;
+    if (section == MenuSection::Store) {
+        if (!pager->IsShowed) pager->OpenSectionStore();
+    } else if (section == MenuSection::Map || section == MenuSection::Team) {
+        pager->OpenSection(section);
     }
 }
 
@@ -173,6 +216,62 @@ void VortaGameManager::PauseGame(bool pause) {
     IsPaused = pause;
     OnGamePause.Raise(pause);
     GameManager::PauseGame(pause);
+}
+
+void VortaGameManager::ContinueLevelFromCheckPoint() {
+    PlexaRunnerEngine::ModuleGenerator* generator = ModuleGenerator();
+    PlexaRunnerEngine::Module* first = nullptr;
+    if (generator && generator->ActiveModules && !generator->ActiveModules->empty())
+        first = generator->ActiveModules->front().Get();
+    if (first && first->Data) {
+        const PlexaRunnerEngine::ModuleConfig& record = *first->Data;
+        const std::vector<std::string>& fixed = record.FixedRespawnModules;
+        if (!fixed.empty()) {
+            const std::string& pick = fixed[size_t(platform::Random::Range(0, int(fixed.size())))];
+            if (!pick.empty())
+                generator->GenerateRespawnModuleById(pick);
+            else
+                generator->GenerateRespawnModule(FirstEnvironment(record));
+        } else if (NeedsForestRespawnModule(record.Id)) {
+            generator->GenerateRespawnModuleById("M_Forest_Respawn_0002");
+        } else {
+            generator->GenerateRespawnModule(FirstEnvironment(record));
+        }
+    }
+    Invoke("RespawnPlayer", kRespawnDelay);
+}
+
+void VortaGameManager::RespawnPlayer() {
+    RespawnPlayerToTag(kRespawnPointTag);
+}
+
+void VortaGameManager::RespawnPlayerToTag(const std::string& respawnPawnPointTag) {
+    VortaPlayerController* hero = GameHero();
+    if (!hero) return;
+    const float heroZ = hero->transform()->position().z;
+    platform::GameObject* best = nullptr;
+    float bestDistance = kMaxRespawnDistance;
+    for (platform::GameObject* point :
+         platform::World::Current().FindByTag(respawnPawnPointTag, false)) {
+        const float distance = heroZ - point->transform()->position().z;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = point;
+        }
+    }
+    if (best) hero->RespawnPlayerAtPosition(best->transform()->position());
+}
+
+VortaPlayerController* VortaGameManager::GameHero() {
+    PlexaRunnerEngine::PlayerManager* players = PlayerManager();
+    return players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
+}
+
+void VortaGameManager::ApplySetting() {
+    auto* sounds = dynamic_cast<VortaSoundManager*>(SoundManager());
+    if (!sounds) return;
+    sounds->SetMusicVolume(Settings()->MusicEnabled);
+    sounds->SetSFXVolume(Settings()->SoundEnabled);
 }
 
 bool VortaGameManager::IsGameplayGameMode() {
@@ -339,6 +438,20 @@ PlexaRunnerEngine::CharacterManager* VortaGameManager::GetCharacterManagerInstan
     return Vorta::VortaCharacterManager::Instance();
 }
 
+PlexaRunnerEngine::SoundManager* VortaGameManager::GetSoundManagerInstance() {
+    return FindInScene<VortaSoundManager>();
+}
+
+PlexaRunnerEngine::StoreManager* VortaGameManager::GetStoreManagerInstance() {
+    return VortaStoreManager();
+}
+
+PlexaRunnerEngine::ScoreManager* VortaGameManager::GetScoreManagerInstance() {
+    if (auto* gameplay = CurrentGameplayGameMode(); gameplay && gameplay->ScoreManager)
+        return gameplay->ScoreManager.Get();
+    return VortaScoreManager();
+}
+
 Vorta::VortaMenuGameMode* VortaGameManager::CurrentMenuGameMode() {
     if (auto* menu = dynamic_cast<Vorta::VortaMenuGameMode*>(CurrentGameMode())) return menu;
     return FindInScene<Vorta::VortaMenuGameMode>();
@@ -349,6 +462,19 @@ Vorta::VortaGameplayGameMode* VortaGameManager::CurrentGameplayGameMode() {
     return FindInScene<Vorta::VortaGameplayGameMode>();
 }
 
+Vorta::VortaScoreManager* VortaGameManager::VortaScoreManager() {
+    return FindInScene<Vorta::VortaScoreManager>();
+}
+Vorta::TransformationManager* VortaGameManager::TransformationManager() {
+    VortaPlayerController* hero = GameHero();
+    return hero ? hero->TransformationManager.Get() : nullptr;
+}
+Vorta::SpecialActionsManager* VortaGameManager::SpecialActionsManager() {
+    return FindInScene<Vorta::SpecialActionsManager>();
+}
+Vorta::VortaStoreManager* VortaGameManager::VortaStoreManager() {
+    return Vorta::VortaStoreManager::Instance();
+}
 Vorta::StoryManager* VortaGameManager::StoryManager() {
     return FindInScene<Vorta::StoryManager>();
 }

@@ -7,6 +7,7 @@
 
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "game/flow/GameModeInitialData.h"
+#include "game/flow/MenuSection.h"
 #include "platform/loop/Event.h"
 
 namespace PlexaRunnerEngine {
@@ -17,6 +18,8 @@ namespace Vorta {
 
 class ArchievementsManager;
 class DailyChallengeManager;
+class SpecialActionsManager;
+class TransformationManager;
 class EventsManager;
 class ExperienceManager;
 class MapManager;
@@ -26,6 +29,7 @@ class ShiftcoreManager;
 class SkyboxProvider;
 class StoryManager;
 class TapToRunController;
+class UIHUDMenu;
 class UINavigationManager;
 class UITutorialManager;
 class VortaAnalyticsManager;
@@ -36,8 +40,11 @@ class VortaLevelManager;
 class VortaGameplayGameMode;
 class VortaLoadingManager;
 class VortaMenuGameMode;
+class VortaPlayerController;
 class VortaPlayerManager;
 class VortaPopUpManager;
+class VortaScoreManager;
+class VortaStoreManager;
 
 // The game's registry of managers and its run control: the pause protocol, the hand-over of
 // a scene switch to the mode that starts, and the start, restart, completion and leaving of a
@@ -81,6 +88,16 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     // Acts only on a change of state.
     void PauseGame(bool pause) override;
 
+    // Builds a respawn module under the run's first module and respawns the hero half a
+    // second later.
+    virtual void ContinueLevelFromCheckPoint();
+    virtual void RespawnPlayer();
+    // To the tagged point the hero is least past (one ahead of him first), within 500 units;
+    // without one the hero stays.
+    virtual void RespawnPlayerToTag(const std::string& respawnPawnPointTag);
+    // The settings' music and sound switches, onto the scene's sound manager.
+    virtual void ApplySetting();
+
     const std::shared_ptr<Vorta::GameModeInitialData>& GameModeInitialData() const {
         return gameModeInitialData_;
     }
@@ -122,9 +139,19 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     PlexaRunnerEngine::ConfigManager* GetConfigManagerInstance() override;
     PlexaRunnerEngine::PlayerManager* GetPlayerManagerInstance() override;
     PlexaRunnerEngine::CharacterManager* GetCharacterManagerInstance() override;
+    // The first VortaSoundManager of the scene.
+    PlexaRunnerEngine::SoundManager* GetSoundManagerInstance() override;
+    PlexaRunnerEngine::StoreManager* GetStoreManagerInstance() override;
+    // The gameplay mode's, when it has one, else the scene's VortaScoreManager.
+    PlexaRunnerEngine::ScoreManager* GetScoreManagerInstance() override;
 
     // The current mode when it is the menu mode, else the menu mode found in the scene.
     Vorta::VortaMenuGameMode* CurrentMenuGameMode();
+    Vorta::VortaScoreManager* VortaScoreManager();
+    // The hero controller's; none without a hero.
+    Vorta::TransformationManager* TransformationManager();
+    Vorta::SpecialActionsManager* SpecialActionsManager();
+    Vorta::VortaStoreManager* VortaStoreManager();
     // The current mode when it is the gameplay mode, else the one found in the scene.
     Vorta::VortaGameplayGameMode* CurrentGameplayGameMode();
     Vorta::StoryManager* StoryManager();
@@ -153,6 +180,8 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     // Whether the pause pop-up may cover the run now: a live, running, unfinished hero.
     bool CanShowPausePopUp();
     void ShowPopUpDismissingPrevious(int popUpId);
+    Vorta::VortaPlayerController* GameHero();
+    void OpenMenuSection(UIHUDMenu& mainMenu, MenuSection section);
 
     std::shared_ptr<Vorta::GameModeInitialData> gameModeInitialData_;
 };

@@ -13,6 +13,7 @@
 #include "game/flow/VortaGameModeType.h"
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaPlayerManager.h"
+#include "game/flow/VortaStoreManager.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/progression/ArchievementsManager.h"
 #include "game/progression/DailyChallengeManager.h"
@@ -30,6 +31,7 @@
 #include "game/ui/base/HUDInstancer.h"
 #include "game/ui/base/UINavigationManager.h"
 #include "game/ui/base/VortaPopUpManager.h"
+#include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/hud/UIHUDGameplay.h"
 #include "game/ui/hud/UITutorialManager.h"
 #include "game/ui/menus/UIHUDMenu.h"
@@ -44,12 +46,15 @@ PLATFORM_REGISTER(Vorta::VortaMenuGameMode, "Vorta.VortaMenuGameMode") {
     type.Field("UIHUDGameplay", &VortaMenuGameMode::UIHUDGameplay);
     type.Field("UIHUDMainMenu", &VortaMenuGameMode::UIHUDMainMenu);
     type.Field("LoadAtlas", &VortaMenuGameMode::LoadAtlas);
+    type.Method("RestorePlayerLives", &VortaMenuGameMode::RestorePlayerLives);
 }
 
 namespace Vorta {
 
 using PlexaRunnerEngine::ConfigManager;
 using PlexaRunnerEngine::StoreManager;
+
+platform::Event<> VortaMenuGameMode::OnLivesRestored;
 
 namespace {
 
@@ -208,6 +213,19 @@ void VortaMenuGameMode::ShowMainMenu(bool forceShow) {
 
 void VortaMenuGameMode::HideMainMenu() {
     if (auto* menu = UIHUDMainMenu.Get()) menu->Close(false, nullptr);
+}
+
+void VortaMenuGameMode::RestorePlayerLives() {
+    VortaGameManager* game = VortaGameManager::Instance();
+    VortaPlayerManager* players = game->VortaPlayerManager();
+    if (!players || !players->Player() || players->Player()->Lives > 0.f) return;
+    VortaStoreManager* store = game->VortaStoreManager();
+    auto lives = store->GetItem(LIVES_STORE_ITEM);
+    if (!lives) return;
+    players->RestoreLives(lives->Amount);
+    store->SetActualStoreItemData(lives);
+    game->PopUpManager()->Show(static_cast<int>(VortaPopUpType::ShopSuccess), false);
+    OnLivesRestored.Raise();
 }
 
 }  // namespace Vorta

@@ -6,6 +6,7 @@
 #include "game/services/LoaderSpriteAtlas.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Ref.h"
+#include "platform/loop/Event.h"
 #include "platform/loop/Routine.h"
 
 namespace Vorta {
@@ -20,6 +21,11 @@ class VortaMenuGameMode : public PlexaRunnerEngine::GameMode {
     PLATFORM_TYPE(VortaMenuGameMode, PlexaRunnerEngine::GameMode)
 
   public:
+    static constexpr const char* LIVES_STORE_ITEM = "lives_01";
+
+    // The menu gave lives back to a player who had none.
+    static platform::Event<> OnLivesRestored;
+
     platform::Ref<Vorta::TapToRunController> TapToRunController;
     platform::Ref<platform::AudioClip> GameModeAudioClip;
     platform::Ref<UIWindowController> UIHUDGameplay;
@@ -39,6 +45,9 @@ class VortaMenuGameMode : public PlexaRunnerEngine::GameMode {
     virtual void HandleOnStoreLoadFinished(bool success);
     virtual void ShowMainMenu(bool forceShow);
     virtual void HideMainMenu();
+    // Only for a player without lives: the store's lives pack, for free, with its success
+    // pop-up.
+    virtual void RestorePlayerLives();
 
   private:
     bool IsCurrentMode();

@@ -10,6 +10,10 @@ PLATFORM_REGISTER(Vorta::VortaSoundManager, "Vorta.VortaSoundManager") {
 }
 
 namespace Vorta {
+
+platform::Event<bool> VortaSoundManager::OnSoundFXChanged;
+platform::Event<bool> VortaSoundManager::OnMusicChanged;
+
 namespace {
 
 bool MusicEnabled() {
@@ -73,6 +77,24 @@ void VortaSoundManager::StopMusic(float fadeOutTime) {
         controller->StopFadeOut(fadeOutTime);
     else
         controller->Stop();
+}
+
+void VortaSoundManager::SetMusicVolume(bool active) {
+    if (!active) {
+        StopMusic(0.f);
+    } else if (SoundEffectController* music = currentMusicId ? Item(*currentMusicId) : nullptr) {
+        platform::AudioSource* first =
+            music->audioSourceBuffer.empty() ? nullptr : music->audioSourceBuffer.front().Get();
+        if (first && !first->isPlaying()) music->Play();
+        if (first) first->SetVolume(1.f);
+    }
+    if (MusicSource) MusicSource->SetVolume(active ? 1.f : 0.f);
+    OnMusicChanged.Raise(active);
+}
+
+void VortaSoundManager::SetSFXVolume(bool active) {
+    if (FXSource) FXSource->SetVolume(active ? 1.f : 0.f);
+    OnSoundFXChanged.Raise(active);
 }
 
 void VortaSoundManager::CheckMusicEnabled(SoundEffectController* controller) const {

@@ -10,6 +10,7 @@
 #include "game/services/SoundEffect.h"
 #include "game/services/SoundEffectController.h"
 #include "platform/core/Ref.h"
+#include "platform/loop/Event.h"
 
 namespace Vorta {
 
@@ -22,6 +23,10 @@ class VortaSoundManager : public PlexaRunnerEngine::SoundManager {
     std::map<std::string, platform::Ref<SoundEffectController>> soundsDictionary;
     std::optional<std::string> currentMusicId;
 
+    // The new state of each switch.
+    static platform::Event<bool> OnSoundFXChanged;
+    static platform::Event<bool> OnMusicChanged;
+
     void Awake() override;
     // With the duplicate check a record already registered (same id) changes nothing.
     void RegisterSound(std::shared_ptr<SoundEffect> effect, bool checkForDuplicate);
@@ -31,6 +36,10 @@ class VortaSoundManager : public PlexaRunnerEngine::SoundManager {
     virtual void PlayMusic(const std::string& musicId, bool restart, float fadeInTime,
                            float fadeOutTime);
     void StopMusic(float fadeOutTime);
+    // Off stops the music at once; on restarts the music that was current.
+    virtual void SetMusicVolume(bool active);
+    // Registered effects take the switch at their next play.
+    virtual void SetSFXVolume(bool active);
     void CheckMusicEnabled(SoundEffectController* controller) const;
     // The controller of an id, or none.
     SoundEffectController* Item(const std::string& id) const;

@@ -6,6 +6,7 @@
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/track/VortaCoin.h"
+#include "game/ui/hud/UI_ContinueGameController.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/Time.h"
@@ -45,6 +46,21 @@ PlexaRunnerEngine::PlayerController* Hero() {
 }
 
 }  // namespace
+
+void VortaDestructibleBoxController::Awake() {
+    DestructibleObject::Awake();
+    UI_ContinueGameController::OnContinueGame.Subscribe(
+        this, &VortaDestructibleBoxController::HandleOnContinueGame);
+}
+
+void VortaDestructibleBoxController::UnbindContinue() {
+    UI_ContinueGameController::OnContinueGame.Unsubscribe(
+        this, &VortaDestructibleBoxController::HandleOnContinueGame);
+}
+
+void VortaDestructibleBoxController::HandleOnContinueGame() {
+    for (auto* box : gameObject()->GetComponents<platform::BoxCollider>()) box->SetEnabled(true);
+}
 
 void VortaDestructibleBoxController::GetHurt(int /*attack*/, bool /*applyPushIfPossible*/) {
     if (broken_) return;
@@ -96,6 +112,7 @@ void VortaDestructibleBoxController::DisableBox() {
 }
 
 void VortaDestructibleBoxController::DestroyBox() {
+    UnbindContinue();
     platform::Object::Destroy(gameObject());
 }
 

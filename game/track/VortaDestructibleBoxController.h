@@ -40,6 +40,10 @@ class VortaDestructibleBoxController : public PlexaRunnerEngine::DestructibleObj
     float LastHeight = 0.f;
     bool GoBack = false;
 
+    ~VortaDestructibleBoxController() override { UnbindContinue(); }
+    // Listens for the run going on after a death, for the box's whole life.
+    void Awake() override;
+    void OnDestroy() override { UnbindContinue(); }
     // Breaks the box, once: later hits before its removal neither pay nor spill again.
     void GetHurt(int attack, bool applyPushIfPossible) override;
     void Update() override;
@@ -48,8 +52,13 @@ class VortaDestructibleBoxController : public PlexaRunnerEngine::DestructibleObj
     virtual void DisableBox();
     virtual void DestroyBox();
     virtual void CreateCoins();
+    // The hero's fatal contact may have switched the box's colliders off: after a continue the
+    // box is solid again.
+    virtual void HandleOnContinueGame();
 
   private:
+    void UnbindContinue();
+
     bool broken_ = false;
 };
 

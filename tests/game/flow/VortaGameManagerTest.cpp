@@ -15,10 +15,18 @@
 #include "game/flow/ProfileScene.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaPlayerManager.h"
+#include "game/services/SoundEffect.h"
+#include "game/services/VortaSoundManager.h"
 #include "game/track/VortaLevelManager.h"
 #include "game/ui/base/UINavigationManager.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "game/ui/menus/UIHUDMenu.h"
+#include "game/ui/menus/UIHUDMenuButtonsController.h"
+#include "game/ui/menus/UIHUDMenuController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Resources.h"
 #include "platform/testing/TestWorld.h"
 
 namespace Vorta {
@@ -171,6 +179,55 @@ TEST_F(VortaGameManagerRunTest, TheHandOverOpensTheMenusPopUpOrSetsTheRunsLevel)
     EXPECT_EQ(menu->starts, 1);
 }
 
+TEST_F(VortaGameManagerRunTest, TheMenusHandOverOpensItsSectionThenItsPopUp) {
+    MenuDouble* menu = Mode<MenuDouble>("Menu", 2);
+    game->ChangeGameMode(2, nullptr);
+    auto* mainMenu = world.Create("MainMenu")->AddComponent<UIHUDMenu>();
+    auto* pager = world.Create("Pager")->AddComponent<UIHUDMenuController>();
+    auto* tabs = world.Create("Tabs")->AddComponent<UIHUDMenuButtonsController>();
+    tabs->MenuController = pager;
+    pager->ButtonsController = tabs;
+    mainMenu->MenuController = pager;
+    menu->UIHUDMainMenu = mainMenu;
+
+    constexpr MenuSection kNone = MenuSection::None;
+    struct Case {
+        const char* name;
+        MenuSection section;
+        int popUp;
+        // The pager before: closed with None, else open on that section.
+        MenuSection before;
+        MenuSection after;
+        std::string top;
+    };
+    const std::vector<Case> cases{
+        {"nothing to open", kNone, 36, kNone, kNone, ""},
+        {"the map", MenuSection::Map, 36, kNone, MenuSection::Map, ""},
+        {"the team, then a pop-up", MenuSection::Team, kPause, kNone, MenuSection::Team,
+         kPauseWindow},
+        {"the store through its tab", MenuSection::Store, 36, kNone, MenuSection::Store, ""},
+        {"the store while the pager shows", MenuSection::Store, 36, MenuSection::Map,
+         MenuSection::Map, ""},
+        {"the section already shown closes it", MenuSection::Map, 36, MenuSection::Map, kNone, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (UIManager* top = popUps->GetPreviousPopUp()) popUps->DismissPopUp(top, true);
+        tabs->controlFlag = false;
+        mainMenu->gameObject()->SetActive(c.before == kNone);
+        pager->IsShowed = c.before != kNone;
+        pager->StartingSection = c.before;
+        game->SetGameModeInitialData(
+            std::make_shared<GameModeInitialData>(int(c.section), c.popUp, ""));
+        game->ApplyInitialData(menu);
+        EXPECT_EQ(pager->IsShowed, c.after != kNone);
+        EXPECT_EQ(pager->StartingSection, c.after);
+        // The main menu hides behind an open pager and comes back when it closes.
+        EXPECT_EQ(mainMenu->gameObject()->activeSelf(), c.after == kNone);
+        EXPECT_EQ(Top(), c.top);
+    }
+}
+
 class VortaGameManagerProfileTest : public ::testing::Test {
   protected:
     VortaGameManagerProfileTest() {
@@ -240,6 +297,43 @@ TEST_F(VortaGameManagerProfileTest, TheNextLevelToPlayIsTheLastPlayedUntilItIsCo
     VortaLevelManager::Instance()->SetLevelList(
         std::make_shared<PlexaRunnerEngine::LevelListData>());
     EXPECT_EQ(game->GetNextLevelIdToPlay(), "");
+}
+
+TEST(VortaGameManagerSettings, TheSoundSwitchesReachTheScenesSoundManager) {
+    platform::testing::TestWorld world;
+    VortaGameManager* game = VortaGameManager::Instance();
+    game->Init(true);
+    // Without a sound manager nothing is switched.
+    game->ApplySetting();
+    platform::GameObject* holder = world.Create("Sound");
+    auto* sounds = holder->AddComponent<VortaSoundManager>();
+    sounds->MusicSource = holder->AddComponent<platform::AudioSource>();
+    sounds->FXSource = holder->AddComponent<platform::AudioSource>();
+    auto music = std::make_shared<SoundEffect>(
+        platform::Resources::Load<platform::AudioClip>("Levels/Music/Forest_02"));
+    music->loop = true;
+    sounds->RegisterSound(music, true);
+    sounds->PlayMusic(music->id, false, 0.f, 0.f);
+    platform::AudioSource* playing = sounds->Item(music->id)->audioSourceBuffer.front().Get();
+    ASSERT_TRUE(playing->isPlaying());
+
+    struct Case {
+        bool music;
+        bool sound;
+    };
+    for (const Case& c :
+         {Case{false, true}, Case{true, false}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.music) + " " + std::to_string(c.sound));
+        game->Settings()->MusicEnabled = c.music;
+        game->Settings()->SoundEnabled = c.sound;
+        game->ApplySetting();
+        EXPECT_EQ(playing->isPlaying(), c.music);
+        EXPECT_FLOAT_EQ(sounds->MusicSource->volume(), c.music ? 1.f : 0.f);
+        EXPECT_FLOAT_EQ(sounds->FXSource->volume(), c.sound ? 1.f : 0.f);
+    }
+    // The music that was current came back.
+    EXPECT_EQ(sounds->currentMusicId, music->id);
+    world.DeactivateAll();
 }
 
 }  // namespace

@@ -20,13 +20,17 @@
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/flow/VortaMenuGameMode.h"
 #include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/track/AlphaCameraFollowTest.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "game/ui/hud/UI_ContinueGameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
 
@@ -204,6 +208,75 @@ TEST_F(VortaGameplayGameModeTest, TheMenuActsOnlyWhileCurrentAndOpensItsHandOver
     PlexaRunnerEngine::GameMode::OnGameModeStarted.Unsubscribe(token);
     EXPECT_EQ(menuStarts, 0);
     EXPECT_EQ(CurrentKind(), kGameplay);
+}
+
+TEST_F(VortaGameplayGameModeTest, ADeathWithLivesLeftContinuesOnARespawnModuleForOneLife) {
+    StartRun("LVL_0003");
+    ASSERT_EQ(CurrentKind(), kGameplay);
+    const float lives = game->VortaPlayerManager()->Player()->Lives;
+    ASSERT_GT(lives, 0.f);
+    int continues = 0;
+    const int token = UI_ContinueGameController::OnContinueGame.Subscribe([&] { ++continues; });
+    Hero()->ChangeState(VortaPlayerStateEnum::Die);
+    world.StepSeconds(4.0);
+    ASSERT_EQ(Top(), static_cast<int>(VortaPopUpType::Continue));
+    EXPECT_TRUE(game->IsPaused);
+    auto* screen = platform::World::Current().FindObjectOfType<UI_ContinueGameController>();
+    ASSERT_TRUE(screen && screen->LivesText);
+    EXPECT_EQ(screen->LivesText->text(), "x " + std::to_string(int(lives)));
+
+    // The level's own points would win over the respawn module's when they lie ahead; this
+    // run goes on from the respawn module alone.
+    for (platform::GameObject* point : platform::World::Current().FindByTag("RespawnPoint", false))
+        point->SetTag("Untagged");
+
+    // A second tap and the give-up button while the continue is under way do nothing.
+    screen->ContinueLevel();
+    screen->ContinueLevel();
+    screen->Retry();
+    EXPECT_FLOAT_EQ(game->VortaPlayerManager()->Player()->Lives, lives - 1.f);
+    EXPECT_EQ(screen->LivesText->text(), "x " + std::to_string(int(lives) - 1));
+    world.StepSeconds(0.9);
+    EXPECT_TRUE(game->IsPaused);
+    EXPECT_EQ(continues, 0);
+
+    world.StepSeconds(0.2);
+    UI_ContinueGameController::OnContinueGame.Unsubscribe(token);
+    EXPECT_FALSE(game->IsPaused);
+    EXPECT_EQ(continues, 1);
+    EXPECT_EQ(Top(), -1);
+    // Half a second later the hero stands on the point of the respawn module built under the
+    // run's first module.
+    std::vector<platform::Vector3> respawns;
+    const int respawnToken = VortaPlayerController::OnPlayerRespawned.Subscribe(
+        [&] { respawns.push_back(Hero()->transform()->position()); });
+    world.StepSeconds(0.6);
+    VortaPlayerController::OnPlayerRespawned.Unsubscribe(respawnToken);
+    ASSERT_EQ(respawns.size(), 1u);
+    platform::GameObject* point = platform::GameObject::FindWithTag("RespawnPoint");
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->transform()->position(), respawns.front());
+    const std::string module = point->transform()->parent()->gameObject()->name();
+    EXPECT_EQ(module.rfind("Generated Respawn Module M_Forest_Respawn_", 0), 0u) << module;
+    ASSERT_TRUE(Hero()->CurrentState());
+    EXPECT_EQ(Hero()->CurrentState()->Id, VortaPlayerStateEnum::Run);
+    const float z = Hero()->transform()->position().z;
+    world.StepSeconds(1.0);
+    EXPECT_GT(Hero()->transform()->position().z, z + 5.f);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), kGameplayScene);
+    EXPECT_EQ(game->GetCurrentLevelId(), "LVL_0003");
+
+    // The next death offers the continue again; giving up replaces it with the level failed.
+    Hero()->ChangeState(VortaPlayerStateEnum::Die);
+    world.StepSeconds(4.0);
+    ASSERT_EQ(Top(), static_cast<int>(VortaPopUpType::Continue));
+    screen = platform::World::Current().FindObjectOfType<UI_ContinueGameController>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->ContinuePulse);
+    screen->Retry();
+    world.StepFrames(1);
+    EXPECT_EQ(Top(), static_cast<int>(VortaPopUpType::LevelFailed));
+    EXPECT_FLOAT_EQ(game->VortaPlayerManager()->Player()->Lives, lives - 1.f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/flow/VortaGameplayGameMode.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "game/enemies/VortaBossEnemyController.h"
+#include "game/track/HudRecorder.h"
 #include "game/track/SpecialActionsFinishLevel001.h"
 #include "game/track/SpecialActionsFinishLevel002.h"
 #include "game/track/SpecialActionsFinishLevel030.h"
@@ -19,7 +20,6 @@
 #include "game/track/SpecialActionsInitLevel075.h"
 #include "game/track/SpecialActionsInitLevel105.h"
 #include "game/track/SpecialActionsManager.h"
-#include "game/ui/hud/UIHUDGameplay.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
@@ -37,21 +37,10 @@ class BossRecorder : public VortaBossEnemyController {
     int inits = 0;
 };
 
-class HudRecorder : public UIHUDGameplay {
-    PLATFORM_TYPE(HudRecorder, UIHUDGameplay)
-
-  public:
-    void HideShiftcore(bool hide, bool showAlienContainer, bool backToKade) override {
-        calls.push_back({hide, showAlienContainer, backToKade});
-    }
-    std::vector<std::vector<bool>> calls;
-};
-
 }  // namespace
 }  // namespace Vorta::testing
 
 PLATFORM_REGISTER(Vorta::testing::BossRecorder, "Tests.BossRecorder") {}
-PLATFORM_REGISTER(Vorta::testing::HudRecorder, "Tests.HudRecorder") {}
 
 namespace Vorta::testing {
 namespace {

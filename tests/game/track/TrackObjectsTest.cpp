@@ -13,26 +13,31 @@
 #include "PlexaRunnerEngine/track/HoleTriggerModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/ModuleObjectType.h"
+#include "game/aliens/TransformationManager.h"
 #include "game/aliens/VortaGameCharacter.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaDiePlayerState.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/services/VortaSoundManager.h"
 #include "game/track/AlternativePathActivatorTrigger.h"
+#include "game/track/BackToKadeTriggerModuleObject.h"
 #include "game/track/BlockInputTriggerModuleObject.h"
 #include "game/track/ChangeCameraPositionTriggerModuleObject.h"
 #include "game/track/ChangeLevelMusicTriggerModuleObject.h"
 #include "game/track/GameChest.h"
 #include "game/track/GateModuleObject.h"
+#include "game/track/HudRecorder.h"
 #include "game/track/LaunchParticleTriggerModuleObject.h"
 #include "game/track/LevelFinishedTriggerModuleObject.h"
 #include "game/track/MechlinPreviousGateTrigger.h"
+#include "game/track/MovePlayerToPositionTriggerModuleObject.h"
 #include "game/track/StartToRunTriggerModuleObject.h"
 #include "game/track/VortaCoin.h"
 #include "game/track/VortaDestructibleBoxController.h"
 #include "game/track/VortaFallingRockControllerModuleObject.h"
 #include "game/track/VortaFollowTarget.h"
 #include "game/ui/base/VortaPopUpManager.h"
+#include "game/ui/hud/UI_ContinueGameController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
@@ -44,6 +49,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Image.h"
 
 namespace Vorta::testing {
 namespace {
@@ -121,6 +127,16 @@ class TrackObjects : public ::testing::Test {
         return receiver;
     }
 
+    // The run's HUD, its fade panel off.
+    HudRecorder* Hud() {
+        auto* hud = track.world.Create("HUD")->AddComponent<HudRecorder>();
+        hud->PanelFade =
+            track.world.Create("Fade", hud->gameObject())->AddComponent<platform::Image>();
+        hud->PanelFade->SetEnabled(false);
+        gameplay->UIHUDGameplay = hud;
+        return hud;
+    }
+
     HeroTrack track;
     PlexaRunnerEngine::ScoreManager* score = nullptr;
     Vorta::VortaGameplayGameMode* gameplay = nullptr;
@@ -195,6 +211,18 @@ TEST_F(TrackObjects, ABoxPaysItsTenCoinsOnceHoweverOftenItIsHit) {
         EXPECT_TRUE(coin->CoinMagnetAffected);
         EXPECT_EQ(coin->Targetposition.Get(), track.hero->transform());
     }
+}
+
+TEST_F(TrackObjects, ABoxSwitchedOffByTheHerosDeathIsSolidAgainAfterAContinue) {
+    auto* box = track.AddEnemy<VortaDestructibleBoxController>("Box", {7.5f, 0.f, 60.f});
+    auto* collider = box->GetComponent<platform::BoxCollider>();
+    collider->SetEnabled(false);
+    // A box already broken and removed is gone from the continue too.
+    auto* broken = track.AddEnemy<VortaDestructibleBoxController>("Broken", {7.5f, 0.f, 70.f});
+    broken->GetHurt(1, true);
+    track.world.StepSeconds(0.3);
+    UI_ContinueGameController::OnContinueGame.Raise();
+    EXPECT_TRUE(collider->enabled());
 }
 
 TEST_F(TrackObjects, TheHeroDiesInAHole) {
@@ -315,6 +343,43 @@ TEST_F(TrackObjects, AHeldCameraFollowsAlongTheTrackButNotUpAndNeverAboveItsCeil
     // Each frame the follow step eases towards 43 and the ceiling back towards 20: the camera
     // settles near 29.9 where a plain follow would reach 43.
     EXPECT_NEAR(cameraObject->transform()->position().y, 29.9f, 0.5f);
+}
+
+TEST_F(TrackObjects, TheUndergroundTriggerBringsTheHeroOutAtItsEndBehindAShortFade) {
+    HudRecorder* hud = Hud();
+    const platform::Vector3 exit{7.5f, HeroTrack::kStandingY, 150.f};
+    platform::GameObject* point = track.world.Create("Exit");
+    point->SetTag("EndUnderground");
+    point->transform()->SetPosition(exit);
+    Place<MovePlayerToPositionTriggerModuleObject>(0.f, CollisionReceiverType::Trigger)
+        ->LaunchTrigger();
+    track.world.StepSeconds(0.95);
+    EXPECT_LT(track.HeroPosition().z, 100.f);
+    EXPECT_FALSE(hud->PanelFade->enabled());
+    track.world.StepSeconds(0.1);
+    EXPECT_NEAR(track.HeroPosition().x, exit.x, 1e-4f);
+    EXPECT_NEAR(track.HeroPosition().z, exit.z, 1.f);
+    EXPECT_EQ(track.CurrentId(), S::Run);
+    EXPECT_TRUE(hud->PanelFade->enabled());
+    track.world.StepSeconds(0.4);
+    EXPECT_FALSE(hud->PanelFade->enabled());
+}
+
+TEST_F(TrackObjects, TheBackToHumanTriggerCutsTheAlienFormShortAndMayShowTheDevice) {
+    HudRecorder* hud = Hud();
+    TransformationManager* device = track.hero->TransformationManager.Get();
+    ASSERT_TRUE(device);
+    for (bool show : {false, true}) {
+        SCOPED_TRACE(show);
+        hud->calls.clear();
+        device->CurrentTransformationTime = 5.f;
+        auto* trigger = Place<BackToKadeTriggerModuleObject>(0.f, CollisionReceiverType::Trigger);
+        trigger->showShiftcore = show;
+        trigger->LaunchTrigger();
+        EXPECT_FLOAT_EQ(device->CurrentTransformationTime, 0.1f);
+        const std::vector<std::vector<bool>> shown{{false, false, false}};
+        EXPECT_EQ(hud->calls, show ? shown : decltype(shown){});
+    }
 }
 
 TEST_F(TrackObjects, AParticleTriggerGoesAfterItsTimeOnlyWhenItDestroysItself) {
