@@ -279,5 +279,26 @@ TEST_F(VortaGameplayGameModeTest, ADeathWithLivesLeftContinuesOnARespawnModuleFo
     EXPECT_FLOAT_EQ(game->VortaPlayerManager()->Player()->Lives, lives - 1.f);
 }
 
+TEST_F(VortaGameplayGameModeTest, AContinueOnTheLevelsOwnPointRunsOn) {
+    // Points on the level's modules lie ahead of a dead hero and win; each must stand him on
+    // the floor, not half inside it.
+    StartRun("LVL_0003");
+    ASSERT_EQ(CurrentKind(), kGameplay);
+    world.StepSeconds(2.0);
+    Hero()->ChangeState(VortaPlayerStateEnum::Die);
+    world.StepSeconds(4.0);
+    ASSERT_EQ(Top(), static_cast<int>(VortaPopUpType::Continue));
+    auto* screen = platform::World::Current().FindObjectOfType<UI_ContinueGameController>();
+    ASSERT_TRUE(screen);
+    screen->ContinueLevel();
+    world.StepSeconds(1.8);
+    ASSERT_FALSE(game->IsPaused);
+    ASSERT_TRUE(Hero()->CurrentState());
+    EXPECT_EQ(Hero()->CurrentState()->Id, VortaPlayerStateEnum::Run);
+    const float z = Hero()->transform()->position().z;
+    world.StepSeconds(1.0);
+    EXPECT_GT(Hero()->transform()->position().z, z + 5.f);
+}
+
 }  // namespace
 }  // namespace Vorta
