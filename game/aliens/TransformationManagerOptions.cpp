@@ -7,12 +7,12 @@ namespace Vorta {
 void TransformationManagerOptions::SetOptions(TransformationContainerOptions options) {
     // Left, centre, right for each value from ShowAll to ShowFistAndLast.
     static constexpr std::array<std::array<bool, 3>, 7> kShown{{{true, true, true},
-                                                                 {true, false, false},
-                                                                 {false, true, false},
-                                                                 {false, false, true},
-                                                                 {true, true, false},
-                                                                 {false, true, true},
-                                                                 {true, false, true}}};
+                                                                {true, false, false},
+                                                                {false, true, false},
+                                                                {false, false, true},
+                                                                {true, true, false},
+                                                                {false, true, true},
+                                                                {true, false, true}}};
     const auto index = static_cast<unsigned>(options);
     const std::array<bool, 3> shown =
         index < kShown.size() ? kShown[index] : std::array<bool, 3>{false, false, false};

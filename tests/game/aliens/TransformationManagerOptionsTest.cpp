@@ -12,10 +12,10 @@ TEST(TransformationManagerOptions, EachValueShowsItsSlotsAndAnyOtherNone) {
         int value;
         std::array<bool, 3> shown;
     };
-    const Case cases[] = {{0, {true, true, true}},   {1, {true, false, false}},
-                          {2, {false, true, false}}, {3, {false, false, true}},
-                          {4, {true, true, false}},  {5, {false, true, true}},
-                          {6, {true, false, true}},  {7, {false, false, false}},
+    const Case cases[] = {{0, {true, true, true}},     {1, {true, false, false}},
+                          {2, {false, true, false}},   {3, {false, false, true}},
+                          {4, {true, true, false}},    {5, {false, true, true}},
+                          {6, {true, false, true}},    {7, {false, false, false}},
                           {40, {false, false, false}}, {-1, {false, false, false}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -144,7 +144,8 @@ TEST_F(VortaGameplayGameModeTest, ARunStartsWithTheDeviceOnAndLevelTwoAsItsAlien
     TransformationManager* device = hero->TransformationManager.Get();
     EXPECT_TRUE(device->IsEnable);
     EXPECT_TRUE(device->IsTransfromed);
-    EXPECT_EQ(device->CharactersTeam, (std::vector<std::string>{"Aquaryx", "Quadrox", "Crystallor"}));
+    EXPECT_EQ(device->CharactersTeam,
+              (std::vector<std::string>{"Aquaryx", "Quadrox", "Crystallor"}));
     ASSERT_TRUE(hero->CurrentCharacter);
     EXPECT_EQ(hero->CurrentCharacter->Id, "Aquaryx");
 

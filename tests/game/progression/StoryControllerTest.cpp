@@ -90,8 +90,7 @@ TEST_F(StoryControllerTest, NextPageFinishesThePageOnShowThenTheLastOneFinishesT
 
     events.clear();
     controller->GoToNextPage();
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"page finished", "page hidden", "story finished"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"page finished", "page hidden", "story finished"}));
     EXPECT_FALSE(story->CurrentPage);
 }
 
