@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "PlexaRunnerEngine/data/DataController.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "game/flow/VortaConfigManager.h"
 #include "game/flow/VortaDataControllerType.h"
 #include "game/progression/ArchievementsDataController.h"
 #include "game/progression/ArchievementsManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
 
@@ -125,6 +128,24 @@ TEST_F(ArchievementsManagerTest, TheCatalogueTextsShapeDecidesWhatIsLoaded) {
         R"({"achievements":{"achievements":[{"id":"A","tier":"1"},{"id":"A","tier":"2"}]}})");
     manager->Init(true);
     EXPECT_EQ(manager->GetArchievement("A")->Tier, 2);
+}
+
+// The menu and the runs take the scene's data manager, so the gameplay scene must carry the
+// catalogue's controller.
+TEST(ArchievementsInTheGameplayScene, TheScenesDataManagerServesThePackagedCatalogue) {
+    platform::testing::TestWorld world;
+    platform::SceneManager::LoadScene(3);
+    world.StepFrames(1);
+    auto* data = platform::World::Current().FindObjectOfType<PlexaRunnerEngine::DataManager>();
+    ASSERT_TRUE(data);
+    data->Init(false);
+    PlexaRunnerEngine::DataController* controller =
+        data->GetDataController(VortaDataControllerType::Archievements);
+    ASSERT_TRUE(controller && controller->Data());
+    auto catalogue = ArchievementsListData().Deserialize(*controller->Data());
+    ASSERT_TRUE(catalogue);
+    EXPECT_TRUE(catalogue->Archievements.Find("Jumper"));
+    world.DeactivateAll();
 }
 
 }  // namespace
