@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "PlexaRunnerEngine/core/Singleton.h"
+#include "PlexaRunnerEngine/data/StoreItemData.h"
 #include "platform/text/DateTime.h"
 
 namespace Vorta {
@@ -30,6 +32,15 @@ class DailyChallengeManager : public PlexaRunnerEngine::Singleton<DailyChallenge
     bool IsDailyChallengeEnable = false;
     bool canClaimReward = false;
     platform::DateTime NextChallenge;
+    // The last store item bought successfully since Init or Reset: the prize just claimed.
+    std::shared_ptr<PlexaRunnerEngine::StoreItemData> RewardedItem;
+
+    // A world torn down without messages still leaves no listener behind.
+    ~DailyChallengeManager() override { UnBindEvents(); }
+    void OnEnable() override { BindEvents(); }
+    void OnDisable() override { UnBindEvents(); }
+    virtual void BindEvents();
+    virtual void UnBindEvents();
 
     // Follows the configuration's switch when it is loaded; reads the saved challenge once (or
     // when forced) and resets one left too long.
@@ -40,6 +51,7 @@ class DailyChallengeManager : public PlexaRunnerEngine::Singleton<DailyChallenge
     virtual platform::DateTime LoadNextChallenge();
     virtual void LoadTotalItems();
     virtual void Reset();
+    virtual void HandleOnFinishedBuy(std::string storeItemId, bool success);
 
   private:
     static std::vector<std::string> LoadList(const char* key);
