@@ -113,6 +113,7 @@ TEST(GameplayScene, TheTrackManagersStandInItWithoutDebugButtons) {
     for (const auto& element : platform::Gui::Recorded())
         EXPECT_NE(element.kind, platform::Gui::Element::Kind::Button) << element.text;
     EXPECT_GT(checker->GetCurrentFPS(), 0.f) << "the counter samples in the GUI pass";
+    world.DeactivateAll();
 }
 
 }  // namespace
