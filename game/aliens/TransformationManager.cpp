@@ -45,6 +45,7 @@ platform::Event<> TransformationManager::OnTransformationMidTime;
 platform::Event<> TransformationManager::OnShiftcoreCharged;
 platform::Event<> TransformationManager::OnShiftcoreMidCharged;
 platform::Event<> TransformationManager::OnShiftcoreHighCharged;
+platform::Event<const TransformationManagerOptions&, bool> TransformationManager::OnOptionsChanged;
 bool TransformationManager::IsPaused = false;
 
 void TransformationManager::Init(bool startCharge) {
@@ -58,6 +59,7 @@ void TransformationManager::Init(bool startCharge) {
     IsEnable = startCharge;
     auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
     if (players) CharactersTeam = players->GetTeam().value_or(std::vector<std::string>{});
+    Options = CreateDefaultOptions();
 }
 
 void TransformationManager::LoadDeviceLevel() {
@@ -260,6 +262,21 @@ void TransformationManager::SetRechargeTime(float time) {
 
 void TransformationManager::RechargeFullShiftcore() {
     CurrentRechargeTime = RechargeTime;
+}
+
+void TransformationManager::SetOptions(int options, bool, bool fromTutorial) {
+    if (!Options) Options = CreateDefaultOptions();
+    Options->SetOptions(static_cast<TransformationContainerOptions>(options));
+    RaiseOnOptionsChanged(*Options, fromTutorial);
+}
+
+std::shared_ptr<TransformationManagerOptions> TransformationManager::CreateDefaultOptions() {
+    return std::make_shared<TransformationManagerOptions>();
+}
+
+void TransformationManager::RaiseOnOptionsChanged(const TransformationManagerOptions& options,
+                                                  bool fromTutorial) {
+    OnOptionsChanged.Raise(options, fromTutorial);
 }
 
 template <class Flag>

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/aliens/TransformationManagerOptions.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -39,6 +41,8 @@ class TransformationManager : public platform::Behaviour {
     static platform::Event<> OnShiftcoreCharged;
     static platform::Event<> OnShiftcoreMidCharged;
     static platform::Event<> OnShiftcoreHighCharged;
+    // The slots the HUD now shows, and whether a tutorial chose them.
+    static platform::Event<const TransformationManagerOptions&, bool> OnOptionsChanged;
 
     // Timers frozen for every device (the game's pause).
     static bool IsPaused;
@@ -79,6 +83,8 @@ class TransformationManager : public platform::Behaviour {
     std::vector<std::string> AliensNotAllowed;
     // Keyed by the id each model was loaded with.
     std::map<std::string, platform::Ref<PlexaRunnerEngine::GameCharacter>> LoadedCharacters;
+    // The team slots the HUD shows; every slot again at each Init.
+    std::shared_ptr<TransformationManagerOptions> Options;
 
     // Reads the device level's timings and the team, resets the timers; the device runs only
     // with `startCharge`.
@@ -101,6 +107,11 @@ class TransformationManager : public platform::Behaviour {
     virtual void SetCurrentTransformationTime(float time);
     virtual void SetRechargeTime(float time);
     virtual void RechargeFullShiftcore();
+    // `options` is a TransformationContainerOptions value; `autoApply` changes nothing.
+    virtual void SetOptions(int options, bool autoApply, bool fromTutorial);
+    virtual std::shared_ptr<TransformationManagerOptions> CreateDefaultOptions();
+    virtual void RaiseOnOptionsChanged(const TransformationManagerOptions& options,
+                                       bool fromTutorial);
 
     bool IsValidStateToTransform() const;
     bool IsValidStateToBackToKade() const;

@@ -1,13 +1,16 @@
 #include "game/flow/TapToRunController.h"
 
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "PlexaRunnerEngine/core/GameMode.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
+#include "game/aliens/TransformationManager.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaGameModeType.h"
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/track/AlphaCameraFollowTest.h"
 #include "game/track/SpecialActions.h"
@@ -62,10 +65,15 @@ void TapToRunController::HandleOnLevelInitFinished(std::shared_ptr<PlexaRunnerEn
     StartRunning();
 }
 
-// The hero's return to his human form waits for the characters' transformation manager.
+// Every run starts in the human form, with the device charging from empty.
 void TapToRunController::StartRunning() {
-    if (auto* hero = PlayerController.Get()) {
+    auto* hero = dynamic_cast<VortaPlayerController*>(PlayerController.Get());
+    if (TransformationManager* device = hero ? hero->TransformationManager.Get() : nullptr) {
         StartRoutine(CameraFollowCoroutine());
+        device->Init(true);
+        hero->ShowInvulnerableEffect = false;
+        hero->BackToMainCharacter(hero->CurrentCharacter.Get());
+        hero->ShowInvulnerableEffect = true;
         hero->ChangeState(VortaPlayerStateEnum::Run);
         auto* run = VortaGameManager::Instance()->CurrentGameplayGameMode();
         SpecialActions* action =

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "game/flow/VortaConfigManager.h"
+#include "game/flow/VortaStoreManager.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Clock.h"
@@ -35,6 +36,15 @@ void DailyChallengeManager::Init(bool forceInit) {
     LoadLocalData();
     NextChallenge = LoadNextChallenge();
     CheckDailyChallengeAvailable2();
+    RewardedItem = nullptr;
+}
+
+void DailyChallengeManager::BindEvents() {
+    VortaStoreManager::OnFinishedBuy.Subscribe(this, &DailyChallengeManager::HandleOnFinishedBuy);
+}
+
+void DailyChallengeManager::UnBindEvents() {
+    VortaStoreManager::OnFinishedBuy.Unsubscribe(this, &DailyChallengeManager::HandleOnFinishedBuy);
 }
 
 void DailyChallengeManager::LoadLocalData() {
@@ -63,6 +73,7 @@ void DailyChallengeManager::LoadTotalItems() {
 }
 
 void DailyChallengeManager::Reset() {
+    RewardedItem = nullptr;
     CurrentDay = 0;
     Prefs::SetInt(CURRENT_DAY_PREF, 0);
     Prefs::SetString(NEXT_CHALLENGE_PREF, "");
@@ -71,6 +82,11 @@ void DailyChallengeManager::Reset() {
     Prefs::DeleteKey(ITEMS_PREF);
     CollectedPrizes.clear();
     Prefs::DeleteKey(PRIZES_PREF);
+}
+
+void DailyChallengeManager::HandleOnFinishedBuy(std::string storeItemId, bool success) {
+    if (!success || storeItemId.empty()) return;
+    RewardedItem = VortaStoreManager::Instance()->GetItem(storeItemId);
 }
 
 std::vector<std::string> DailyChallengeManager::LoadList(const char* key) {

@@ -34,6 +34,15 @@ class DailyChallengeManager : public PlexaRunnerEngine::Singleton<DailyChallenge
     platform::DateTime NextChallenge;
     // What the last daily prize chest gave, for the reward screen.
     std::shared_ptr<PlexaRunnerEngine::StoreItemData> RewardedChestItem;
+    // The last store item bought successfully since Init or Reset: the prize just claimed.
+    std::shared_ptr<PlexaRunnerEngine::StoreItemData> RewardedItem;
+
+    // A world torn down without messages still leaves no listener behind.
+    ~DailyChallengeManager() override { UnBindEvents(); }
+    void OnEnable() override { BindEvents(); }
+    void OnDisable() override { UnBindEvents(); }
+    virtual void BindEvents();
+    virtual void UnBindEvents();
 
     // Follows the configuration's switch when it is loaded; reads the saved challenge once (or
     // when forced) and resets one left too long.
@@ -44,6 +53,7 @@ class DailyChallengeManager : public PlexaRunnerEngine::Singleton<DailyChallenge
     virtual platform::DateTime LoadNextChallenge();
     virtual void LoadTotalItems();
     virtual void Reset();
+    virtual void HandleOnFinishedBuy(std::string storeItemId, bool success);
 
   private:
     static std::vector<std::string> LoadList(const char* key);

@@ -18,7 +18,9 @@ namespace Vorta {
 using PlexaRunnerEngine::Debug;
 
 platform::Event<Story*> Story::OnStoryShowed;
+platform::Event<Story*> Story::OnStorySkipped;
 platform::Event<Story*> Story::OnStoryFinished;
+platform::Event<Story*> Story::OnStoryHidden;
 
 void Story::Init(bool forceInit) {
     if (IsInitialized && !forceInit) return;
@@ -67,9 +69,47 @@ StoryPage* Story::ShowPage() {
     return page;
 }
 
+void Story::GoToNextPage() {
+    if (StoryPage* page = CurrentPage.Get()) {
+        page->Finish();
+        page->Hide();
+        ++CurrentPageId;
+    }
+    CurrentPage = ShowPage();
+    if (CurrentPage) return;
+    Debug::Log("[Story] There is no more pages. Finishing story.");
+    Finish();
+}
+
+void Story::SkipPage() {
+    if (StoryPage* page = CurrentPage.Get())
+        page->Skip();
+    else
+        Debug::LogWarning("[Story] There is no current page to skip.");
+}
+
+void Story::SkipCurrentCell() {
+    if (StoryPage* page = CurrentPage.Get())
+        page->SkipCell();
+    else
+        Debug::LogWarning("[Story] There is no current page.");
+}
+
+void Story::Skip() {
+    SkipPage();
+    OnStorySkipped.Raise(this);
+    Finish();
+}
+
 void Story::Finish() {
     PageCache.clear();
     OnStoryFinished.Raise(this);
+}
+
+void Story::Hide() {
+    IsActive = false;
+    gameObject()->SetActive(false);
+    OnStoryHidden.Raise(this);
 }
 
 }  // namespace Vorta

@@ -18,7 +18,9 @@ class Story : public platform::Behaviour {
     PLATFORM_TYPE(Story, platform::Behaviour)
 
     static platform::Event<Story*> OnStoryShowed;
+    static platform::Event<Story*> OnStorySkipped;
     static platform::Event<Story*> OnStoryFinished;
+    static platform::Event<Story*> OnStoryHidden;
 
     std::string Id;
     bool IsInitialized = false;
@@ -37,7 +39,14 @@ class Story : public platform::Behaviour {
     virtual void Show();
     // None when the story has no page at the current index.
     virtual StoryPage* ShowPage();
+    // The page on show finishes and the next one appears; after the last the story finishes.
+    virtual void GoToNextPage();
+    virtual void SkipPage();
+    virtual void SkipCurrentCell();
+    // The page on show is skipped, then the story finishes.
+    virtual void Skip();
     virtual void Finish();
+    virtual void Hide();
 };
 
 }  // namespace Vorta

@@ -12,6 +12,7 @@ PLATFORM_REGISTER(Vorta::StoryCell, "Vorta.StoryCell") {
     type.Field("Animator", &StoryCell::Animator);
     type.Field("TriggerShow", &StoryCell::TriggerShow);
     type.Field("TriggerFinish", &StoryCell::TriggerFinish);
+    type.Field("TriggerHide", &StoryCell::TriggerHide);
     type.Method("FinishWithoutAnimation", &StoryCell::FinishWithoutAnimation);
 }
 
@@ -20,7 +21,9 @@ namespace Vorta {
 using PlexaRunnerEngine::Debug;
 
 platform::Event<StoryCell*> StoryCell::OnCellShowed;
+platform::Event<StoryCell*> StoryCell::OnCellSkipped;
 platform::Event<StoryCell*> StoryCell::OnCellFinished;
+platform::Event<StoryCell*> StoryCell::OnCellHidden;
 
 void StoryCell::Init(bool forceLoad) {
     if (IsInitialized() && !forceLoad) return;
@@ -31,11 +34,13 @@ void StoryCell::Init(bool forceLoad) {
     if (Animator) {
         if (TriggerShow.empty()) TriggerShow = DEFAULT_TRIGGER_SHOW;
         if (TriggerFinish.empty()) TriggerFinish = DEFAULT_TRIGGER_FINISH;
+        if (TriggerHide.empty()) TriggerHide = DEFAULT_TRIGGER_HIDE;
     }
     UIBaseController::Init(forceLoad);
 }
 
 void StoryCell::Show() {
+    IsActive = true;
     gameObject()->SetActive(true);
     if (auto* animator = Animator.Get(); animator && !TriggerShow.empty()) {
         animator->SetEnabled(true);
@@ -53,6 +58,21 @@ void StoryCell::Finish(bool notifyFinish) {
     if (auto* animator = Animator.Get(); animator && !TriggerFinish.empty())
         animator->SetTrigger(TriggerFinish);
     if (notifyFinish) OnCellFinished.Raise(this);
+}
+
+void StoryCell::Hide() {
+    if (auto* animator = Animator.Get(); animator && !TriggerHide.empty()) {
+        animator->SetTrigger(TriggerHide);
+    } else {
+        Debug::LogWarning("[StoryCell] Invalid animator or Trigger Hide name: " + TriggerHide);
+        gameObject()->SetActive(false);
+    }
+    OnCellHidden.Raise(this);
+}
+
+void StoryCell::Skip(bool notifySkip) {
+    if (notifySkip) OnCellSkipped.Raise(this);
+    Finish(false);
 }
 
 std::string StoryCell::GetCellPath(const std::string& name) {

@@ -17,16 +17,21 @@ class StoryCell : public UIBaseController {
     PLATFORM_TYPE(StoryCell, UIBaseController)
 
     static platform::Event<StoryCell*> OnCellShowed;
+    static platform::Event<StoryCell*> OnCellSkipped;
     static platform::Event<StoryCell*> OnCellFinished;
+    static platform::Event<StoryCell*> OnCellHidden;
 
     static constexpr const char* DEFAULT_CELL_PATH = "Story/Cells/";
     static constexpr const char* DEFAULT_TRIGGER_SHOW = "show";
     static constexpr const char* DEFAULT_TRIGGER_FINISH = "finish";
+    static constexpr const char* DEFAULT_TRIGGER_HIDE = "hide";
 
     platform::Ref<platform::Animator> Animator;
     std::string TriggerShow = DEFAULT_TRIGGER_SHOW;
     std::string TriggerFinish = DEFAULT_TRIGGER_FINISH;
+    std::string TriggerHide = DEFAULT_TRIGGER_HIDE;
     platform::Ref<Vorta::StoryController> StoryController;
+    bool IsActive = false;
     bool IsFinished = false;
     std::string Id;
 
@@ -37,6 +42,10 @@ class StoryCell : public UIBaseController {
     // Once only.
     virtual void Finish(bool notifyFinish);
     void FinishWithoutAnimation() { Finish(true); }
+    // Without an animator the cell is switched off instead.
+    virtual void Hide();
+    // Finishes without telling the page, which moves on by itself.
+    virtual void Skip(bool notifySkip);
 
     // None for an empty name.
     static std::string GetCellPath(const std::string& name);

@@ -8,7 +8,13 @@
 
 PLATFORM_REGISTER(Vorta::StoryController, "Vorta.StoryController") {
     type.Field("PageContainer", &Vorta::StoryController::PageContainer);
-    type.Field("StorySoundController", &Vorta::StoryController::StorySoundController);
+    using Vorta::StoryController;
+    type.Field("StorySoundController", &StoryController::StorySoundController);
+    type.Method("SkipCurrentStory", &StoryController::SkipCurrentStory);
+    type.Method("FinishCurrentStory", &StoryController::FinishCurrentStory);
+    type.Method("HideCurrentStory", &StoryController::HideCurrentStory);
+    type.Method("GoToNextPage", &StoryController::GoToNextPage);
+    type.Method("SkipCurrentCell", &StoryController::SkipCurrentCell);
 }
 
 namespace Vorta {
@@ -48,6 +54,44 @@ bool StoryController::ShowStory(Story* prefab) {
     story->Init(false);
     story->Show();
     return story->CurrentPage != nullptr;
+}
+
+void StoryController::SkipCurrentStory() {
+    Story* story = CurrentStory.Get();
+    if (!story || StorySkiped) {
+        Debug::LogWarning("[StoryController] There is no story to skip");
+        return;
+    }
+    StorySkiped = true;
+    story->Skip();
+}
+
+void StoryController::FinishCurrentStory() {
+    if (Story* story = CurrentStory.Get())
+        story->Finish();
+    else
+        Debug::LogWarning("[StoryController] There is no story to finish");
+}
+
+void StoryController::HideCurrentStory() {
+    if (Story* story = CurrentStory.Get())
+        story->Hide();
+    else
+        Debug::LogWarning("[StoryController] There is no story to hide");
+}
+
+void StoryController::GoToNextPage() {
+    if (Story* story = CurrentStory.Get())
+        story->GoToNextPage();
+    else
+        Debug::LogWarning("[StoryController] There is no story.");
+}
+
+void StoryController::SkipCurrentCell() {
+    if (Story* story = CurrentStory.Get())
+        story->SkipCurrentCell();
+    else
+        Debug::LogWarning("[StoryController] There is no story.");
 }
 
 }  // namespace Vorta

@@ -47,6 +47,13 @@ bool StoryManager::ShowStory(const std::string& storyId) {
     return false;
 }
 
+void StoryManager::SkipCurrentStory() {
+    if (auto* controller = StoryController.Get())
+        controller->SkipCurrentStory();
+    else
+        Debug::LogWarning("[StoryManager] There is no StoryController set.");
+}
+
 void StoryManager::OnDestroy() {
     platform::Resources::UnloadUnusedAssets();
 }

@@ -28,6 +28,7 @@ class StoryManager : public platform::Behaviour {
     virtual Story* GetStory(const std::string& storyId);
     // False, logged, when nothing could be shown.
     virtual bool ShowStory(const std::string& storyId);
+    virtual void SkipCurrentStory();
     // What the story scene loaded goes with it.
     void OnDestroy() override;
 };

@@ -16,7 +16,9 @@ namespace Vorta {
 using PlexaRunnerEngine::Debug;
 
 platform::Event<StoryPage*> StoryPage::OnPageShowed;
+platform::Event<StoryPage*> StoryPage::OnPageSkipped;
 platform::Event<StoryPage*> StoryPage::OnPageFinished;
+platform::Event<StoryPage*> StoryPage::OnPageHidden;
 
 void StoryPage::Init(bool forceLoad) {
     if (IsInitialized() && !forceLoad) return;
@@ -36,12 +38,19 @@ void StoryPage::UnBindEvents() {
 }
 
 void StoryPage::LoadCells() {
-    for (std::size_t index = 0; index < CellDataList.size(); ++index) {
-        if (StoryCell* cell = StoryCell::LoadCell(CellDataList[index].Path))
-            CellCache.emplace_back(cell);
-        else
-            Debug::LogWarning("[StoryPage] Unable to load cell: " + std::to_string(index));
+    for (int index = 0; index < static_cast<int>(CellDataList.size()); ++index)
+        if (StoryCell* cell = LoadCell(index)) CellCache.emplace_back(cell);
+}
+
+StoryCell* StoryPage::LoadCell(int index) {
+    if (index < 0 || index >= static_cast<int>(CellDataList.size())) {
+        Debug::LogWarning("[StoryPage] Trying to load a cell: Invalid cell list or cellIndex (" +
+                          std::to_string(index) + ")");
+        return nullptr;
     }
+    StoryCell* cell = StoryCell::LoadCell(CellDataList[static_cast<std::size_t>(index)].Path);
+    if (!cell) Debug::LogWarning("[StoryPage] Unable to load cell: " + std::to_string(index));
+    return cell;
 }
 
 void StoryPage::Show() {
@@ -73,10 +82,39 @@ void StoryPage::ShowNextCell() {
     CurrentCell = ShowCell(CurrentCellIndex);
 }
 
+void StoryPage::SkipCell() {
+    StoryCell* cell = CurrentCell.Get();
+    if (!cell || cell->IsFinished) {
+        Debug::LogWarning("[StoryPage] Trying to skip a finished cell");
+        return;
+    }
+    cell->Skip(true);
+    ShowNextCell();
+}
+
+void StoryPage::Skip() {
+    const int count = static_cast<int>(CellCache.size());
+    if (CurrentCellIndex >= 0 && CurrentCellIndex < count) {
+        if (StoryCell* cell = CurrentCell.Get(); cell && !cell->IsFinished) cell->Skip(true);
+        while (++CurrentCellIndex < count) {
+            CurrentCell = ShowCell(CurrentCellIndex);
+            if (StoryCell* shown = CurrentCell.Get()) shown->Skip(false);
+        }
+    }
+    OnPageSkipped.Raise(this);
+    Finish();
+}
+
+// A finished page is done with: a cell of it still animating must not finish it again.
 void StoryPage::Finish() {
+    UnBindEvents();
     CellCache.clear();
     CurrentCellIndex = 0;
     OnPageFinished.Raise(this);
+}
+
+void StoryPage::Hide() {
+    OnPageHidden.Raise(this);
 }
 
 void StoryPage::HandleOnCellFinished(StoryCell*) {

@@ -19,7 +19,9 @@ class StoryPage : public UIBaseController {
     PLATFORM_TYPE(StoryPage, UIBaseController)
 
     static platform::Event<StoryPage*> OnPageShowed;
+    static platform::Event<StoryPage*> OnPageSkipped;
     static platform::Event<StoryPage*> OnPageFinished;
+    static platform::Event<StoryPage*> OnPageHidden;
 
     static constexpr const char* DEFAULT_PAGES_PATH = "Story/Pages/";
 
@@ -35,11 +37,19 @@ class StoryPage : public UIBaseController {
     void UnBindEvents() override;
     // A cell whose template does not load is left out.
     virtual void LoadCells();
+    // The template of that entry of the cell list, or none.
+    virtual StoryCell* LoadCell(int index);
     virtual void Show();
     // Past the last cell the page finishes and none is shown.
     virtual StoryCell* ShowCell(int index);
     virtual void ShowNextCell();
+    // The cell on show ends at once and the next one appears.
+    virtual void SkipCell();
+    // Every cell that is left appears at once, in its finished pose, and the page finishes.
+    virtual void Skip();
+    // The page stops following its cells.
     virtual void Finish();
+    virtual void Hide();
     virtual void HandleOnCellFinished(StoryCell* cell);
 
     // None for an empty name.

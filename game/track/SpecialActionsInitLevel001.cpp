@@ -1,8 +1,7 @@
 #include "game/track/SpecialActionsInitLevel001.h"
 
-#include "PlexaRunnerEngine/core/PlayerManager.h"
-#include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::SpecialActionsInitLevel001, "Vorta.SpecialActionsInitLevel001") {
@@ -14,9 +13,11 @@ PLATFORM_REGISTER(Vorta::SpecialActionsInitLevel001, "Vorta.SpecialActionsInitLe
 namespace Vorta {
 
 void SpecialActionsInitLevel001::StartLevelAction() {
+    if (!Hud)
+        if (auto* mode = VortaGameManager::Instance()->CurrentGameplayGameMode())
+            Hud = dynamic_cast<UIHUDGameplay*>(mode->UIHUDGameplay.Get());
     if (Hud) Hud->HideShiftcore(true, true, false);
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
-    if (auto* hero = players ? players->PlayerController() : nullptr) hero->DisableListenEvent();
+    DisableHeroGestures();
 }
 
 }  // namespace Vorta

@@ -1,8 +1,6 @@
 #include "game/track/SpecialActionsInitLevel010.h"
 
-#include "PlexaRunnerEngine/core/PlayerManager.h"
-#include "PlexaRunnerEngine/hero/PlayerController.h"
-#include "game/flow/VortaGameManager.h"
+#include "game/aliens/TransformationManager.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::SpecialActionsInitLevel010, "Vorta.SpecialActionsInitLevel010") {}
@@ -10,8 +8,8 @@ PLATFORM_REGISTER(Vorta::SpecialActionsInitLevel010, "Vorta.SpecialActionsInitLe
 namespace Vorta {
 
 void SpecialActionsInitLevel010::StartLevelAction() {
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
-    if (auto* hero = players ? players->PlayerController() : nullptr) hero->DisableListenEvent();
+    DisableHeroGestures();
+    if (auto* device = TransformationManager()) device->SetRechargeTime(kRechargeTime);
 }
 
 }  // namespace Vorta

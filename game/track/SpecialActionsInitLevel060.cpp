@@ -1,9 +1,7 @@
 #include "game/track/SpecialActionsInitLevel060.h"
 
-#include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "game/enemies/VortaBossEnemyController.h"
-#include "game/flow/VortaGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
@@ -21,8 +19,7 @@ void SpecialActionsInitLevel060::StartLevelAction() {
     auto* boss = platform::Resources::Load<VortaBossEnemyController>(BossPath);
     if (!boss) return;
     platform::GameObject* instance = platform::Object::Instantiate(boss->gameObject());
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
-    PlexaRunnerEngine::PlayerController* hero = players ? players->PlayerController() : nullptr;
+    PlexaRunnerEngine::PlayerController* hero = Hero();
     if (!hero) return;
     instance->transform()->SetPosition(hero->transform()->position() - bossOffset_ +
                                        platform::Vector3{0.f, 0.f, 1.f} * IntantiateDistance);

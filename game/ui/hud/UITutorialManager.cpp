@@ -1,6 +1,7 @@
 #include "game/ui/hud/UITutorialManager.h"
 
 #include "PlexaRunnerEngine/core/Debug.h"
+#include "game/flow/VortaGameManager.h"
 #include "game/ui/hud/UITutorial.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
@@ -12,6 +13,12 @@ PLATFORM_REGISTER(Vorta::UITutorialManager, "Vorta.UITutorialManager") {
 namespace Vorta {
 
 using PlexaRunnerEngine::Debug;
+
+namespace {
+
+constexpr int kNeverShown = -1;
+
+}  // namespace
 
 void UITutorialManager::Init(bool forceInit) {
     if (!forceInit) return;
@@ -36,7 +43,7 @@ const UITutorialData* UITutorialManager::GetTutorialById(const std::string& id) 
 
 UITutorial* UITutorialManager::InstantiateTutorial(const std::string& id) {
     const UITutorialData* row = GetTutorialById(id);
-    if (!row) {
+    if (!row || !CheckTutorial(*row)) {
         Debug::LogWarning("[UITutorialManager] This UITutorial is not valid. " + id);
         return nullptr;
     }
@@ -53,6 +60,13 @@ UITutorial* UITutorialManager::InstantiateTutorial(const std::string& id) {
     UITutorial* tutorial = platform::Object::Instantiate(original);
     ActualTutorial = tutorial;
     return tutorial;
+}
+
+bool UITutorialManager::CheckTutorial(const UITutorialData& tutorial) {
+    if (tutorial.MinLevelToShow == kNeverShown || tutorial.MaxLevelToShow == kNeverShown)
+        return false;
+    const int level = VortaGameManager::Instance()->GetLastUnlockedLevel();
+    return tutorial.MinLevelToShow < level && level < tutorial.MaxLevelToShow;
 }
 
 }  // namespace Vorta

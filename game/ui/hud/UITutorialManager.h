@@ -29,8 +29,11 @@ class UITutorialManager : public PlexaRunnerEngine::Singleton<UITutorialManager>
     // None (and a warning) for an id the registry lacks.
     virtual const UITutorialData* GetTutorialById(const std::string& id);
     // A new copy of the tutorial's template, made the current tutorial; none when the id has
-    // no row, the row no path or the path no template.
+    // no row, the row is outside its level window, has no path or the path no template.
     virtual UITutorial* InstantiateTutorial(const std::string& id);
+    // Whether the player's highest unlocked level lies strictly inside the row's window; a
+    // bound of -1 never offers it.
+    virtual bool CheckTutorial(const UITutorialData& tutorial);
 };
 
 }  // namespace Vorta

@@ -11,9 +11,11 @@
 #include "PlexaRunnerEngine/hero/FollowTarget.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
 #include "PlexaRunnerEngine/ui/UIManager.h"
+#include "game/aliens/TransformationManager.h"
 #include "game/flow/TapToRunController.h"
 #include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
@@ -134,6 +136,28 @@ TEST_F(VortaGameplayGameModeTest,
     EXPECT_TRUE(game->IsPaused);
     EXPECT_TRUE(game->IsGameFinished);
     EXPECT_FLOAT_EQ(game->VortaPlayerManager()->Player()->SoftCoins, coinsBefore + runCoins);
+}
+
+// The run resets the device before the level's own start, which may set it otherwise.
+TEST_F(VortaGameplayGameModeTest, ARunStartsWithTheDeviceOnAndLevelTwoAsItsAlien) {
+    StartRun("LVL_0002");
+    ASSERT_EQ(CurrentKind(), kGameplay);
+    auto* hero = dynamic_cast<VortaPlayerController*>(Hero());
+    ASSERT_TRUE(hero && hero->TransformationManager);
+    TransformationManager* device = hero->TransformationManager.Get();
+    EXPECT_TRUE(device->IsEnable);
+    EXPECT_TRUE(device->IsTransfromed);
+    EXPECT_EQ(device->CharactersTeam,
+              (std::vector<std::string>{"Aquaryx", "Quadrox", "Crystallor"}));
+    ASSERT_TRUE(hero->CurrentCharacter);
+    EXPECT_EQ(hero->CurrentCharacter->Id, "Aquaryx");
+
+    game->GoToLevel("LVL_0003");
+    world.StepSeconds(4.0);
+    hero = dynamic_cast<VortaPlayerController*>(Hero());
+    ASSERT_TRUE(hero && hero->TransformationManager && hero->CurrentCharacter);
+    EXPECT_FALSE(hero->TransformationManager->IsTransfromed);
+    EXPECT_EQ(hero->CurrentCharacter->Id, "Vorta");
 }
 
 TEST_F(VortaGameplayGameModeTest,

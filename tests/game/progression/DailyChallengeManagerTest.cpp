@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/ProfileScene.h"
 #include "game/flow/VortaConfigManager.h"
+#include "game/flow/VortaStoreManager.h"
 #include "game/progression/DailyChallengeManager.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
@@ -60,6 +62,34 @@ TEST_F(DailyChallengeManagerTest, AChallengeLeftTooLongStartsAgainFromToday) {
     const platform::DateTime tomorrow = platform::Clock::Now().Date().AddDays(1);
     EXPECT_EQ(challenge->NextChallenge.Ticks(), tomorrow.Ticks());
     EXPECT_EQ(Prefs::GetString("dc_nextChallenge"), tomorrow.ToString());
+}
+
+// A claimed prize is bought for free through the store; the challenge keeps what came back.
+TEST(DailyChallengeRewards, TheRewardedItemIsTheLastStoreItemBoughtSinceInitOrReset) {
+    testing::ProfileScene scene;
+    ASSERT_TRUE(scene.Players());
+    auto app = std::make_shared<AppConfigData>();
+    app->dailyChallenge = true;
+    VortaConfigManager::Instance()->AppConfig = app;
+    VortaStoreManager* store = VortaStoreManager::Instance();
+    store->Init(false);
+    DailyChallengeManager* challenge = DailyChallengeManager::Instance();
+    challenge->Init(true);
+    ASSERT_FALSE(challenge->RewardedItem);
+
+    store->BuyItem("daily_coins", true);
+    ASSERT_TRUE(challenge->RewardedItem);
+    EXPECT_EQ(challenge->RewardedItem->Id, "daily_coins");
+    // A refused purchase, or one without an item, rewards nothing.
+    VortaStoreManager::OnFinishedBuy.Raise("Shield", false);
+    VortaStoreManager::OnFinishedBuy.Raise("", true);
+    EXPECT_EQ(challenge->RewardedItem->Id, "daily_coins");
+
+    challenge->Init(true);
+    EXPECT_FALSE(challenge->RewardedItem);
+    store->BuyItem("daily_lives", true);
+    challenge->Reset();
+    EXPECT_FALSE(challenge->RewardedItem);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace Vorta {
 namespace {
@@ -71,6 +72,22 @@ TEST_F(VortaStoryGameModeTest, TheIntroPlaysItsPageToTheEndThenStartsTheFirstLev
     EXPECT_TRUE(PrefsCleaned());
     world.StepSeconds(2.0);
     EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), kGameplay);
+}
+
+TEST_F(VortaStoryGameModeTest, TheScreensSkipAndNextPageButtonsLeaveTheIntroAtOnce) {
+    for (const char* button : {"SkipButton", "NextPageButton"}) {
+        SCOPED_TRACE(button);
+        pagesFinished = 0;
+        VortaStoryGameMode::ShowStoryScene("UI_Cinematic_00", 3, "LVL_0001");
+        world.StepSeconds(2.5);
+        ASSERT_EQ(loading->GetCurrentScene(), kStory);
+        ASSERT_EQ(pagesFinished, 0);
+        EXPECT_TRUE(platform::UiAutomation::ClickButtonNamed(button));
+        EXPECT_EQ(pagesFinished, 1);
+        EXPECT_TRUE(HandedOver(3, "LVL_0001"));
+        EXPECT_TRUE(PrefsCleaned());
+        world.StepSeconds(10.0);
+    }
 }
 
 TEST_F(VortaStoryGameModeTest, ReplayingTheIntroChainsItsContinuationThenReturnsToTheMenu) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "game/flow/VortaGameplayGameMode.h"
+#include "PlexaRunnerEngine/characters/CharacterManager.h"
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "game/aliens/TransformationManager.h"
+#include "game/flow/VortaGameplayGameMode.h"
+#include "game/hero/HeroTrack.h"
 #include "game/enemies/VortaBossEnemyController.h"
 #include "game/track/HudRecorder.h"
 #include "game/track/SpecialActionsFinishLevel001.h"
@@ -15,12 +21,15 @@
 #include "game/track/SpecialActionsFinishLevel105.h"
 #include "game/track/SpecialActionsFinishLevel120.h"
 #include "game/track/SpecialActionsInitLevel001.h"
+#include "game/track/SpecialActionsInitLevel002.h"
 #include "game/track/SpecialActionsInitLevel010.h"
+#include "game/track/SpecialActionsInitLevel015.h"
 #include "game/track/SpecialActionsInitLevel060.h"
 #include "game/track/SpecialActionsInitLevel075.h"
 #include "game/track/SpecialActionsInitLevel105.h"
 #include "game/track/SpecialActionsManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
@@ -137,6 +146,79 @@ TEST_F(SpecialActionsTest, AFinishActionSaysWhetherItTookTheLevelsEndOver) {
     EXPECT_TRUE(level105->FinishLevelAction());
     EXPECT_TRUE(Action<SpecialActionsFinishLevel002>("LVL_0002")->FinishLevelAction());
     EXPECT_TRUE(Action<SpecialActionsFinishLevel120>("LVL_0120")->FinishLevelAction());
+}
+
+// The start actions that work on the packaged hero's wrist device.
+TEST(SpecialActionsOnTheDevice, EachStartActionLeavesTheDeviceAndTheGesturesAsItsLevelNeeds) {
+    using Team = std::vector<std::string>;
+    const Team before{"Buzzmire", "Quadrox", "Dashrex"};
+    struct Case {
+        const char* name;
+        std::function<SpecialActions*(platform::GameObject*)> make;
+        Team team;
+        // The alien the hero runs as, or "" for his human form.
+        std::string form;
+        // Seconds of alien time beyond a full transformation.
+        float extraTime;
+        float rechargeTime;
+        bool listening;
+    };
+    const Case cases[] = {
+        {"level 2 starts as its alien",
+         [](platform::GameObject* o) {
+             auto* action = o->AddComponent<SpecialActionsInitLevel002>();
+             action->AlienToTansform = "Aquaryx";
+             action->AditionalTransformationTime = 5.f;
+             return action;
+         },
+         {"Aquaryx", "Quadrox", "Crystallor"}, "Aquaryx", 5.f, 7.f, false},
+        {"level 2 without an alien keeps the team and the gestures",
+         [](platform::GameObject* o) { return o->AddComponent<SpecialActionsInitLevel002>(); },
+         before, "", 0.f, 7.f, true},
+        {"level 10 waits for the tutorial with a ten second recharge",
+         [](platform::GameObject* o) { return o->AddComponent<SpecialActionsInitLevel010>(); },
+         before, "", 0.f, 10.f, false},
+        {"level 15 recharges in its own time",
+         [](platform::GameObject* o) { return o->AddComponent<SpecialActionsInitLevel015>(); },
+         before, "", 0.f, 20.f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroTrack track;
+        PlexaRunnerEngine::CharacterManager::Instance()->CharactersData =
+            PlexaRunnerEngine::CharacterListData().Deserialize(
+                platform::Resources::LoadText("GameData/charactersdata").value_or(""));
+        track.SpawnHero();
+        TransformationManager* device = track.hero->TransformationManager.Get();
+        ASSERT_TRUE(device);
+        device->CharactersTeam = before;
+        device->RechargeTime = 7.f;
+        track.hero->RestoreListenEvent();
+        std::vector<bool> optionsShown;
+        const int token = TransformationManager::OnOptionsChanged.Subscribe(
+            [&](const TransformationManagerOptions& options, bool fromTutorial) {
+                optionsShown = {options.ShowLeftOption, options.ShowCenterOption,
+                                options.ShowRightOption, fromTutorial};
+            });
+
+        c.make(track.world.Create("Action"))->StartLevelAction();
+        TransformationManager::OnOptionsChanged.Unsubscribe(token);
+
+        EXPECT_EQ(device->CharactersTeam, c.team);
+        EXPECT_EQ(device->IsTransfromed, !c.form.empty());
+        if (!c.form.empty()) {
+            ASSERT_TRUE(track.hero->CurrentCharacter);
+            EXPECT_EQ(track.hero->CurrentCharacter->Id, c.form);
+            EXPECT_FLOAT_EQ(device->CurrentTransformationTime,
+                            device->TransformationTime + c.extraTime);
+            // Only the centre slot, chosen by the level rather than by a tutorial.
+            EXPECT_EQ(optionsShown, (std::vector<bool>{false, true, false, false}));
+        } else {
+            EXPECT_TRUE(optionsShown.empty());
+        }
+        EXPECT_FLOAT_EQ(device->RechargeTime, c.rechargeTime);
+        EXPECT_EQ(track.hero->Data.ListenEvents, c.listening);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "PlexaRunnerEngine/core/SoundManager.h"
+#include "PlexaRunnerEngine/data/PlayerData.h"
+#include "PlexaRunnerEngine/data/PlayerLevelData.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/track/VortaLevelManager.h"
 #include "game/ui/base/GameUiTestTypes.h"
 #include "game/ui/base/HUDInstancer.h"
 #include "game/ui/base/UINavigationManager.h"
@@ -25,6 +31,9 @@
 
 namespace Vorta::testing {
 namespace {
+
+// A level window that a player of any level is inside.
+constexpr int kAnyLevel = 1000;
 
 using platform::GameObject;
 using platform::Prefs;
@@ -107,8 +116,8 @@ TEST_F(UIWindowsTest, AControllerHoldsItsEventsOnlyWhileEnabled) {
 
 TEST_F(UIWindowsTest, TheFirstInitialisationShowsItsTutorialOncePerInstallation) {
     auto* tutorials = UITutorialManager::Instance();
-    tutorials->UITutorialList = {{"Settings_Tutorial", 0, "", 0, 0, "UI_Menu_Settings"},
-                                 {"Broken_Tutorial", 0, "", 0, 0, "Missing"}};
+    tutorials->UITutorialList = {{"Settings_Tutorial", 0, "", 0, kAnyLevel, "UI_Menu_Settings"},
+                                 {"Broken_Tutorial", 0, "", 0, kAnyLevel, "Missing"}};
     tutorials->Init(true);
 
     CountingController* broken = Loose("Broken");
@@ -311,7 +320,7 @@ class UITutorialTest : public UIWindowsTest {
   protected:
     UITutorial* Start(const std::string& name) {
         auto* tutorials = UITutorialManager::Instance();
-        tutorials->UITutorialList = {{name, 0, "", 0, 0, name}};
+        tutorials->UITutorialList = {{name, 0, "", 0, kAnyLevel, name}};
         tutorials->Init(true);
         UITutorial* tutorial = tutorials->InstantiateTutorial(name);
         tutorial->Init(true);
@@ -324,6 +333,36 @@ class UITutorialTest : public UIWindowsTest {
         return shown;
     }
 };
+
+TEST_F(UITutorialTest, ATutorialIsOfferedOnlyStrictlyInsideItsLevelWindow) {
+    struct Case {
+        int min;
+        int max;
+        // The highest unlocked level: 1 for a player without results.
+        int lastUnlocked;
+        bool offered;
+    };
+    const Case cases[] = {{2, 5, 1, false}, {2, 5, 2, false},  {2, 5, 3, true},  {2, 5, 4, true},
+                          {2, 5, 5, false}, {-1, 5, 3, false}, {2, -1, 3, false}};
+    auto* tutorials = UITutorialManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.min << " < " << c.lastUnlocked << " < " << c.max);
+        auto player = std::make_shared<PlexaRunnerEngine::PlayerData>();
+        player->Levels.emplace();
+        for (int level = 1; level < c.lastUnlocked; ++level) {
+            auto result = std::make_shared<PlexaRunnerEngine::PlayerLevelData>();
+            result->Id =
+                VortaGameManager::Instance()->VortaLevelManager()->GetLevelIdFromNumber(level);
+            player->Levels->push_back(result);
+        }
+        VortaGameManager::Instance()->VortaPlayerManager()->SetPlayer(player);
+        const UITutorialData row{"UI_Menu_Settings", 0, "", c.min, c.max, "UI_Menu_Settings"};
+        EXPECT_EQ(tutorials->CheckTutorial(row), c.offered);
+        tutorials->UITutorialList = {row};
+        tutorials->Init(true);
+        EXPECT_EQ(tutorials->InstantiateTutorial(row.TutorialId) != nullptr, c.offered);
+    }
+}
 
 TEST_F(UITutorialTest, StepsShowOneAtATimeUntilTheLastIsLeft) {
     platform::Ref<UITutorial> tutorial = Start("UI_Menu_Settings");

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/progression/EventCheckpoint.h"
+#include "game/progression/EventTweakLevelData.h"
+#include "game/progression/EventType.h"
+#include "platform/text/DateTime.h"
+
+namespace Vorta {
+
+// One time-limited event of the feed. Every key is optional; a feed event starts empty.
+class EventItem {
+  public:
+    std::string Id;
+    std::string AppVersion;
+    std::string Name;
+    std::string Description;
+    std::string CompletedText;
+    Vorta::EventType EventType = Vorta::EventType::Normal;
+    std::string RewardText;
+    platform::DateTime ComingSoonTime = platform::DateTime::MinValue();
+    std::string CollectText;
+    platform::DateTime InitTime = platform::DateTime::MinValue();
+    platform::DateTime EndTime = platform::DateTime::MinValue();
+    int Replayable = 0;
+    // Keyed by the level number's text, in feed order.
+    std::vector<std::pair<std::string, EventTweakLevelData>> Levels;
+    std::vector<EventCheckpoint> Checkpoints;
+    std::string MusicInGame;
+
+    // None when a value has the wrong type, a time or type does not read, or a level repeats.
+    static std::optional<EventItem> Read(const nlohmann::json& value);
+
+    // Strictly between its start and its end, on the device's clock.
+    bool IsActive() const;
+    // Announced: strictly between its announcement and its start.
+    bool IsComingSoon() const;
+};
+
+}  // namespace Vorta

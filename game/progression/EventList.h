@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/progression/EventItem.h"
+
+namespace Vorta {
+
+// The events feed document: its version and its events in feed order.
+class EventList {
+  public:
+    std::string Version = "0";
+    std::vector<EventItem> Events;
+
+    // The whole document or nothing: none when any value has the wrong type.
+    static std::optional<EventList> Read(const nlohmann::json& document);
+};
+
+}  // namespace Vorta

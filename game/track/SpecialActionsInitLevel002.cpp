@@ -1,0 +1,32 @@
+#include "game/track/SpecialActionsInitLevel002.h"
+
+#include "game/aliens/TransformationContainerOptions.h"
+#include "game/aliens/TransformationManager.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaGameplayGameMode.h"
+#include "game/ui/base/UIWindowController.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::SpecialActionsInitLevel002, "Vorta.SpecialActionsInitLevel002") {
+    using Vorta::SpecialActionsInitLevel002;
+    type.Field("AlienToTansform", &SpecialActionsInitLevel002::AlienToTansform);
+    type.Field("AditionalTransformationTime",
+               &SpecialActionsInitLevel002::AditionalTransformationTime);
+}
+
+namespace Vorta {
+
+void SpecialActionsInitLevel002::StartLevelAction() {
+    Vorta::TransformationManager* device = TransformationManager();
+    if (auto* mode = VortaGameManager::Instance()->CurrentGameplayGameMode();
+        mode && !mode->UIHUDGameplay)
+        mode->ShowGameplayHUD();
+    if (!device || AlienToTansform.empty()) return;
+    device->CharactersTeam = {AlienToTansform, SECOND_ALIEN, THIRD_ALIEN};
+    device->StartTransformed(AlienToTansform);
+    device->SetCurrentTransformationTime(AditionalTransformationTime);
+    device->SetOptions(static_cast<int>(TransformationContainerOptions::ShowCenter), true, false);
+    DisableHeroGestures();
+}
+
+}  // namespace Vorta
