@@ -58,17 +58,23 @@ GameObject* Object::OwnerOf(Object* component) {
     return owned ? owned->gameObject() : nullptr;
 }
 
-Object* Object::CopyOf(Object* original, GameObject* copy) {
-    if (!copy || dynamic_cast<GameObject*>(original)) return copy;
-    auto* component = static_cast<Component*>(original);
+Object::Slot Object::SlotOf(Object* original) {
+    auto* component = dynamic_cast<Component*>(original);
+    if (!component) return {};
     // Counted among components of the same type, so one that could not be copied shifts nothing.
-    int rank = 0;
+    Slot slot{&component->GetType(), 0};
     for (const auto& c : component->gameObject()->components()) {
         if (c.get() == component) break;
-        if (&c->GetType() == &component->GetType()) ++rank;
+        if (&c->GetType() == slot.type) ++slot.rank;
     }
+    return slot;
+}
+
+Object* Object::Slot::In(GameObject* copy) const {
+    if (!copy || !type) return copy;
+    int left = rank;
     for (const auto& c : copy->components())
-        if (&c->GetType() == &component->GetType() && rank-- == 0) return c.get();
+        if (&c->GetType() == type && left-- == 0) return c.get();
     return nullptr;
 }
 

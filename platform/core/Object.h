@@ -51,24 +51,35 @@ public:
     // Of a component: copies its object and returns the same component on the copy.
     template <class T>
     static T* Instantiate(T* original) {
-        return static_cast<T*>(CopyOf(original, Instantiate(OwnerOf(original))));
+        const Slot slot = SlotOf(original);
+        return static_cast<T*>(slot.In(Instantiate(OwnerOf(original))));
     }
     template <class T>
     static T* Instantiate(T* original, Transform* parent, bool instantiateInWorldSpace = false) {
+        const Slot slot = SlotOf(original);
         return static_cast<T*>(
-            CopyOf(original, Instantiate(OwnerOf(original), parent, instantiateInWorldSpace)));
+            slot.In(Instantiate(OwnerOf(original), parent, instantiateInWorldSpace)));
     }
     template <class T>
     static T* Instantiate(T* original, Vector3 position, Quaternion rotation,
                           Transform* parent = nullptr) {
+        const Slot slot = SlotOf(original);
         return static_cast<T*>(
-            CopyOf(original, Instantiate(OwnerOf(original), position, rotation, parent)));
+            slot.In(Instantiate(OwnerOf(original), position, rotation, parent)));
     }
 
 private:
+    // Where a component stands on its object: its type and its rank among components of that
+    // type (a whole object has no type). Taken before copying, since the copy's waking code may
+    // unload the template the original belongs to.
+    struct Slot {
+        const TypeInfo* type = nullptr;
+        int rank = 0;
+        // The component of `copy` that stands in this slot.
+        Object* In(GameObject* copy) const;
+    };
     static GameObject* OwnerOf(Object* component);
-    // The component of `copy` that stands where `original` stands on its own object.
-    static Object* CopyOf(Object* original, GameObject* copy);
+    static Slot SlotOf(Object* original);
 
     std::string name_;
     int instanceId_;

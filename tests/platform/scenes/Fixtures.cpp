@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/core/EnumInfo.h"
+#include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
 
 namespace platform::testing {
@@ -20,6 +21,8 @@ std::vector<std::string>& Linker::Seen() {
 
 [[maybe_unused]] const bool weatherRegistered =
     RegisterEnum<Weather>("Tests.Scenes.Weather", {{"Sunny", 0}, {"Stormy", 4}});
+
+void Unloader::Awake() { Resources::UnloadUnusedAssets(); }
 
 }  // namespace platform::testing
 
@@ -56,3 +59,5 @@ PLATFORM_REGISTER(Linker, "Tests.Scenes.Linker") {
     type.Field("list", &Linker::list).Field("prefab", &Linker::prefab);
     type.Field("prefabProbe", &Linker::prefabProbe).Field("settings", &Linker::settings);
 }
+
+PLATFORM_REGISTER(Unloader, "Tests.Scenes.Unloader") {}

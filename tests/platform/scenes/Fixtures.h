@@ -82,4 +82,11 @@ class Linker : public Behaviour {
     Ref<Settings> settings;
 };
 
+// Unloads every asset no live object holds as soon as it wakes, as a start-up that reads a
+// text asset does.
+class Unloader : public Behaviour {
+    PLATFORM_TYPE(Unloader, Behaviour)
+    void Awake() override;
+};
+
 }  // namespace platform::testing

@@ -119,6 +119,20 @@ TEST(ResourcesUnload, KeepsWhatLiveObjectsReferenceDirectlyOrThroughAssets) {
     EXPECT_TRUE(loaded["Child"]);
 }
 
+TEST(ResourcesUnload, AComponentCopyOfATemplateUnloadedWhileTheCopyWakes) {
+    ResourceFolder folder;
+    folder.Write("Window.json", R"({"name": "Window", "components": [
+      {"type": "Tests.Scenes.Linker"}, {"type": "Tests.Scenes.Unloader"},
+      {"type": "Tests.Scenes.Linker"}]})");
+    TestWorld world(folder.root());
+    Ref<Linker> second(Resources::Load<GameObject>("Window")->GetComponents<Linker>()[1]);
+    Linker* copy = Object::Instantiate(second.Get());
+    // The template went while its copy woke; the copy's own second one is still found.
+    EXPECT_FALSE(second);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->gameObject()->GetComponents<Linker>()[1], copy);
+}
+
 TEST(DataAssets, LoadByPathWithTheTypeTheFileNames) {
     ResourceFolder folder;
     folder.Write("Config/Fast.json",
