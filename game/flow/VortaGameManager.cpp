@@ -18,6 +18,7 @@
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaMenuGameMode.h"
 #include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/progression/ArchievementsManager.h"
 #include "game/progression/DailyChallengeManager.h"
@@ -63,6 +64,8 @@ constexpr int kMenu = static_cast<int>(VortaGameModeType::Menu);
 constexpr int kGameplay = static_cast<int>(VortaGameModeType::Gameplay);
 constexpr int kNoSection = static_cast<int>(MenuSection::None);
 constexpr int kNoPopUp = static_cast<int>(VortaPopUpType::None);
+// Respawn points further behind the hero than this are not considered.
+constexpr float kRespawnRange = 500.f;
 
 }  // namespace
 
@@ -411,6 +414,22 @@ Vorta::VortaPlayerManager* VortaGameManager::VortaPlayerManager() {
 }
 Vorta::VortaCharacterManager* VortaGameManager::VortaCharacterManager() {
     return dynamic_cast<Vorta::VortaCharacterManager*>(CharacterManager());
+}
+
+void VortaGameManager::RespawnPlayerToTag(const std::string& respawnPawnPointTag) {
+    auto* hero = dynamic_cast<VortaPlayerController*>(VortaPlayerManager()->PlayerController());
+    if (!hero) return;
+    const float heroZ = hero->transform()->position().z;
+    platform::GameObject* best = nullptr;
+    float bestDistance = kRespawnRange;
+    for (platform::GameObject* point : platform::GameObject::FindGameObjectsWithTag(respawnPawnPointTag)) {
+        const float distance = heroZ - point->transform()->position().z;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = point;
+        }
+    }
+    if (best) hero->RespawnPlayerAtPosition(best->transform()->position());
 }
 
 }  // namespace Vorta

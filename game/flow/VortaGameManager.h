@@ -113,6 +113,9 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     void GoToExperienceScreen();
     void GoToDailyChallenge();
     void GoToChestRewardScreen();
+    // The hero at the tagged point nearest behind him (within 500 m), or the first one ahead;
+    // nothing when no point qualifies.
+    virtual void RespawnPlayerToTag(const std::string& respawnPawnPointTag);
 
     // Empty, logged, when there are no levels at all.
     std::string GetNextLevelIdToPlay();

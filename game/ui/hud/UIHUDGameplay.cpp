@@ -2,4 +2,14 @@
 
 #include "platform/core/TypeBuilder.h"
 
-PLATFORM_REGISTER(Vorta::UIHUDGameplay, "Vorta.UIHUDGameplay") {}
+PLATFORM_REGISTER(Vorta::UIHUDGameplay, "Vorta.UIHUDGameplay") {
+    type.Field("PanelFade", &Vorta::UIHUDGameplay::PanelFade);
+}
+
+namespace Vorta {
+
+void UIHUDGameplay::ActiveFade(bool active) {
+    if (PanelFade) PanelFade->SetEnabled(active);
+}
+
+}  // namespace Vorta

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/ui/base/UIWindowController.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 
 namespace Vorta {
 
@@ -9,6 +11,10 @@ class UIHUDGameplay : public UIWindowController {
     PLATFORM_TYPE(UIHUDGameplay, UIWindowController)
 
   public:
+    // The full-screen fade over a jump of the hero to another place.
+    platform::Ref<platform::Image> PanelFade;
+
+    virtual void ActiveFade(bool active);
     // Hides or shows the wrist-device widget and the alien team; comes with the HUD itself.
     virtual void HideShiftcore(bool /*hide*/, bool /*showAlienContainer*/, bool /*backToKade*/) {}
 };
