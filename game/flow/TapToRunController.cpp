@@ -5,6 +5,7 @@
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "game/flow/VortaGameManager.h"
+#include "game/enemies/Vanhaul.h"
 #include "game/flow/VortaGameModeType.h"
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/flow/VortaPlayerManager.h"
@@ -17,6 +18,7 @@
 
 PLATFORM_REGISTER(Vorta::TapToRunController, "Vorta.TapToRunController") {
     type.Field("PlayerController", &Vorta::TapToRunController::PlayerController);
+    type.Field("Vanhaul", &Vorta::TapToRunController::Vanhaul);
 }
 
 namespace Vorta {
@@ -30,6 +32,7 @@ void TapToRunController::Init() {
     if (!IsInitialized) TapToRunEnabled = true;
     IsInitialized = true;
     PlayerController = VortaGameManager::Instance()->VortaPlayerManager()->PlayerController();
+    if (!Vanhaul) Vanhaul = platform::World::Current().FindObjectOfType<Vorta::Vanhaul>();
 }
 
 void TapToRunController::BindEvents() {
@@ -60,6 +63,9 @@ void TapToRunController::HandleOnGameModeStarted(GameMode* mode) {
 
 void TapToRunController::HandleOnLevelInitFinished(std::shared_ptr<PlexaRunnerEngine::LevelData>) {
     StartRunning();
+    if (!Vanhaul) return;
+    Vanhaul->OpenDoor();
+    Vanhaul->AutoDestroy();
 }
 
 // The hero's return to his human form waits for the characters' transformation manager.
