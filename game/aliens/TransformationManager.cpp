@@ -7,6 +7,7 @@
 #include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "game/aliens/VortaGameCharacter.h"
 #include "game/flow/VortaPlayerData.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/hero/VortaPlayerController.h"
@@ -194,6 +195,12 @@ PlexaRunnerEngine::GameCharacter* TransformationManager::LoadCharacter(const std
         platform::Object::Instantiate(source, CharactersContainer->transform());
     copy->transform()->SetPosition({-1000.f, -1000.f, -1000.f});
     auto* model = copy->GetComponent<PlexaRunnerEngine::GameCharacter>();
+    auto* alien = dynamic_cast<VortaGameCharacter*>(model);
+    const std::string& objectName = copy->name();
+    // The human forms stand in the menu's own light.
+    if (alien && objectName.find("KadeHigh") == std::string::npos &&
+        objectName.find("Vorta") == std::string::npos)
+        alien->ApplyAmbientColor();
     LoadedCharacters[name] = model;
     return model;
 }
