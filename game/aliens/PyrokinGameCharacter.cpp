@@ -55,16 +55,21 @@ void PyrokinGameCharacter::ActivateDoubleJumpEffects(bool activate) {
         return;
     }
     if (VortaPlayerController* hero = Hero()) {
-        for (platform::ParticleSystem* flame : {LeftHandDoubleJump.Get(), RightHandDoubleJump.Get()})
+        for (platform::ParticleSystem* flame :
+             {LeftHandDoubleJump.Get(), RightHandDoubleJump.Get()})
             if (flame) flame->transform()->SetParent(hero->transform());
     }
     Show(LeftHandDoubleJump.Get(), false);
     Show(RightHandDoubleJump.Get(), false);
 }
 
-void PyrokinGameCharacter::ActivateRightHand(bool activate) { Show(RightHandParticle.Get(), activate); }
+void PyrokinGameCharacter::ActivateRightHand(bool activate) {
+    Show(RightHandParticle.Get(), activate);
+}
 
-void PyrokinGameCharacter::ActivateLeftHand(bool activate) { Show(LeftHandParticle.Get(), activate); }
+void PyrokinGameCharacter::ActivateLeftHand(bool activate) {
+    Show(LeftHandParticle.Get(), activate);
+}
 
 void PyrokinGameCharacter::ActivateDropEffect(bool activate) {
     Show(DropAttackParticle.Get(), activate);

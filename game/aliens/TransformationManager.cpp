@@ -197,10 +197,10 @@ PlexaRunnerEngine::GameCharacter* TransformationManager::LoadCharacter(const std
     auto* model = copy->GetComponent<PlexaRunnerEngine::GameCharacter>();
     auto* alien = dynamic_cast<VortaGameCharacter*>(model);
     const std::string& objectName = copy->name();
-    // The human forms stand in the menu's own light.
-    if (alien && objectName.find("KadeHigh") == std::string::npos &&
-        objectName.find("Vorta") == std::string::npos)
-        alien->ApplyAmbientColor();
+    const bool human =
+        std::any_of(std::begin(HUMAN_FORM_NAMES), std::end(HUMAN_FORM_NAMES),
+                    [&](const char* form) { return objectName.find(form) != std::string::npos; });
+    if (alien && !human) alien->ApplyAmbientColor();
     LoadedCharacters[name] = model;
     return model;
 }

@@ -30,13 +30,17 @@ platform::AudioClip* VortaCharactersSounds::GetAudioClipFromStateId(int state) c
     return nullptr;
 }
 
-void VortaCharactersSounds::PlaySFXForState(int state) { Play(GetAudioClipFromStateId(state)); }
+void VortaCharactersSounds::PlaySFXForState(int state) {
+    Play(GetAudioClipFromStateId(state));
+}
 
 void VortaCharactersSounds::PlayCalloutSFX(bool isPositiveSFX) {
     Play(GetRandomCalloutClip(isPositiveSFX));
 }
 
-void VortaCharactersSounds::PlaySkillSFX() { Play(GetRandomSkillClip()); }
+void VortaCharactersSounds::PlaySkillSFX() {
+    Play(GetRandomSkillClip());
+}
 
 platform::AudioClip* VortaCharactersSounds::GetRandomCalloutClip(bool isPositiveSFX) const {
     return GetRandomClip(CalloutClips, isPositiveSFX);

@@ -15,10 +15,10 @@ using PlexaRunnerEngine::ChangeLaneDirection;
 
 void VortaDashrexGameCharacter::CollisionWithGate(GateModuleObject* gate) {
     const Vorta::GatePosition side = gate ? gate->GatePosition : Vorta::GatePosition::None;
-    const ChangeLaneDirection direction = side == Vorta::GatePosition::Left ? ChangeLaneDirection::Left
-                                          : side == Vorta::GatePosition::Right
-                                              ? ChangeLaneDirection::Right
-                                              : ChangeLaneDirection::None;
+    const ChangeLaneDirection direction =
+        side == Vorta::GatePosition::Left    ? ChangeLaneDirection::Left
+        : side == Vorta::GatePosition::Right ? ChangeLaneDirection::Right
+                                             : ChangeLaneDirection::None;
     VortaPlayerController* hero = Hero();
     if (!hero || !hero->CanChangeLane(direction, true) || hero->ActiveStates.empty()) return;
     PlexaRunnerEngine::PlayerState* first = hero->ActiveStates.front().Get();

@@ -56,7 +56,8 @@ bool VortaGameCharacter::IsVOAvailable() {
 
 void VortaGameCharacter::ApplyAmbientColor() {
     const auto color = CharacterAmbientColor::ForLevel(VortaPlayerController::CurrentLevelId());
-    if (color) CharacterAmbientColor::Apply(GetComponentsInChildren<platform::Renderer>(true), *color);
+    if (color)
+        CharacterAmbientColor::Apply(GetComponentsInChildren<platform::Renderer>(true), *color);
 }
 
 }  // namespace Vorta

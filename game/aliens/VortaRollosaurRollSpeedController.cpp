@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
-#include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "game/hero/VortaPlayerStateConfig.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -29,7 +29,8 @@ void VortaRollosaurRollSpeedController::Init() {
     PlayerState::OnPlayerStateStarted.Subscribe(
         this, &VortaRollosaurRollSpeedController::HandleOnPlayerStateStarted);
     rollosaurMaterial = RollosaurRenderer ? RollosaurRenderer->material() : nullptr;
-    defaultSpeed = currentSpeed = rollosaurMaterial ? rollosaurMaterial->GetFloat(SPEED_PROPERTY) : 0.f;
+    defaultSpeed = currentSpeed =
+        rollosaurMaterial ? rollosaurMaterial->GetFloat(SPEED_PROPERTY) : 0.f;
     IsInitialized = true;
 }
 

@@ -35,8 +35,7 @@ void VortaThornakGameCharacter::HideTentacles() {
 
 void VortaThornakGameCharacter::AttackWithTentacles(PlexaRunnerEngine::ModuleObject* enemy,
                                                     float delayToDestroy) {
-    if (!enemy ||
-        enemy->gameObject()->layer() != platform::LayerMask::NameToLayer(ENEMY_LAYER))
+    if (!enemy || enemy->gameObject()->layer() != platform::LayerMask::NameToLayer(ENEMY_LAYER))
         return;
     if (auto* hero = Hero()) hero->ChangeState(VortaPlayerStateEnum::FrontHitAttack);
     if (AttackParticle) AttackParticle->Play();

@@ -68,8 +68,9 @@ void Vanhaul::AutoDestroy() {
 }
 
 void Vanhaul::ApplyAmbientColor() {
-    const auto renderers = PlexaRunnerEngine::GameObjectUtils::GetComponentsInHierarchy<
-        platform::Renderer>(gameObject(), true, true);
+    const auto renderers =
+        PlexaRunnerEngine::GameObjectUtils::GetComponentsInHierarchy<platform::Renderer>(
+            gameObject(), true, true);
     if (renderers.empty()) return;
     const auto color =
         CharacterAmbientColor::ForLevel(VortaGameManager::Instance()->GetNextLevelIdToPlay());

@@ -422,7 +422,8 @@ void VortaGameManager::RespawnPlayerToTag(const std::string& respawnPawnPointTag
     const float heroZ = hero->transform()->position().z;
     platform::GameObject* best = nullptr;
     float bestDistance = kRespawnRange;
-    for (platform::GameObject* point : platform::GameObject::FindGameObjectsWithTag(respawnPawnPointTag)) {
+    for (platform::GameObject* point :
+         platform::GameObject::FindGameObjectsWithTag(respawnPawnPointTag)) {
         const float distance = heroZ - point->transform()->position().z;
         if (distance < bestDistance) {
             bestDistance = distance;

@@ -120,7 +120,8 @@ void VortaGameplayGameMode::InitControllers() {
     game->DailyChallengeManager()->Init(true);
     game->ArchievementManager()->Init(false);
     game->EventsManager()->Init(false);
-    if (auto* camper = platform::World::Current().FindObjectOfType<Vanhaul>()) camper->RepositionPlayer();
+    if (auto* camper = platform::World::Current().FindObjectOfType<Vanhaul>())
+        camper->RepositionPlayer();
     ChooseLevel();
     InitSkybox();
     game->VortaAnalyticsManager()->Init();

@@ -28,9 +28,9 @@ void VortaLeaveVanhaulPlayerState::StartActions() {
 }
 
 void VortaLeaveVanhaulPlayerState::FinishActions() {
-    if (auto* character = PlayerController
-                              ? dynamic_cast<VortaGameCharacter*>(PlayerController->CurrentCharacter.Get())
-                              : nullptr)
+    if (auto* character = PlayerController ? dynamic_cast<VortaGameCharacter*>(
+                                                 PlayerController->CurrentCharacter.Get())
+                                           : nullptr)
         character->ApplyAmbientColor();
     PlayerState::FinishActions();
 }

@@ -244,7 +244,8 @@ void VortaPlayerController::CheckModuleObject(PlexaRunnerEngine::CollisionData& 
     PlayerController::CheckModuleObject(data, state);
     const ModuleObject* touched = data.ModuleObject.Get();
     const auto* config =
-        touched ? dynamic_cast<const VortaCollisionConfig*>(touched->CollisionConfig.Get()) : nullptr;
+        touched ? dynamic_cast<const VortaCollisionConfig*>(touched->CollisionConfig.Get())
+                : nullptr;
     if (!config || config->RespawnOffsetLane == RespawnOffsetLane::None) return;
     if (data.GetDirection(kContactSideOffset) != PlexaRunnerEngine::VectorDirection::Back) return;
     if (!StopsOrHurts(config->AdvancedConfig ? config->FrontCollisionAction

@@ -144,8 +144,10 @@ TEST_F(AlienMoves, TheRollingAliensBallSpinsAtTheSpeedEachStateSetsForIt) {
         return config->TweakConfigParameters;
     };
     track.hero->ChangeState(S::Jump);
-    tweaks(S::Jump) = {{"Dashrex", "RollSpeed", 9.f}, {"Rollosaur", "Glow", 7.f},
-                       {"Rollosaur", "RollSpeed", 4.f}, {"Rollosaur", "RollSpeed", 5.f}};
+    tweaks(S::Jump) = {{"Dashrex", "RollSpeed", 9.f},
+                       {"Rollosaur", "Glow", 7.f},
+                       {"Rollosaur", "RollSpeed", 4.f},
+                       {"Rollosaur", "RollSpeed", 5.f}};
     rollosaur->SpeedController->HandleOnPlayerStateStarted(track.Current());
     EXPECT_FLOAT_EQ(speed(), 4.f);
     // Entries for other characters only leave the speed as it is.

@@ -110,8 +110,8 @@ TEST_F(CharacterSounds, ChangesOfFormHaveTheirCallouts) {
     platform::GameObject* model = platform::Resources::LoadTemplate(
         std::string(PlexaRunnerEngine::GameCharacter::RES_PATH) + "Quadrox");
     // On the shared template only for this test.
-    auto* alienModel = dynamic_cast<VortaGameCharacter*>(
-        model->GetComponent<PlexaRunnerEngine::GameCharacter>());
+    auto* alienModel =
+        dynamic_cast<VortaGameCharacter*>(model->GetComponent<PlexaRunnerEngine::GameCharacter>());
     ASSERT_TRUE(alienModel);
     alienModel->SoundFxList = Voices(model);
     struct Case {
@@ -120,9 +120,9 @@ TEST_F(CharacterSounds, ChangesOfFormHaveTheirCallouts) {
         std::string left;
         int voices;
     };
-    for (const Case& c : {Case{"LVL_0003", 0.f, "Quadrox", 1}, Case{"LVL_0002", 10.f, "Quadrox", 1},
-                          Case{"LVL_0002", 10.f, "VortaHigh", 0},
-                          Case{"LVL_0002", 60.f, "VortaHigh", 1}}) {
+    for (const Case& c :
+         {Case{"LVL_0003", 0.f, "Quadrox", 1}, Case{"LVL_0002", 10.f, "Quadrox", 1},
+          Case{"LVL_0002", 10.f, "VortaHigh", 0}, Case{"LVL_0002", 60.f, "VortaHigh", 1}}) {
         SCOPED_TRACE(c.level + " " + c.left);
         run->LevelIdToInit = c.level;
         track.hero->transform()->SetPosition({7.5f, HeroTrack::kStandingY, c.z});

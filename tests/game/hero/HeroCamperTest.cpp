@@ -31,7 +31,8 @@ class HeroCamper : public ::testing::Test {
     }
     // The scene's sound manager, whose effects are counted.
     platform::AudioSource* Sounds() {
-        auto* sounds = track.world.Create("Sounds")->AddComponent<PlexaRunnerEngine::SoundManager>();
+        auto* sounds =
+            track.world.Create("Sounds")->AddComponent<PlexaRunnerEngine::SoundManager>();
         sounds->FXSource = sounds->gameObject()->AddComponent<platform::AudioSource>();
         return sounds->FXSource.Get();
     }

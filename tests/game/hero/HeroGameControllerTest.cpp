@@ -6,10 +6,10 @@
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
+#include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/input/InputEventArgs.h"
 #include "PlexaRunnerEngine/input/InputManager.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
-#include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/hero/HeroTrack.h"
@@ -222,14 +222,20 @@ TEST(HeroGameController, AHeadOnCrashMovesTheHeroAsideByTheObjectsLanes) {
          CollisionAction::Block, second, false, 1},
         {"no offset", RespawnOffsetLane::None, back, false, CollisionAction::Block, second, false,
          0},
-        {"side contact", RespawnOffsetLane::OneRight, {1.f, 0.f, 0.f}, false,
-         CollisionAction::Block, second, false, 0},
-        {"a face to run on", RespawnOffsetLane::OneRight, back, false, CollisionAction::Run,
-         second, false, 0},
+        {"side contact",
+         RespawnOffsetLane::OneRight,
+         {1.f, 0.f, 0.f},
+         false,
+         CollisionAction::Block,
+         second,
+         false,
+         0},
+        {"a face to run on", RespawnOffsetLane::OneRight, back, false, CollisionAction::Run, second,
+         false, 0},
         {"human form", RespawnOffsetLane::OneRight, back, false, CollisionAction::Block, "Vorta",
          false, 0},
-        {"invulnerable human form", RespawnOffsetLane::OneRight, back, false,
-         CollisionAction::Hurt, "Vorta", true, 1},
+        {"invulnerable human form", RespawnOffsetLane::OneRight, back, false, CollisionAction::Hurt,
+         "Vorta", true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,8 +243,9 @@ TEST(HeroGameController, AHeadOnCrashMovesTheHeroAsideByTheObjectsLanes) {
         track.SpawnHero();
         track.hero->CurrentCharacter->Id = c.form;
         track.hero->Config->InvulnerabilityConfig.IsActive = c.invulnerable;
-        PlexaRunnerEngine::ModuleObject* crate = track.AddObject(
-            "Crate", PlexaRunnerEngine::ModuleObjectType::Obstacle, {7.5f, 1.f, 20.f}, {1.f, 2.f, 1.f});
+        PlexaRunnerEngine::ModuleObject* crate =
+            track.AddObject("Crate", PlexaRunnerEngine::ModuleObjectType::Obstacle,
+                            {7.5f, 1.f, 20.f}, {1.f, 2.f, 1.f});
         auto* config = crate->gameObject()->AddComponent<VortaCollisionConfig>();
         crate->CollisionConfig = config;
         config->RespawnOffsetLane = c.lanes;
