@@ -113,8 +113,8 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     void GoToExperienceScreen();
     void GoToDailyChallenge();
     void GoToChestRewardScreen();
-    // The hero at the tagged point nearest behind him (within 500 m), or the first one ahead;
-    // nothing when no point qualifies.
+    // The hero at the tagged point he leads by least (under 500 m): the farthest one ahead of
+    // him, else the nearest behind; nothing when no point qualifies.
     virtual void RespawnPlayerToTag(const std::string& respawnPawnPointTag);
 
     // Empty, logged, when there are no levels at all.
