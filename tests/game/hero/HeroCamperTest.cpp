@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
@@ -113,6 +114,22 @@ TEST_F(HeroCamper, TheDoorOpensAndSoundsWithWhatTheCamperHas) {
         EXPECT_EQ(Plays(animator, "OpenDoor"), c.door && c.animator);
         EXPECT_EQ(effects->oneShotCount() - before, c.sound ? 1 : 0);
     }
+}
+
+TEST_F(HeroCamper, ThePackagedCampersDoorAnnouncesItselfOnceOpen) {
+    auto* packaged =
+        platform::Object::Instantiate(platform::Resources::LoadTemplate("Models/Vanhaul/Vanhaul"))
+            ->GetComponent<Vanhaul>();
+    ASSERT_TRUE(packaged && packaged->Door && packaged->Animator && packaged->PlayerSpawn);
+    std::vector<Vanhaul*> opened;
+    const int token = Vanhaul::OnDoorOpened.Subscribe([&](Vanhaul* van) { opened.push_back(van); });
+    track.world.StepSeconds(0.5);
+    packaged->OpenDoor();
+    track.world.StepSeconds(0.5);
+    EXPECT_TRUE(opened.empty());
+    track.world.StepSeconds(0.5);
+    Vanhaul::OnDoorOpened.Unsubscribe(token);
+    EXPECT_EQ(opened, std::vector<Vanhaul*>{packaged});
 }
 
 // The run is started by the tap-to-run controller before the waiting state hears the level is
