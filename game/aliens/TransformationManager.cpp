@@ -7,6 +7,7 @@
 #include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "game/aliens/VortaGameCharacter.h"
 #include "game/flow/VortaPlayerData.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/hero/VortaPlayerController.h"
@@ -196,6 +197,12 @@ PlexaRunnerEngine::GameCharacter* TransformationManager::LoadCharacter(const std
         platform::Object::Instantiate(source, CharactersContainer->transform());
     copy->transform()->SetPosition({-1000.f, -1000.f, -1000.f});
     auto* model = copy->GetComponent<PlexaRunnerEngine::GameCharacter>();
+    auto* alien = dynamic_cast<VortaGameCharacter*>(model);
+    const std::string& objectName = copy->name();
+    const bool human =
+        std::any_of(std::begin(HUMAN_FORM_NAMES), std::end(HUMAN_FORM_NAMES),
+                    [&](const char* form) { return objectName.find(form) != std::string::npos; });
+    if (alien && !human) alien->ApplyAmbientColor();
     LoadedCharacters[name] = model;
     return model;
 }

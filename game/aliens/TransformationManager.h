@@ -32,6 +32,8 @@ class TransformationManager : public platform::Behaviour {
 
     static constexpr const char* CACHE_CONTAINER_NAME = "_CharactersCache";
     static constexpr const char* AliensPath = "Models/Characters/Aliens/AliensPrefabs/";
+    // Model names of the hero's human forms: they keep the menu's light.
+    static constexpr const char* HUMAN_FORM_NAMES[] = {"KadeHigh", "Vorta"};
 
     static platform::Event<PlexaRunnerEngine::GameCharacter*> OnTransformationStart;
     static platform::Event<PlexaRunnerEngine::GameCharacter*> OnTransformed;

@@ -7,6 +7,8 @@
 namespace Vorta {
 
 class GateModuleObject;
+class VortaCharactersSounds;
+class VortaPlayerController;
 
 // The game's playable character: the hero's human forms and the aliens' base.
 class VortaGameCharacter : public PlexaRunnerEngine::GameCharacter {
@@ -14,6 +16,7 @@ class VortaGameCharacter : public PlexaRunnerEngine::GameCharacter {
 
   public:
     platform::Ref<platform::GameObject> DropAttackEffect;
+    platform::Ref<VortaCharactersSounds> SoundFxList;
     // The wrist device on this model.
     platform::Ref<platform::GameObject> Shiftcore;
 
@@ -25,6 +28,18 @@ class VortaGameCharacter : public PlexaRunnerEngine::GameCharacter {
     virtual void CheckItemEquiped();
     // A gate that lets this character through was met.
     virtual void CollisionWithGate(GateModuleObject* /*gate*/) {}
+    // The hero entered the state: its sound, when this character has one.
+    virtual void PlaySFXForState(int state);
+    virtual void PlayCalloutSFX(bool isPositiveSFX);
+    virtual void PlaySkillSFX();
+    // Voices are recorded in English only: unless the hero's controller allows every language,
+    // they play only for an English player.
+    virtual bool IsVOAvailable();
+    // The current level's environment tint on every material of this model, hidden parts too.
+    virtual void ApplyAmbientColor();
+
+  protected:
+    static VortaPlayerController* Hero();
 };
 
 }  // namespace Vorta

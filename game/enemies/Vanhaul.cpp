@@ -1,11 +1,15 @@
 #include "game/enemies/Vanhaul.h"
 
 #include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
+#include "game/aliens/CharacterAmbientColor.h"
 #include "game/aliens/TransformationManager.h"
+#include "game/flow/VortaGameManager.h"
 #include "game/hero/VortaPlayerController.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/render/Renderer.h"
 
 PLATFORM_REGISTER(Vorta::Vanhaul, "Vorta.Vanhaul") {
     using Vorta::Vanhaul;
@@ -16,6 +20,7 @@ PLATFORM_REGISTER(Vorta::Vanhaul, "Vorta.Vanhaul") {
     type.Field("PositionOffsetToLookAt", &Vanhaul::PositionOffsetToLookAt);
     type.Method("OpenDoor", &Vanhaul::OpenDoor);
     type.Method("RaiseOnDoorOpened", &Vanhaul::RaiseOnDoorOpened);
+    type.Method("ApplyAmbientColor", &Vanhaul::ApplyAmbientColor);
 }
 
 namespace Vorta {
@@ -60,6 +65,16 @@ void Vanhaul::RaiseOnDoorOpened() {
 void Vanhaul::AutoDestroy() {
     PlayerSpawned = false;
     StartRoutine(DestroySelf(DESTROY_DELAY));
+}
+
+void Vanhaul::ApplyAmbientColor() {
+    const auto renderers =
+        PlexaRunnerEngine::GameObjectUtils::GetComponentsInHierarchy<platform::Renderer>(
+            gameObject(), true, true);
+    if (renderers.empty()) return;
+    const auto color =
+        CharacterAmbientColor::ForLevel(VortaGameManager::Instance()->GetNextLevelIdToPlay());
+    if (color) CharacterAmbientColor::Apply(renderers, *color);
 }
 
 platform::Routine Vanhaul::DestroySelf(float seconds) {

@@ -42,6 +42,9 @@ class Vanhaul : public platform::Behaviour {
     virtual void RepositionPlayer();
     virtual void RaiseOnDoorOpened();
     virtual void AutoDestroy();
+    // The next level's environment tint on the camper and the objects around it; the
+    // camper's animations call it.
+    virtual void ApplyAmbientColor();
     platform::Routine DestroySelf(float seconds);
 
   private:

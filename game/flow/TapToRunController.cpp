@@ -6,6 +6,7 @@
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "game/aliens/TransformationManager.h"
+#include "game/enemies/Vanhaul.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaGameModeType.h"
 #include "game/flow/VortaGameplayGameMode.h"
@@ -20,6 +21,7 @@
 
 PLATFORM_REGISTER(Vorta::TapToRunController, "Vorta.TapToRunController") {
     type.Field("PlayerController", &Vorta::TapToRunController::PlayerController);
+    type.Field("Vanhaul", &Vorta::TapToRunController::Vanhaul);
 }
 
 namespace Vorta {
@@ -33,6 +35,7 @@ void TapToRunController::Init() {
     if (!IsInitialized) TapToRunEnabled = true;
     IsInitialized = true;
     PlayerController = VortaGameManager::Instance()->VortaPlayerManager()->PlayerController();
+    if (!Vanhaul) Vanhaul = platform::World::Current().FindObjectOfType<Vorta::Vanhaul>();
 }
 
 void TapToRunController::BindEvents() {
@@ -63,6 +66,9 @@ void TapToRunController::HandleOnGameModeStarted(GameMode* mode) {
 
 void TapToRunController::HandleOnLevelInitFinished(std::shared_ptr<PlexaRunnerEngine::LevelData>) {
     StartRunning();
+    if (!Vanhaul) return;
+    Vanhaul->OpenDoor();
+    Vanhaul->AutoDestroy();
 }
 
 // Every run starts in the human form, with the device charging from empty.

@@ -15,6 +15,8 @@ class PlayerController;
 
 namespace Vorta {
 
+class Vanhaul;
+
 // Turns the run request into the switch to the gameplay mode, once per request, then starts
 // the level and, when its first modules stand, the hero's run.
 class TapToRunController : public platform::Behaviour {
@@ -22,6 +24,8 @@ class TapToRunController : public platform::Behaviour {
 
   public:
     platform::Ref<PlexaRunnerEngine::PlayerController> PlayerController;
+    // The camper the hero leaves; found in the scene when not set.
+    platform::Ref<Vorta::Vanhaul> Vanhaul;
     // Guards against a second request before the hero runs.
     bool TapToRunEnabled = false;
     bool IsInitialized = false;

@@ -10,6 +10,7 @@
 #include "PlexaRunnerEngine/track/RunnerInstantiateManager.h"
 #include "PlexaRunnerEngine/track/RunnerLODManager.h"
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
+#include "game/enemies/Vanhaul.h"
 #include "game/flow/TapToRunController.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaPlayerManager.h"
@@ -33,6 +34,7 @@
 #include "game/ui/menus/UIHUDMenu.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/World.h"
 
 PLATFORM_REGISTER(Vorta::VortaGameplayGameMode, "Vorta.VortaGameplayGameMode") {
     using Vorta::VortaGameplayGameMode;
@@ -118,6 +120,8 @@ void VortaGameplayGameMode::InitControllers() {
     game->DailyChallengeManager()->Init(true);
     game->ArchievementManager()->Init(false);
     game->EventsManager()->Init(false);
+    if (auto* camper = platform::World::Current().FindObjectOfType<Vanhaul>())
+        camper->RepositionPlayer();
     ChooseLevel();
     InitSkybox();
     game->VortaAnalyticsManager()->Init();

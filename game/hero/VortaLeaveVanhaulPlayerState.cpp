@@ -5,6 +5,7 @@
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
+#include "game/aliens/VortaGameCharacter.h"
 #include "game/enemies/Vanhaul.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
@@ -24,6 +25,14 @@ void VortaLeaveVanhaulPlayerState::StartActions() {
     PlayerState::StartActions();
     IsTurningToLookAtDoor = false;
     Vanhaul = platform::World::Current().FindObjectOfType<Vorta::Vanhaul>();
+}
+
+void VortaLeaveVanhaulPlayerState::FinishActions() {
+    if (auto* character = PlayerController ? dynamic_cast<VortaGameCharacter*>(
+                                                 PlayerController->CurrentCharacter.Get())
+                                           : nullptr)
+        character->ApplyAmbientColor();
+    PlayerState::FinishActions();
 }
 
 void VortaLeaveVanhaulPlayerState::OnEnable() {
@@ -50,7 +59,8 @@ void VortaLeaveVanhaulPlayerState::LateUpdate() {
     if (platform::Angle(hero->rotation(), goal) >= FACING_WITHIN) return;
     IsTurningToLookAtDoor = false;
     hero->SetRotation(goal);
-    ChangeState(PlexaRunnerEngine::PlayerStateEnum::Run, true);
+    // The run may have started already: the hero then only finishes his turn.
+    if (IsStarted && !IsFinished) ChangeState(PlexaRunnerEngine::PlayerStateEnum::Run, true);
 }
 
 }  // namespace Vorta

@@ -35,6 +35,8 @@ class VortaLeaveVanhaulPlayerState : public PlexaRunnerEngine::PlayerState {
     void OnTap() override {}
     void OnChangeLane(PlexaRunnerEngine::ChangeLaneDirection /*direction*/) override {}
     void StartActions() override;
+    // The human form takes the level's tint as he leaves the camper's light.
+    void FinishActions() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;

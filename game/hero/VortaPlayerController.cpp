@@ -8,6 +8,7 @@
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
+#include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiver.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
 #include "PlexaRunnerEngine/hero/FollowTarget.h"
@@ -20,11 +21,14 @@
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/TriggerModuleObject.h"
 #include "game/aliens/TransformationManager.h"
+#include "game/aliens/VortaGameCharacter.h"
 #include "game/flow/VortaCharacterManager.h"
+#include "game/flow/VortaGameManager.h"
 #include "game/hero/VortaComboController.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaPlayerJumpController.h"
 #include "game/track/GateModuleObject.h"
+#include "game/track/VortaCollisionConfig.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/GestureRecognizer.h"
@@ -75,6 +79,19 @@ constexpr float kGlowRate = 3.f;
 // An alien's model stands this much lower than the human one.
 constexpr platform::Vector3 kAlienLocalPosition{0.f, -0.28f, 0.f};
 
+constexpr const char* kFirstLevelId = "LVL_0001";
+constexpr const char* kSecondLevelId = "LVL_0002";
+constexpr float kSecondLevelQuietUntilZ = 50.f;
+constexpr const char* kHumanId = "Vorta";
+constexpr const char* kSecondHumanId = "VortaHigh";
+// How far a contact normal may lean and still count as facing one side.
+constexpr float kContactSideOffset = 0.1f;
+
+bool StopsOrHurts(PlexaRunnerEngine::CollisionAction action) {
+    return action == PlexaRunnerEngine::CollisionAction::Block ||
+           action == PlexaRunnerEngine::CollisionAction::Hurt;
+}
+
 const std::string& ConfigIdOf(const ModuleObject* object) {
     static const std::string none;
     return object && object->Config ? object->Config->Id : none;
@@ -112,6 +129,8 @@ void VortaPlayerController::Init(bool forceInit) {
         ComboController->Init(false);
     else
         platform::Log::Error("No combo controller on the hero " + gameObject()->name());
+    // The hero gets the device during the first level.
+    ActiveShiftcoreModel(CurrentLevelId() != kFirstLevelId);
     if (!JumpController) JumpController = gameObject()->AddComponent<VortaPlayerJumpController>();
 }
 
@@ -141,16 +160,35 @@ void VortaPlayerController::ChangeCharacter(PlexaRunnerEngine::GameCharacter* ne
     copy->transform()->SetLocalPosition(kAlienLocalPosition);
     CurrentCharacter = copy->GetComponent<PlexaRunnerEngine::GameCharacter>();
     PlayerController::ChangeCharacter(CurrentCharacter.Get());
+    if (VortaGameCharacter* alien = CurrentGameCharacter()) alien->PlayCalloutSFX(true);
 }
 
-void VortaPlayerController::BackToMainCharacter(PlexaRunnerEngine::GameCharacter* /*left*/) {
+VortaGameCharacter* VortaPlayerController::CurrentGameCharacter() const {
+    return dynamic_cast<VortaGameCharacter*>(CurrentCharacter.Get());
+}
+
+void VortaPlayerController::BackToMainCharacter(PlexaRunnerEngine::GameCharacter* left) {
+    // Read now: the framework destroys the form left.
+    const std::string leftId = left ? left->Id : std::string();
     VortaCharacterManager::Instance()->RestoreBaseAttackAndDefense();
     auto* camera = platform::Camera::main();
     if (auto* follow = camera ? camera->GetComponent<PlexaRunnerEngine::FollowTarget>() : nullptr)
         follow->RestorePosition();
     PlayerController::BackToMainCharacter(CurrentCharacter.Get());
     if (ShowInvulnerableEffect) StartInvulnerableTime();
+    PlayReturnCallout(leftId);
     RestoreActiveBoosters();
+}
+
+void VortaPlayerController::PlayReturnCallout(const std::string& leftId) {
+    VortaGameCharacter* hero = CurrentGameCharacter();
+    if (!hero) return;
+    const bool leftHuman = leftId == kHumanId || leftId == kSecondHumanId;
+    // The second level's opening has its own lines over the first changes of form.
+    if (leftHuman && CurrentLevelId() == kSecondLevelId &&
+        transform()->position().z < kSecondLevelQuietUntilZ)
+        return;
+    hero->PlayCalloutSFX(leftHuman);
 }
 
 void VortaPlayerController::RestoreActiveBoosters() {
@@ -197,6 +235,28 @@ void VortaPlayerController::ChangeState(PlexaRunnerEngine::PlayerState* fromStat
                                         bool finishCurrentState) {
     ChangeInvulnerabilityMaterialAlpha(true);
     PlayerController::ChangeState(fromState, newStateId, finishCurrentState);
+    if (VortaGameCharacter* character = CurrentGameCharacter())
+        character->PlaySFXForState(newStateId);
+}
+
+void VortaPlayerController::CheckModuleObject(PlexaRunnerEngine::CollisionData& data,
+                                              PlexaRunnerEngine::PlayerState* state) {
+    PlayerController::CheckModuleObject(data, state);
+    const ModuleObject* touched = data.ModuleObject.Get();
+    const auto* config =
+        touched ? dynamic_cast<const VortaCollisionConfig*>(touched->CollisionConfig.Get())
+                : nullptr;
+    if (!config || config->RespawnOffsetLane == RespawnOffsetLane::None) return;
+    if (data.GetDirection(kContactSideOffset) != PlexaRunnerEngine::VectorDirection::Back) return;
+    if (!StopsOrHurts(config->AdvancedConfig ? config->FrontCollisionAction
+                                             : config->DefaultCollisionAction))
+        return;
+    const bool invulnerable = Config && Config->InvulnerabilityConfig.IsActive;
+    const auto* character = CurrentCharacter.Get();
+    if (character && character->Id == kHumanId && !invulnerable) return;
+    Data.PreviousLane = Data.ActualLane;
+    Data.ActualLane += int(config->RespawnOffsetLane);
+    if (characterController) characterController->Move(config->RespawnOffset);
 }
 
 bool VortaPlayerController::CostsNothing(ModuleObject* touched) const {
@@ -335,6 +395,11 @@ void VortaPlayerController::RespawnPlayerAtPosition(platform::Vector3 position) 
     if (characterController) characterController->SetEnabled(true);
     PlayerController::ChangeState(PlayerStateEnum::Run);
     OnPlayerRespawned.Raise();
+}
+
+std::string VortaPlayerController::CurrentLevelId() {
+    auto* game = dynamic_cast<VortaGameManager*>(PlexaRunnerEngine::GameManager::Instance());
+    return game ? game->GetCurrentLevelId() : std::string();
 }
 
 void VortaPlayerController::StartCheckJump() {

@@ -16,6 +16,7 @@ namespace Vorta {
 class TransformationManager;
 class VortaComboController;
 class VortaEnemyDetector;
+class VortaGameCharacter;
 class VortaPlayerJumpController;
 
 // The game's hero controller: the boosters chosen before the run (the shield saves him once),
@@ -93,6 +94,9 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     using PlexaRunnerEngine::PlayerController::ChangeState;
     void ChangeState(PlexaRunnerEngine::PlayerState* fromState, int newStateId,
                      bool finishCurrentState) override;
+    // A track object that stops the hero head-on may move him aside by some lanes.
+    void CheckModuleObject(PlexaRunnerEngine::CollisionData& data,
+                           PlexaRunnerEngine::PlayerState* state) override;
     void GetHurt(int hurt, PlexaRunnerEngine::ModuleObject* touched) override;
     void Die() override;
     void DestroyCollidedObject(PlexaRunnerEngine::ModuleObject* touched) override;
@@ -117,8 +121,14 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     virtual VortaEnemyDetector* GetEnemyDetector();
     // The jump controller watches the jump that starts.
     virtual void StartCheckJump();
+    // The level being played; empty while the game's own manager is not up (the hero is then
+    // not told which level he runs).
+    static std::string CurrentLevelId();
 
   private:
+    VortaGameCharacter* CurrentGameCharacter() const;
+    // Positive when the hero left a human form, negative when he left an alien.
+    void PlayReturnCallout(const std::string& leftId);
     bool HasBooster(const std::string& boosterId) const;
     // Uses up the shield: gone from the list, its effect stopped, the HUD told.
     void SpendShield();

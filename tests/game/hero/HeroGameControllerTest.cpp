@@ -6,11 +6,15 @@
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
+#include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/input/InputEventArgs.h"
 #include "PlexaRunnerEngine/input/InputManager.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaPlayerStateEnum.h"
+#include "game/track/VortaCollisionConfig.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/TapGesture.h"
@@ -176,6 +180,87 @@ TEST(HeroGameController, TheGlowPulsesWhileInvulnerableAndReturnsToTheAuthoredLo
     ASSERT_FALSE(track.hero->Config->InvulnerabilityConfig.IsActive);
     EXPECT_EQ(glow->GetColor("_hitcolor"), authored);
     EXPECT_FLOAT_EQ(glow->GetFloat("_hit"), 0.2f);
+}
+
+TEST(HeroGameController, TheWristDeviceIsHiddenOnlyOnTheFirstLevel) {
+    struct Case {
+        std::string level;
+        bool shown;
+    };
+    for (const Case& c : {Case{"LVL_0001", false}, Case{"LVL_0002", true}, Case{"", true}}) {
+        HeroTrack track;
+        VortaGameManager::Instance();
+        track.world.Create("Run")->AddComponent<VortaGameplayGameMode>()->LevelIdToInit = c.level;
+        track.SpawnHero();
+        ASSERT_TRUE(track.hero->ShiftcoreModel);
+        EXPECT_EQ(track.hero->ShiftcoreModel->activeSelf(), c.shown) << c.level;
+    }
+}
+
+// An object the hero runs into head-on may move him aside by its lanes: not the human form,
+// unless he is invulnerable, and only off a face that stops or hurts.
+TEST(HeroGameController, AHeadOnCrashMovesTheHeroAsideByTheObjectsLanes) {
+    using PlexaRunnerEngine::CollisionAction;
+    struct Case {
+        const char* what;
+        RespawnOffsetLane lanes;
+        platform::Vector3 normal;
+        bool advanced;
+        CollisionAction action;
+        std::string form;
+        bool invulnerable;
+        int moved;
+    };
+    const platform::Vector3 back{0.f, 0.f, -1.f};
+    const std::string second = "VortaHigh";
+    const Case cases[] = {
+        {"blocking face", RespawnOffsetLane::OneRight, back, false, CollisionAction::Block, second,
+         false, 1},
+        {"hurting face", RespawnOffsetLane::TwoLeft, back, false, CollisionAction::Hurt, second,
+         false, -2},
+        {"front of an advanced config", RespawnOffsetLane::OneRight, back, true,
+         CollisionAction::Block, second, false, 1},
+        {"no offset", RespawnOffsetLane::None, back, false, CollisionAction::Block, second, false,
+         0},
+        {"side contact",
+         RespawnOffsetLane::OneRight,
+         {1.f, 0.f, 0.f},
+         false,
+         CollisionAction::Block,
+         second,
+         false,
+         0},
+        {"a face to run on", RespawnOffsetLane::OneRight, back, false, CollisionAction::Run, second,
+         false, 0},
+        {"human form", RespawnOffsetLane::OneRight, back, false, CollisionAction::Block, "Vorta",
+         false, 0},
+        {"invulnerable human form", RespawnOffsetLane::OneRight, back, false, CollisionAction::Hurt,
+         "Vorta", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeroTrack track;
+        track.SpawnHero();
+        track.hero->CurrentCharacter->Id = c.form;
+        track.hero->Config->InvulnerabilityConfig.IsActive = c.invulnerable;
+        PlexaRunnerEngine::ModuleObject* crate =
+            track.AddObject("Crate", PlexaRunnerEngine::ModuleObjectType::Obstacle,
+                            {7.5f, 1.f, 20.f}, {1.f, 2.f, 1.f});
+        auto* config = crate->gameObject()->AddComponent<VortaCollisionConfig>();
+        crate->CollisionConfig = config;
+        config->RespawnOffsetLane = c.lanes;
+        config->RespawnOffset = {0.5f, 0.f, 0.f};
+        config->AdvancedConfig = c.advanced;
+        (c.advanced ? config->FrontCollisionAction : config->DefaultCollisionAction) = c.action;
+        platform::ControllerColliderHit hit;
+        hit.normal = c.normal;
+        PlexaRunnerEngine::CollisionData contact(hit, 0, crate);
+        const float x = track.HeroPosition().x;
+        track.hero->CheckModuleObject(contact, nullptr);
+        EXPECT_EQ(track.hero->Data.ActualLane, 1 + c.moved);
+        EXPECT_EQ(track.hero->Data.PreviousLane, 1);
+        EXPECT_NEAR(track.HeroPosition().x, x + (c.moved ? 0.5f : 0.f), 1e-4f);
+    }
 }
 
 }  // namespace

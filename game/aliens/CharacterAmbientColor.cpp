@@ -1,0 +1,26 @@
+#include "game/aliens/CharacterAmbientColor.h"
+
+#include "game/services/SkyboxProvider.h"
+#include "game/services/VortaSkybox.h"
+#include "game/track/VortaLevelManager.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+
+namespace Vorta {
+
+std::optional<platform::Color> CharacterAmbientColor::ForLevel(const std::string& levelId) {
+    SkyboxProvider* skyboxes = SkyboxProvider::Instance();
+    const int level = VortaLevelManager::Instance()->GetLevelIdNumber(levelId);
+    const VortaSkybox* sky = skyboxes->GetSkyboxPrefabByType(skyboxes->GetTypeByLevel(level));
+    if (!sky || !sky->ApplyAmbientColorToCharacters) return std::nullopt;
+    return sky->CharactersAmbientColor;
+}
+
+void CharacterAmbientColor::Apply(const std::vector<platform::Renderer*>& renderers,
+                                  platform::Color color) {
+    for (platform::Renderer* renderer : renderers)
+        for (platform::Material* material : renderer->materials())
+            if (material && material->HasProperty(PROPERTY)) material->SetColor(PROPERTY, color);
+}
+
+}  // namespace Vorta

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/aliens/VortaGameCharacter.h"
+
+namespace Vorta {
+
+// The crystal alien: it aims its crystal shots with its arms.
+class VortaCrystallorGameCharacter : public VortaGameCharacter {
+    PLATFORM_TYPE(VortaCrystallorGameCharacter, VortaGameCharacter)
+
+  public:
+    // The arms follow the aiming skill's target.
+    bool UseIkAnimations = false;
+};
+
+}  // namespace Vorta
