@@ -3,7 +3,6 @@
 #include <string>
 
 #include "PlexaRunnerEngine/characters/CharacterManager.h"
-#include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "game/aliens/VortaCharactersSounds.h"
 #include "game/aliens/VortaGameCharacter.h"
@@ -12,6 +11,7 @@
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/services/VortaLanguageManager.h"
+#include "game/services/VortaSoundManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Resources.h"
@@ -30,8 +30,8 @@ class CharacterSounds : public ::testing::Test {
         PlexaRunnerEngine::CharacterManager::Instance()->CharactersData =
             PlexaRunnerEngine::CharacterListData().Deserialize(
                 platform::Resources::LoadText("GameData/charactersdata").value_or(""));
-        auto* sounds =
-            track.world.Create("Sounds")->AddComponent<PlexaRunnerEngine::SoundManager>();
+        // The game's own: the game manager answers only that one.
+        auto* sounds = track.world.Create("Sounds")->AddComponent<VortaSoundManager>();
         effects = sounds->gameObject()->AddComponent<platform::AudioSource>();
         sounds->FXSource = effects;
         track.SpawnHero();
