@@ -17,6 +17,7 @@ TestWorld::TestWorld(std::filesystem::path resources)
 }
 
 TestWorld::~TestWorld() {
+    DeactivateAll();
     engine_.reset();
     Log::SetEchoEnabled(previousEcho_);
     Log::SetEnabled(previousEnabled_);
