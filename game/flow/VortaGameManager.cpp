@@ -27,6 +27,7 @@
 #include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/progression/ArchievementsManager.h"
+#include "game/progression/ChestManager.h"
 #include "game/progression/DailyChallengeManager.h"
 #include "game/progression/EventsManager.h"
 #include "game/progression/ExperienceManager.h"
@@ -504,6 +505,9 @@ Vorta::NotificationManager* VortaGameManager::NotificationManager() {
 }
 Vorta::TapToRunController* VortaGameManager::TapToRunController() {
     return FindInScene<Vorta::TapToRunController>();
+}
+Vorta::ChestManager* VortaGameManager::ChestManager() {
+    return Vorta::ChestManager::Instance();
 }
 Vorta::DailyChallengeManager* VortaGameManager::DailyChallengeManager() {
     return Vorta::DailyChallengeManager::Instance();

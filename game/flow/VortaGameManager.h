@@ -17,6 +17,7 @@ class UIManager;
 namespace Vorta {
 
 class ArchievementsManager;
+class ChestManager;
 class DailyChallengeManager;
 class SpecialActionsManager;
 class TransformationManager;
@@ -164,6 +165,7 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     Vorta::VortaLevelManager* VortaLevelManager();
     Vorta::NotificationManager* NotificationManager();
     Vorta::TapToRunController* TapToRunController();
+    Vorta::ChestManager* ChestManager();
     Vorta::DailyChallengeManager* DailyChallengeManager();
     Vorta::UITutorialManager* UITutorialsManager();
     Vorta::VortaAnalyticsManager* VortaAnalyticsManager();

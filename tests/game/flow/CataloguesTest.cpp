@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <typeinfo>
 
 #include "PlexaRunnerEngine/characters/GameItem.h"
 #include "PlexaRunnerEngine/core/BoosterManager.h"
@@ -14,9 +13,9 @@
 #include "game/flow/AttackCollectibleItem.h"
 #include "game/flow/CoinsCollectibleItem.h"
 #include "game/flow/DefenseCollectibleItem.h"
-#include "game/flow/GameCollectibleItem.h"
 #include "game/flow/ProfileScene.h"
 #include "game/flow/RechargeTimeCollectibleItem.h"
+#include "game/progression/ExperienceCollectibleItem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 
@@ -75,7 +74,7 @@ TEST(Catalogues, ThePackagedCataloguesLoadThroughTheirManagers) {
         {ItemType::Attack, [](GameItem* i) { return dynamic_cast<AttackCollectibleItem*>(i); }},
         {ItemType::Defence, [](GameItem* i) { return dynamic_cast<DefenseCollectibleItem*>(i); }},
         {ItemType::Coins, [](GameItem* i) { return dynamic_cast<CoinsCollectibleItem*>(i); }},
-        {ItemType::Exp, [](GameItem* i) { return typeid(*i) == typeid(GameCollectibleItem); }},
+        {ItemType::Exp, [](GameItem* i) { return dynamic_cast<ExperienceCollectibleItem*>(i); }},
         {ItemType::Time, [](GameItem* i) { return dynamic_cast<RechargeTimeCollectibleItem*>(i); }},
     };
     for (const auto& record : *all) {

@@ -22,6 +22,8 @@
 #include "game/flow/VortaPlayerManager.h"
 #include "game/flow/VortaScoreManager.h"
 #include "game/hero/HeroTrack.h"
+#include "game/progression/ExperienceCollectibleItem.h"
+#include "game/progression/ExperienceManager.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 
@@ -93,6 +95,9 @@ TEST_F(RunItems, TheEquippedItemTakesEffectWhenTheCharacterStartsAndEndsAsItsCla
     auto cooldown = [](RunItems&, VortaGameCharacter* alien) {
         return alien->SpecialSkill->FreezeTime;
     };
+    auto experienceShare = [](RunItems&, VortaGameCharacter*) {
+        return ExperienceManager::Instance()->ExperienceItemPercentage;
+    };
     const std::vector<Case> cases = {
         // The coins item stands for the rest of the run.
         {"Coin2", [](GameItem* i) { return dynamic_cast<CoinsCollectibleItem*>(i); },
@@ -104,6 +109,8 @@ TEST_F(RunItems, TheEquippedItemTakesEffectWhenTheCharacterStartsAndEndsAsItsCla
          formTime, 10.f, 12.f, 12.f},
         {"Attack2", [](GameItem* i) { return dynamic_cast<AttackCollectibleItem*>(i); }, cooldown,
          4.f, 3.2f, 3.2f},
+        {"Exp2", [](GameItem* i) { return dynamic_cast<ExperienceCollectibleItem*>(i); },
+         experienceShare, 0.f, 0.2f, 0.f},
         // No defence is taken back for an item of another type.
         {"Attack3", [](GameItem* i) { return dynamic_cast<AttackCollectibleItem*>(i); }, defence,
          1.f, 1.f, 1.f},

@@ -74,9 +74,8 @@ class VortaGameplayGameModeTest : public ::testing::Test {
         UIManager* top = game->PopUpManager()->GetPreviousPopUp();
         return top ? top->PopUpType : -1;
     }
-    // The camper and the hero's waiting states are not in this scene yet, so the hero starts
-    // running at once: once the level stands it is put back at the track's start, on a floor
-    // of packaged tiles.
+    // Once the level stands the running hero is put back at the track's start, on a floor of
+    // packaged tiles, so a test's objects meet him at a known place.
     void StartRun(const std::string& levelId) {
         const int token = PlexaRunnerEngine::ModuleGenerator::OnLevelInitFinished.Subscribe(
             [this](std::shared_ptr<PlexaRunnerEngine::LevelData>) {

@@ -11,6 +11,7 @@
 #include "game/flow/VortaDataControllerType.h"
 #include "game/progression/ArchievementsDataController.h"
 #include "game/progression/ArchievementsManager.h"
+#include "game/progression/ChestListData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -131,21 +132,26 @@ TEST_F(ArchievementsManagerTest, TheCatalogueTextsShapeDecidesWhatIsLoaded) {
 }
 
 // The menu and the runs take the scene's data manager, so the gameplay scene must carry the
-// catalogue's controller.
-TEST(ArchievementsInTheGameplayScene, TheScenesDataManagerServesThePackagedCatalogue) {
+// controllers of the progression catalogues.
+TEST(ProgressionInTheGameplayScene, TheScenesDataManagerServesThePackagedCatalogues) {
     platform::testing::TestWorld world;
     platform::SceneManager::LoadScene(3);
     world.StepFrames(1);
     auto* data = platform::World::Current().FindObjectOfType<PlexaRunnerEngine::DataManager>();
     ASSERT_TRUE(data);
     data->Init(false);
-    PlexaRunnerEngine::DataController* controller =
+    PlexaRunnerEngine::DataController* achievements =
         data->GetDataController(VortaDataControllerType::Archievements);
-    ASSERT_TRUE(controller && controller->Data());
-    auto catalogue = ArchievementsListData().Deserialize(*controller->Data());
+    ASSERT_TRUE(achievements && achievements->Data());
+    auto catalogue = ArchievementsListData().Deserialize(*achievements->Data());
     ASSERT_TRUE(catalogue);
     EXPECT_TRUE(catalogue->Archievements.Find("Jumper"));
-    world.DeactivateAll();
+    PlexaRunnerEngine::DataController* chests =
+        data->GetDataController(VortaDataControllerType::Chests);
+    ASSERT_TRUE(chests && chests->Data());
+    auto chestList = ChestListData().Deserialize(*chests->Data());
+    ASSERT_TRUE(chestList);
+    EXPECT_TRUE(chestList->Chests.Find("Chest_ALT"));
 }
 
 }  // namespace
