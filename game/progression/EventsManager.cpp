@@ -70,9 +70,11 @@ platform::Routine EventsManager::ParseJson(std::string url) {
         co_return;
     }
     bool parsed = false;
-    if (const std::optional<nlohmann::json> reply = ParseObject(request->Text(), parsed)) {
+    const std::optional<nlohmann::json> reply = ParseObject(request->Text(), parsed);
+    // Only a feed that reads replaces the cached copy: a bad one never costs the last good one.
+    if (reply && ReadDocument(*reply)) {
         VortaConfigManager::WriteFileToDisk(VortaConfigManager::EVENTS_FILE_NAME, request->Text());
-        if (ReadDocument(*reply)) NotifyEventsLoaded();
+        NotifyEventsLoaded();
         co_return;
     }
     if (!parsed) {

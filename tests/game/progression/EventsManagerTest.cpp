@@ -113,7 +113,7 @@ TEST(EventsManager, ABadReplyFallsBackOnTheCachedCopy) {
         const char* name;
         std::string reply;
         int status;
-        // Events read from the cache, or none when the load leaves the list as it was.
+        // Events read from the cache.
         int notifications;
         std::string cachedAfter;
     };
@@ -123,8 +123,8 @@ TEST(EventsManager, ABadReplyFallsBackOnTheCachedCopy) {
         {"a server error", "oops", 500, 1, cached},
         {"a reply that is not an object", "[1, 2]", 200, 1, cached},
         {"a reply that is not JSON: an empty list, then the cache", "{not json", 200, 2, cached},
-        // Saved before it was found unreadable; the list stays and nobody is told.
-        {"an object with a value of the wrong type", wrongType, 200, 0, wrongType},
+        // Never saved over the good copy, which is read instead.
+        {"an object with a value of the wrong type", wrongType, 200, 1, cached},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,13 +136,9 @@ TEST(EventsManager, ABadReplyFallsBackOnTheCachedCopy) {
         feed.Load(c.reply, c.status);
         EXPECT_EQ(feed.notified, c.notifications);
         EXPECT_EQ(EventsFeed::Cached(), c.cachedAfter);
-        if (c.notifications > 0) {
-            ASSERT_TRUE(manager->Events);
-            ASSERT_EQ(manager->Events->Events.size(), 1u);
-            EXPECT_EQ(manager->Events->Events[0].Id, "cached");
-        } else {
-            EXPECT_FALSE(manager->Events);
-        }
+        ASSERT_TRUE(manager->Events);
+        ASSERT_EQ(manager->Events->Events.size(), 1u);
+        EXPECT_EQ(manager->Events->Events[0].Id, "cached");
     }
 }
 
