@@ -54,7 +54,7 @@ void PyrokinGameCharacter::ActivateDoubleJumpEffects(bool activate) {
         Show(RightHandDoubleJump.Get(), true);
         return;
     }
-    if (VortaPlayerController* hero = Hero()) {
+    if (VortaPlayerController* hero = VortaPlayerController::Playing()) {
         for (platform::ParticleSystem* flame :
              {LeftHandDoubleJump.Get(), RightHandDoubleJump.Get()})
             if (flame) flame->transform()->SetParent(hero->transform());

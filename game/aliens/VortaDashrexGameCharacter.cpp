@@ -19,7 +19,7 @@ void VortaDashrexGameCharacter::CollisionWithGate(GateModuleObject* gate) {
         side == Vorta::GatePosition::Left    ? ChangeLaneDirection::Left
         : side == Vorta::GatePosition::Right ? ChangeLaneDirection::Right
                                              : ChangeLaneDirection::None;
-    VortaPlayerController* hero = Hero();
+    VortaPlayerController* hero = VortaPlayerController::Playing();
     if (!hero || !hero->CanChangeLane(direction, true) || hero->ActiveStates.empty()) return;
     PlexaRunnerEngine::PlayerState* first = hero->ActiveStates.front().Get();
     if (!first || first->Id == VortaPlayerStateEnum::ChangeLaneLeft ||

@@ -33,11 +33,6 @@ void VortaGameCharacter::CheckItemEquiped() {
         items->UseItem(entry->Inventory->front());
 }
 
-VortaPlayerController* VortaGameCharacter::Hero() {
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
-    return players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
-}
-
 void VortaGameCharacter::ActiveDropAttackEffect(bool active) {
     if (DropAttackEffect) DropAttackEffect->SetActive(active);
 }
@@ -55,7 +50,7 @@ void VortaGameCharacter::PlaySkillSFX() {
 }
 
 bool VortaGameCharacter::IsVOAvailable() {
-    const VortaPlayerController* hero = Hero();
+    const VortaPlayerController* hero = VortaPlayerController::Playing();
     if (!hero) return false;
     if (!hero->OnlyEnglishVO) return true;
     VortaLanguageManager* languages = VortaLanguageManager::Instance();

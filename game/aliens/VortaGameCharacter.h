@@ -8,7 +8,6 @@ namespace Vorta {
 
 class GateModuleObject;
 class VortaCharactersSounds;
-class VortaPlayerController;
 
 // The game's playable character: the hero's human forms and the aliens' base.
 class VortaGameCharacter : public PlexaRunnerEngine::GameCharacter {
@@ -37,9 +36,6 @@ class VortaGameCharacter : public PlexaRunnerEngine::GameCharacter {
     virtual bool IsVOAvailable();
     // The current level's environment tint on every material of this model, hidden parts too.
     virtual void ApplyAmbientColor();
-
-  protected:
-    static VortaPlayerController* Hero();
 };
 
 }  // namespace Vorta

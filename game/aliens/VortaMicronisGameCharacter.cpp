@@ -25,7 +25,7 @@ UIHUDGameplay* RunHud() {
 }  // namespace
 
 void VortaMicronisGameCharacter::CollisionWithGate(GateModuleObject* /*gate*/) {
-    VortaPlayerController* hero = Hero();
+    VortaPlayerController* hero = VortaPlayerController::Playing();
     if (hero && hero->animator) hero->animator->SetTrigger(TRIGGER_SPECIAL_IN);
     Invoke("Respawn", RESPAWN_DELAY);
 }

@@ -2,7 +2,6 @@
 
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
-#include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
 #include "game/aliens/CharacterAmbientColor.h"
 #include "game/aliens/TransformationManager.h"
@@ -28,9 +27,7 @@ namespace Vorta {
 platform::Event<Vanhaul*> Vanhaul::OnDoorOpened;
 
 VortaPlayerController* Vanhaul::FindPlayerController() {
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
-    PlayerController =
-        players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
+    PlayerController = VortaPlayerController::Playing();
     return PlayerController.Get();
 }
 

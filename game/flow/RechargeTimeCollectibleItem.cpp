@@ -1,7 +1,5 @@
 #include "game/flow/RechargeTimeCollectibleItem.h"
 
-#include "PlexaRunnerEngine/core/GameManager.h"
-#include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "game/aliens/TransformationManager.h"
 #include "game/hero/VortaPlayerController.h"
 #include "platform/core/GameObject.h"
@@ -12,9 +10,7 @@ PLATFORM_REGISTER(Vorta::RechargeTimeCollectibleItem, "Vorta.RechargeTimeCollect
 namespace Vorta {
 
 void RechargeTimeCollectibleItem::UseItem() {
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
-    auto* hero =
-        players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
+    VortaPlayerController* hero = VortaPlayerController::Playing();
     if (Data && hero && hero->TransformationManager)
         hero->TransformationManager->UseItemRechargeTime(Data->Percentage);
 }

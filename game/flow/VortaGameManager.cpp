@@ -247,7 +247,7 @@ void VortaGameManager::RespawnPlayer() {
 }
 
 void VortaGameManager::RespawnPlayerToTag(const std::string& respawnPawnPointTag) {
-    VortaPlayerController* hero = GameHero();
+    VortaPlayerController* hero = VortaPlayerController::Playing();
     if (!hero) return;
     const float heroZ = hero->transform()->position().z;
     platform::GameObject* best = nullptr;
@@ -261,11 +261,6 @@ void VortaGameManager::RespawnPlayerToTag(const std::string& respawnPawnPointTag
         }
     }
     if (best) hero->RespawnPlayerAtPosition(best->transform()->position());
-}
-
-VortaPlayerController* VortaGameManager::GameHero() {
-    PlexaRunnerEngine::PlayerManager* players = PlayerManager();
-    return players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
 }
 
 void VortaGameManager::ApplySetting() {
@@ -467,7 +462,7 @@ Vorta::VortaScoreManager* VortaGameManager::VortaScoreManager() {
     return FindInScene<Vorta::VortaScoreManager>();
 }
 Vorta::TransformationManager* VortaGameManager::TransformationManager() {
-    VortaPlayerController* hero = GameHero();
+    VortaPlayerController* hero = VortaPlayerController::Playing();
     return hero ? hero->TransformationManager.Get() : nullptr;
 }
 Vorta::SpecialActionsManager* VortaGameManager::SpecialActionsManager() {

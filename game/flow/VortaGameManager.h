@@ -182,7 +182,6 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     // Whether the pause pop-up may cover the run now: a live, running, unfinished hero.
     bool CanShowPausePopUp();
     void ShowPopUpDismissingPrevious(int popUpId);
-    Vorta::VortaPlayerController* GameHero();
     void OpenMenuSection(UIHUDMenu& mainMenu, MenuSection section);
 
     std::shared_ptr<Vorta::GameModeInitialData> gameModeInitialData_;

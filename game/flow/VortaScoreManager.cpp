@@ -124,18 +124,14 @@ void VortaScoreManager::ShowScoreNumber(DestructibleObject* enemy, bool defeated
 
 platform::Color VortaScoreManager::GetColorByCombo() const {
     if (ComboColors.empty()) return platform::Color{0.f, 0.f, 1.f, 1.f};
-    VortaPlayerController* hero = Hero();
+    VortaPlayerController* hero = VortaPlayerController::Playing();
     const int index = hero && hero->ComboController ? hero->ComboController->ActualComboIndex : 0;
     return ComboColors[std::min(static_cast<size_t>(std::max(index, 0)), ComboColors.size() - 1)];
 }
 
-VortaPlayerController* VortaScoreManager::Hero() {
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
-    return players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
-}
 
 platform::Transform* VortaScoreManager::PlayingCharacterEmitter() {
-    VortaPlayerController* hero = Hero();
+    VortaPlayerController* hero = VortaPlayerController::Playing();
     PlexaRunnerEngine::GameCharacter* character = hero ? hero->CurrentCharacter.Get() : nullptr;
     return character ? character->ParticleEmitter.Get() : nullptr;
 }

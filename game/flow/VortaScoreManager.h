@@ -12,7 +12,6 @@
 
 namespace Vorta {
 
-class VortaPlayerController;
 
 // The game's run scoring: an extra life every 120 coins, the coins item's multiplier, the
 // chests found, a throttle on dodges and the floating score digits.
@@ -53,7 +52,6 @@ class VortaScoreManager : public PlexaRunnerEngine::ScoreManager {
     platform::Color GetColorByCombo() const;
 
   private:
-    static VortaPlayerController* Hero();
     static platform::Transform* PlayingCharacterEmitter();
 };
 

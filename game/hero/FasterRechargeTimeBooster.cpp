@@ -1,7 +1,5 @@
 #include "game/hero/FasterRechargeTimeBooster.h"
 
-#include "PlexaRunnerEngine/core/GameManager.h"
-#include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "game/aliens/TransformationManager.h"
 #include "game/hero/VortaPlayerController.h"
 #include "platform/core/TypeBuilder.h"
@@ -13,9 +11,7 @@ namespace Vorta {
 namespace {
 
 TransformationManager* Device() {
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
-    auto* hero =
-        players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
+    VortaPlayerController* hero = VortaPlayerController::Playing();
     return hero ? hero->TransformationManager.Get() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/BoosterManager.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionData.h"
@@ -132,6 +133,11 @@ void VortaPlayerController::Init(bool forceInit) {
     // The hero gets the device during the first level.
     ActiveShiftcoreModel(CurrentLevelId() != kFirstLevelId);
     if (!JumpController) JumpController = gameObject()->AddComponent<VortaPlayerJumpController>();
+}
+
+VortaPlayerController* VortaPlayerController::Playing() {
+    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    return players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
 }
 
 VortaPlayerController::~VortaPlayerController() {

@@ -124,6 +124,8 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     // The level being played; empty while the game's own manager is not up (the hero is then
     // not told which level he runs).
     static std::string CurrentLevelId();
+    // The hero the game's player manager holds, when it is the game's own.
+    static VortaPlayerController* Playing();
 
   private:
     VortaGameCharacter* CurrentGameCharacter() const;
