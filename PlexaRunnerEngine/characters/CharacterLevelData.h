@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -12,14 +14,6 @@ namespace PlexaRunnerEngine {
 class CharacterLevelData : public ISerializableObject<CharacterLevelData> {
   public:
     static constexpr std::string_view TAG_THIS = "chleveldata";
-    static constexpr std::string_view TAG_LEVEL = "level";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_EXP = "exp";
-    static constexpr std::string_view TAG_ATTACK = "attack";
-    static constexpr std::string_view TAG_DEFENSE = "defense";
-    static constexpr std::string_view TAG_SKILL_RECHARGE_TIME = "skillRechargeTime";
-    static constexpr std::string_view TAG_SKILL = "skill";
-    static constexpr std::string_view TAG_CONFIG = "config";
 
     int Level = 1;
     std::string CharacterId;
@@ -30,12 +24,23 @@ class CharacterLevelData : public ISerializableObject<CharacterLevelData> {
     std::string SkillId;
     std::string ConfigId;
 
+    static constexpr std::tuple FIELDS{
+        RecordField{"level", &CharacterLevelData::Level},
+        RecordField{"id", &CharacterLevelData::CharacterId},
+        RecordField{"exp", &CharacterLevelData::ExpToNextLevel},
+        RecordField{"attack", &CharacterLevelData::Attack},
+        RecordField{"defense", &CharacterLevelData::Defense},
+        RecordField{"skillRechargeTime", &CharacterLevelData::SkillRechargeTime},
+        RecordField{"skill", &CharacterLevelData::SkillId},
+        RecordField{"config", &CharacterLevelData::ConfigId},
+    };
+
     using ISerializableObject<CharacterLevelData>::Deserialize;
     using ISerializableObject<CharacterLevelData>::Serialize;
-    // No record for no map or an empty one; a key missing from the map reads as 0 or empty.
+    // No record for no map or an empty one; the fields come from the map under the tag, or the
+    // map itself.
     std::shared_ptr<CharacterLevelData> Deserialize(
         const nlohmann::json& objectDict) const override;
-    std::string Serialize(const CharacterLevelData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -23,7 +23,8 @@ void CharacterManager::OnEnable() {
 }
 
 void CharacterManager::Init(bool forceLoad) {
-    DataManager = GameManager::Instance()->DataManager();
+    GameManager* game = GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     LoadAllCharacters(forceLoad);
 }
 
@@ -44,7 +45,8 @@ std::shared_ptr<CharacterListData> CharacterManager::LoadCharactersData(bool /*f
 
 std::shared_ptr<PlayerCharacterLevelData> CharacterManager::GetPlayerCharacterLevelData(
     const std::string& characterId) {
-    PlayerManager* players = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    PlayerManager* players = game ? game->PlayerManager() : nullptr;
     return players ? players->GetPlayerCharacter(characterId) : nullptr;
 }
 
@@ -104,7 +106,8 @@ void CharacterManager::SavePlayerCharacterData() {
 }
 
 GameCharacter* CharacterManager::GameCharacterInstance() {
-    PlayerManager* players = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    PlayerManager* players = game ? game->PlayerManager() : nullptr;
     auto* controller = players ? players->PlayerController() : nullptr;
     if (controller) gameCharacter_ = controller->CurrentCharacter.Get();
     return gameCharacter_.Get();

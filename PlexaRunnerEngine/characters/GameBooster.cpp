@@ -23,18 +23,21 @@ void GameBooster::Init() {
 }
 
 void GameBooster::UseBooster() {
-    if (auto* character = CharacterManager::Instance()->GameCharacterInstance())
+    CharacterManager* characters = CharacterManager::Instance();
+    if (auto* character = characters ? characters->GameCharacterInstance() : nullptr)
         character->StartBoosterEffect(this);
 }
 
 void GameBooster::DisableBooster() {
-    if (auto* character = CharacterManager::Instance()->GameCharacterInstance())
+    CharacterManager* characters = CharacterManager::Instance();
+    if (auto* character = characters ? characters->GameCharacterInstance() : nullptr)
         character->EndBoosterEffect(this);
     platform::Object::Destroy(gameObject());
 }
 
 void GameBooster::PlaceUnderHero() {
-    auto* players = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    auto* players = game ? game->PlayerManager() : nullptr;
     PlayerController* hero = players ? players->PlayerController() : nullptr;
     if (!hero) return;
     transform()->SetParent(hero->transform(), false);

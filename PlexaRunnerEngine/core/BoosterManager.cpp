@@ -13,7 +13,8 @@ PLATFORM_REGISTER(PlexaRunnerEngine::BoosterManager, "PlexaRunnerEngine.BoosterM
 namespace PlexaRunnerEngine {
 
 void BoosterManager::Init(bool forceLoad) {
-    DataManager = GameManager::Instance()->DataManager();
+    GameManager* game = GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     LoadAllBoosters(forceLoad);
 }
 

@@ -1,6 +1,7 @@
 #include "PlexaRunnerEngine/core/ConfigManagerTest.h"
 
 #include "PlexaRunnerEngine/core/ConfigManagerAux.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::ConfigManagerTest, "PlexaRunnerEngine.ConfigManagerTest") {}
@@ -8,9 +9,10 @@ PLATFORM_REGISTER(PlexaRunnerEngine::ConfigManagerTest, "PlexaRunnerEngine.Confi
 namespace PlexaRunnerEngine {
 
 void ConfigManagerTest::Start() {
-    ConfigManager::Instance()->Init(false);
-    ConfigManagerAux::Instance()->Init(false);
-    ConfigManager::Instance()->Init(false);
+    // Asked each time: the quiet manager takes the instance over.
+    platform::Require(ConfigManager::Instance())->Init(false);
+    platform::Require(ConfigManagerAux::Instance())->Init(false);
+    platform::Require(ConfigManager::Instance())->Init(false);
 }
 
 }  // namespace PlexaRunnerEngine

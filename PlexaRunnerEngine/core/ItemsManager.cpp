@@ -14,7 +14,8 @@ namespace PlexaRunnerEngine {
 
 void ItemsManager::Init(bool forceLoad) {
     if (IsInitialized && !forceLoad) return;
-    DataManager = GameManager::Instance()->DataManager();
+    GameManager* game = GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     if (LoadAllLevels(forceLoad)) IsInitialized = true;
 }
 

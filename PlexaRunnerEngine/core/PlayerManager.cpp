@@ -53,7 +53,8 @@ void PlayerManager::SetPlayerController(PlexaRunnerEngine::PlayerController* con
 }
 
 DataManager* PlayerManager::DataManager() {
-    if (!dataManager) dataManager = GameManager::Instance()->DataManager();
+    if (!dataManager)
+        if (GameManager* game = GameManager::Instance()) dataManager = game->DataManager();
     return dataManager.Get();
 }
 
@@ -109,11 +110,13 @@ std::shared_ptr<PlayerCharacterLevelData> PlayerManager::FindPlayerCharacter(
 std::shared_ptr<PlayerCharacterLevelData> PlayerManager::GetPlayerCharacter(
     const std::string& characterId) {
     if (auto known = FindPlayerCharacter(characterId)) return known;
-    PlexaRunnerEngine::CharacterManager* characters = GameManager::Instance()->CharacterManager();
+    GameManager* game = GameManager::Instance();
+    PlexaRunnerEngine::CharacterManager* characters = game ? game->CharacterManager() : nullptr;
     if (!characters) return nullptr;
     std::shared_ptr<CharacterLevelData> firstLevel = characters->GetLevelData(0, characterId);
     if (!firstLevel) return nullptr;
-    return Instance()->AddPlayerCharacter(firstLevel);
+    PlayerManager* players = Instance();
+    return players ? players->AddPlayerCharacter(firstLevel) : nullptr;
 }
 
 // A new entry starts with one point of experience, as the catalogue's first level expects.
@@ -146,7 +149,8 @@ std::shared_ptr<PlayerLevelData> PlayerManager::GetLevelPlayerData(const std::st
 void PlayerManager::AddCollectibleItem(const std::string& itemId) {
     if (!player_) return;
     auto& inventory = EnsureList(player_->Inventory);
-    if (auto* items = GameManager::Instance()->ItemsManager()) {
+    GameManager* game = GameManager::Instance();
+    if (auto* items = game ? game->ItemsManager() : nullptr) {
         for (const auto& item : items->GetAllCollectibles().value_or(List<ItemData>{})) {
             if (item->Id != itemId) continue;
             auto entry = std::make_shared<PlayerCollectibleItemData>();
@@ -173,7 +177,8 @@ std::shared_ptr<PlayerBoosterData> PlayerManager::IncrementBooster(const std::st
 
 void PlayerManager::AddBooster(const std::string& boosterId) {
     if (!player_) return;
-    auto* boosters = GameManager::Instance()->BoosterManager();
+    GameManager* game = GameManager::Instance();
+    auto* boosters = game ? game->BoosterManager() : nullptr;
     if (!boosters || !boosters->GetBooster(boosterId)) return;
     IncrementBooster(boosterId);
     SavePlayer();

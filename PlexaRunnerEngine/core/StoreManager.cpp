@@ -15,8 +15,9 @@ namespace PlexaRunnerEngine {
 platform::Event<bool> StoreManager::OnStoreLoadFinished;
 
 void StoreManager::Init(bool forceLoad) {
-    DataManager = GameManager::Instance()->DataManager();
-    PlayerManager = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
+    PlayerManager = game ? game->PlayerManager() : nullptr;
     LoadAllItems(forceLoad);
     RaiseOnStoreLoadFinished(true);
 }

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/DataObject.h"
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -13,11 +15,6 @@ namespace PlexaRunnerEngine {
 class BoosterData : public DataObject, public ISerializableObject<BoosterData> {
   public:
     static constexpr std::string_view TAG_THIS = "booster";
-    static constexpr std::string_view TAG_TYPE = "type";
-    static constexpr std::string_view TAG_USES = "uses";
-    static constexpr std::string_view TAG_PERCENTAGE = "percentage";
-    static constexpr std::string_view TAG_QUANTITY = "quantity";
-    static constexpr std::string_view TAG_TIME = "time";
 
     int Type = 0;
     // Carried, not read by the game.
@@ -27,7 +24,13 @@ class BoosterData : public DataObject, public ISerializableObject<BoosterData> {
     // Seconds.
     float TimeDuration = 0.f;
 
-    std::string_view GetThisObjectTag() const override { return TAG_THIS; }
+    static constexpr auto FIELDS = std::tuple_cat(DataObject::FIELDS, std::tuple{
+        RecordField{"type", &BoosterData::Type},
+        RecordField{"uses", &BoosterData::Uses},
+        RecordField{"quantity", &BoosterData::Quantity},
+        RecordField{"percentage", &BoosterData::Percentage},
+        RecordField{"time", &BoosterData::TimeDuration},
+    });
 
     using ISerializableObject<BoosterData>::Deserialize;
     // An empty text too gives a new record.
@@ -35,10 +38,8 @@ class BoosterData : public DataObject, public ISerializableObject<BoosterData> {
         return Deserialize(JsonUtils::Parse(serializedObject));
     }
     using ISerializableObject<BoosterData>::Serialize;
-    // Never none for a map: no map, or an empty one, gives a new record's values; under the
-    // tag every key missing from the map reads as 0.
+    // Never none: the fields come from the map under the tag, or the map itself.
     std::shared_ptr<BoosterData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const BoosterData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

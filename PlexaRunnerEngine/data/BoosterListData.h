@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/BoosterData.h"
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -18,12 +19,13 @@ class BoosterListData : public ISerializableObject<BoosterListData> {
 
     RecordDictionary<BoosterData> Boosters;
 
+    static constexpr std::tuple FIELDS{RecordField{TAG_THIS, &BoosterListData::Boosters}};
+
     using ISerializableObject<BoosterListData>::Deserialize;
     using ISerializableObject<BoosterListData>::Serialize;
     // Only the stored form reads; an element that is not a map is filed under the empty id
     // with a new record's values.
     std::shared_ptr<BoosterListData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const BoosterListData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

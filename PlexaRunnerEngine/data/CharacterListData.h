@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/characters/CharacterData.h"
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -19,12 +20,12 @@ class CharacterListData : public ISerializableObject<CharacterListData> {
 
     RecordDictionary<CharacterData> Characters;
 
+    static constexpr std::tuple FIELDS{RecordField{TAG_THIS, &CharacterListData::Characters}};
+
     using ISerializableObject<CharacterListData>::Deserialize;
     using ISerializableObject<CharacterListData>::Serialize;
     // Only the stored form reads; none otherwise.
     std::shared_ptr<CharacterListData> Deserialize(const nlohmann::json& objectDict) const override;
-    // Empty text for no record; "{}" for no characters.
-    std::string Serialize(const CharacterListData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

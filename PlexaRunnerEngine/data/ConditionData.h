@@ -1,32 +1,28 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <tuple>
 
-#include <nlohmann/json.hpp>
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
-// What a level's win and lose conditions share: an id, a kind and the amount to reach.
+// What a level's win and lose conditions share: an id, a kind and the amount to reach, written
+// {"id":...,"type":...,"qty":...}, the id left out when empty. A kind or amount that is present
+// but does not read is 0, not the new record's value.
 class ConditionData {
   public:
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_TYPE = "type";
-    static constexpr std::string_view TAG_QUANTITY = "qty";
-
     std::string Id;
     int Type = 0;
     int Quantity = 1;
 
-    virtual ~ConditionData() = default;
+    static constexpr std::tuple FIELDS{
+        RecordField{"id", &ConditionData::Id},
+        RecordField{"type", &ConditionData::Type, FieldRule::ZeroWhenBad},
+        RecordField{"qty", &ConditionData::Quantity, FieldRule::ZeroWhenBad},
+    };
 
-  protected:
-    // {"id":...,"type":...,"qty":...}, the id left out when empty.
-    static std::string SerializeCondition(const ConditionData& condition);
-    // The plain-record reading under `tag`; false when the map gives no record. A kind or
-    // amount that does not read is 0.
-    static bool ReadCondition(std::string_view tag, const nlohmann::json& objectDict,
-                              ConditionData& condition);
+    virtual ~ConditionData() = default;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -14,49 +16,6 @@ class ControllerConfigData : public ISerializableObject<ControllerConfigData> {
   public:
     static constexpr std::string_view TAG_THIS = "controllerconfigdata";
     static constexpr std::string_view JSON_SECTION_TAG = "characterdata";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_CANJUMP = "canjump";
-    static constexpr std::string_view TAG_CANDOUBLEJUMP = "candjump";
-    static constexpr std::string_view TAG_CANFLY = "canfly";
-    static constexpr std::string_view TAG_JUMPHEIGHT = "jheight";
-    static constexpr std::string_view TAG_JUMPVELOCITY = "jvalocity";
-    static constexpr std::string_view TAG_JUMPTIME = "jtime";
-    static constexpr std::string_view TAG_DOUBLEJUMPMUL = "configid";
-    static constexpr std::string_view TAG_JUMPABOVE = "jabove";
-    static constexpr std::string_view TAG_FALLVELOCITY = "fvelocity";
-    static constexpr std::string_view TAG_FASTFALLVELOCITY = "ffvelocity";
-    static constexpr std::string_view TAG_FALLHEIGHT = "fheight";
-    static constexpr std::string_view TAG_DROPVELOCITY = "fdropvelocity";
-    static constexpr std::string_view TAG_CANMOVE = "canmove";
-    static constexpr std::string_view TAG_ZVELOCITY = "zvelocity";
-    static constexpr std::string_view TAG_MAXVELOCITY = "maxvel";
-    static constexpr std::string_view TAG_ACCELERATION = "acceleration";
-    static constexpr std::string_view TAG_MOVESPEED = "movespeed";
-    static constexpr std::string_view TAG_RUNSPEED = "runspeed";
-    static constexpr std::string_view TAG_CANROLL = "canroll";
-    static constexpr std::string_view TAG_ROLLDISTANCE = "rolldistance";
-    static constexpr std::string_view TAG_CANWALLRUN = "canwrun";
-    static constexpr std::string_view TAG_INFINITYWALLRUN = "infwrun";
-    static constexpr std::string_view TAG_WRDISTANCE = "wrdistance";
-    static constexpr std::string_view TAG_WRHEIGHT = "wrheight";
-    static constexpr std::string_view TAG_WRJUMPSPEED = "wrjspeed";
-    static constexpr std::string_view TAG_CANATTACK = "canattack";
-    static constexpr std::string_view TAG_CANAVOID = "canavoid";
-    static constexpr std::string_view TAG_CANROLLATTACK = "canarattack";
-    static constexpr std::string_view TAG_CANJUMPATTACK = "canjattack";
-    static constexpr std::string_view TAG_CANDROPATTACL = "candattack";
-    static constexpr std::string_view TAG_ROLLATTACKSPEED = "rattspeed";
-    static constexpr std::string_view TAG_ROLLATTACKDISTANCE = "attdistance";
-    static constexpr std::string_view TAG_CANDOSKILL = "candosk";
-    static constexpr std::string_view TAG_SKILLAVAILABLE = "skillava";
-    static constexpr std::string_view TAG_PROJECTILEPATH = "projpath";
-    static constexpr std::string_view TAG_ATTACKSPEED = "attackspeed";
-    static constexpr std::string_view TAG_AFFECTEDENEMIES = "affenemies";
-    static constexpr std::string_view TAG_AFFECTEDOBJ = "affobj";
-    static constexpr std::string_view TAG_AFFECTEDPROJ = "affprojectile";
-    static constexpr std::string_view TAG_DEFENCETIME = "deftime";
-    static constexpr std::string_view TAG_CCRADIO = "ccradious";
-    static constexpr std::string_view TAG_CCHEIGHT = "ccheight";
 
     std::string ControllerId;
     bool CanJump = false;
@@ -103,6 +62,9 @@ class ControllerConfigData : public ISerializableObject<ControllerConfigData> {
     float DefendingTime = 0.f;
     float Radious = 0.f;
     float Height = 0.f;
+
+    // What is read; the written form stays "{}".
+    static constexpr std::tuple FIELDS{RecordField{"id", &ControllerConfigData::ControllerId}};
 
     using ISerializableObject<ControllerConfigData>::Deserialize;
     using ISerializableObject<ControllerConfigData>::Serialize;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/ItemData.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -18,12 +19,13 @@ class ItemListData : public ISerializableObject<ItemListData> {
 
     RecordDictionary<ItemData> Items;
 
+    static constexpr std::tuple FIELDS{RecordField{TAG_THIS, &ItemListData::Items}};
+
     using ISerializableObject<ItemListData>::Deserialize;
     using ISerializableObject<ItemListData>::Serialize;
     // Only the stored form reads; an element that is not a map is filed under the empty id
     // with a new record's values.
     std::shared_ptr<ItemListData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ItemListData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

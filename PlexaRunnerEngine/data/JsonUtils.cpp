@@ -163,6 +163,11 @@ std::string JsonUtils::SerializeBoolParam(std::string_view key, bool value,
     return Fragment(key, quoted, addCommaSeparator);
 }
 
+std::string JsonUtils::SerializeBareBoolParam(std::string_view key, bool value,
+                                              bool addCommaSeparator) {
+    return Fragment(key, value ? "true" : "false", addCommaSeparator);
+}
+
 // The first element stands even when empty; later empty ones are left out.
 std::string JsonUtils::SerializeStringListParam(std::string_view key,
                                                 const std::vector<std::string>& valuesList,
@@ -190,12 +195,6 @@ std::string JsonUtils::SerializeIntListParam(std::string_view key,
                                              bool addCommaSeparator) {
     return QuotedListFragment(key, valuesList, addCommaSeparator,
                               [](int value) { return platform::NumberFormat::Format(value); });
-}
-
-std::string JsonUtils::SerializeIntListParam(std::string_view key,
-                                             const std::optional<std::vector<int>>& valuesList,
-                                             bool addCommaSeparator) {
-    return valuesList ? SerializeIntListParam(key, *valuesList, addCommaSeparator) : std::string();
 }
 
 std::string JsonUtils::SerializeBoolListParam(std::string_view key,
@@ -230,11 +229,25 @@ const nlohmann::json* JsonUtils::PlainRecordMap(std::string_view tag, const nloh
     return map;
 }
 
+const nlohmann::json* JsonUtils::ListRecordMap(std::string_view tag, const nlohmann::json& dict) {
+    const nlohmann::json* map = FindValue(tag, dict);
+    if (!map) return nullptr;
+    const nlohmann::json* array = FindValue(tag, *map);
+    if (!array || !array->is_array() || array->empty()) return nullptr;
+    return map;
+}
+
 const nlohmann::json& JsonUtils::MapUnderTag(std::string_view tag, const nlohmann::json& dict) {
     static const nlohmann::json emptyMap = nlohmann::json::object();
     const nlohmann::json* inner = FindValue(tag, dict);
     if (!inner) return dict;
     return inner->is_object() ? *inner : emptyMap;
+}
+
+const nlohmann::json* JsonUtils::NonEmptyMapUnderTag(std::string_view tag,
+                                                     const nlohmann::json& dict) {
+    if (!dict.is_object() || dict.empty()) return nullptr;
+    return &MapUnderTag(tag, dict);
 }
 
 void JsonUtils::ReportBadValue(std::string_view key, const nlohmann::json& value) {
@@ -280,6 +293,15 @@ bool JsonUtils::DeserializeBoolParam(std::string_view key, const nlohmann::json&
                                      bool defaultValue) {
     return ReadScalar(FindValue(key, dict), defaultValue, ParseBool,
                       [key](const nlohmann::json& value) { ReportBadValue(key, value); });
+}
+
+bool JsonUtils::DeserializeBareBoolParam(std::string_view key, const nlohmann::json& dict,
+                                         bool defaultValue) {
+    const nlohmann::json* value = FindValue(key, dict);
+    if (!value) return defaultValue;
+    if (value->is_boolean()) return value->get<bool>();
+    ReportBadValue(key, *value);
+    return defaultValue;
 }
 
 template <class T, class ParseElement>

@@ -16,10 +16,11 @@ namespace PlexaRunnerEngine {
 template <class T>
 class ISerializableObject;
 
-// Field writers and readers shared by every record. Records are written by hand: each field
-// is a quoted key, a colon and its value, numbers and booleans as quoted text. Readers take a
-// parsed map (anything but a JSON object counts as none) and never fail to their caller: a
-// missing key gives the default, a bad value is reported and gives the default.
+// Field writers and readers shared by every record; a record's field table picks them by the
+// member's type. Each field is a quoted key, a colon and its value, numbers and booleans as
+// quoted text. Readers take a parsed map (anything but a JSON object counts as none) and never
+// fail to their caller: a missing key gives the default, a bad value is reported and gives the
+// default.
 class JsonUtils {
   public:
     JsonUtils() = delete;
@@ -34,6 +35,9 @@ class JsonUtils {
     static std::string SerializeFloatParam(std::string_view key, float value,
                                            bool addCommaSeparator);
     static std::string SerializeBoolParam(std::string_view key, bool value, bool addCommaSeparator);
+    // A bare true or false, unquoted.
+    static std::string SerializeBareBoolParam(std::string_view key, bool value,
+                                              bool addCommaSeparator);
     static std::string SerializeStringListParam(std::string_view key,
                                                 const std::vector<std::string>& valuesList,
                                                 bool addCommaSeparator);
@@ -42,9 +46,6 @@ class JsonUtils {
         bool addCommaSeparator);
     static std::string SerializeIntListParam(std::string_view key,
                                              const std::vector<int>& valuesList,
-                                             bool addCommaSeparator);
-    static std::string SerializeIntListParam(std::string_view key,
-                                             const std::optional<std::vector<int>>& valuesList,
                                              bool addCommaSeparator);
     static std::string SerializeBoolListParam(std::string_view key,
                                               const std::vector<bool>& valuesList,
@@ -71,11 +72,15 @@ class JsonUtils {
             if (record) texts.push_back(record->Serialize());
         return ArrayFragment(key, texts, addCommaSeparator);
     }
+    // The records in filing order, as a list.
     template <class T>
-    static std::string SerializeListParam(
-        std::string_view key, const std::optional<std::vector<std::shared_ptr<T>>>& valuesList,
-        bool addCommaSeparator) {
-        return valuesList ? SerializeListParam(key, *valuesList, addCommaSeparator) : std::string();
+    static std::string SerializeDictionaryParam(std::string_view key,
+                                                const RecordDictionary<T>& records,
+                                                bool addCommaSeparator) {
+        std::vector<std::shared_ptr<T>> list;
+        list.reserve(records.size());
+        for (const auto& entry : records) list.push_back(entry.second);
+        return SerializeListParam(key, list, addCommaSeparator);
     }
 
     // ---- record steps
@@ -87,36 +92,15 @@ class JsonUtils {
     // The map under `tag` when `dict` has that key (an empty map when the value is not one),
     // else `dict` itself.
     static const nlohmann::json& MapUnderTag(std::string_view tag, const nlohmann::json& dict);
+    // MapUnderTag of a map that is not none or empty; null otherwise.
+    static const nlohmann::json* NonEmptyMapUnderTag(std::string_view tag,
+                                                     const nlohmann::json& dict);
     // The value under `key`; null when the map is none, the key is empty or absent.
     static const nlohmann::json* FindValue(std::string_view key, const nlohmann::json& dict);
 
-    // A list record: its records, in filing order, as the array under its own tag; "{}" when
-    // there are none.
-    template <class T>
-    static std::string SerializeListRecord(std::string_view tag,
-                                           const RecordDictionary<T>& records) {
-        std::vector<std::shared_ptr<T>> list;
-        list.reserve(records.size());
-        for (const auto& entry : records) list.push_back(entry.second);
-        return CloseRecord(SerializeListParam(tag, list, true));
-    }
-    // A list record is read only in its stored form, the map under its tag holding the array
-    // under the same tag again; none otherwise, or when the array is empty. Each element is
-    // filed under its id, a later one replacing an earlier one.
-    template <class T>
-    static std::optional<RecordDictionary<T>> DeserializeListRecord(
-        std::string_view tag, const nlohmann::json& dict,
-        const ISerializableObject<T>& elementReader) {
-        if (!dict.is_object() || dict.empty()) return std::nullopt;
-        const nlohmann::json* map = &dict;
-        if (const nlohmann::json* inner = FindValue(tag, dict)) map = inner;
-        const nlohmann::json* array = FindValue(tag, *map);
-        if (!array || !array->is_array() || array->empty()) return std::nullopt;
-        RecordDictionary<T> records;
-        for (const auto& element : *array)
-            if (auto record = elementReader.Deserialize(element)) records.Set(record->Id, record);
-        return records;
-    }
+    // The map a list record reads its records from: the map under its tag, when it holds a
+    // non-empty array under the same tag again; null otherwise.
+    static const nlohmann::json* ListRecordMap(std::string_view tag, const nlohmann::json& dict);
 
     // ---- readers
     // The value when it is text; none when it is anything else.
@@ -128,6 +112,9 @@ class JsonUtils {
                                        float defaultValue);
     static bool DeserializeBoolParam(std::string_view key, const nlohmann::json& dict,
                                      bool defaultValue);
+    // Only a JSON boolean reads; anything else is reported and gives the default.
+    static bool DeserializeBareBoolParam(std::string_view key, const nlohmann::json& dict,
+                                         bool defaultValue);
     // List readers append to the default (or a new list) whenever the key is present.
     static std::optional<std::vector<std::string>> DeserializeStringListParam(
         std::string_view key, const nlohmann::json& dict,
@@ -159,6 +146,21 @@ class JsonUtils {
                     list.push_back(std::move(record));
         }
         return list;
+    }
+    // Each record the reader gives is filed under its id, a later one replacing an earlier one;
+    // none when the key is missing, no records when the value is not a list.
+    template <class T>
+    static std::optional<RecordDictionary<T>> DeserializeDictionaryParam(
+        std::string_view key, const nlohmann::json& dict,
+        const ISerializableObject<T>& elementReader) {
+        const nlohmann::json* value = FindValue(key, dict);
+        if (!value) return std::nullopt;
+        RecordDictionary<T> records;
+        if (value->is_array())
+            for (const auto& element : *value)
+                if (auto record = elementReader.Deserialize(element))
+                    records.Set(record->Id, record);
+        return records;
     }
     // The nested record as its reader gives it, none included; a new T reads when no reader is
     // given.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "PlexaRunnerEngine/data/ConditionData.h"
@@ -18,8 +17,6 @@ class LoseConditionData : public ConditionData, public ISerializableObject<LoseC
     using ISerializableObject<LoseConditionData>::Serialize;
     // No record for no map, an empty one, or a tag that holds no map or an empty one.
     std::shared_ptr<LoseConditionData> Deserialize(const nlohmann::json& objectDict) const override;
-    // Empty text for no record.
-    std::string Serialize(const LoseConditionData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -14,16 +14,21 @@ namespace PlexaRunnerEngine {
 class PlayerAchievementData : public ISerializableObject<PlayerAchievementData> {
   public:
     static constexpr std::string_view TAG_THIS = "player_achievement";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_DATE = "date";
+
     std::string Id;
     std::string AchievedDate;
+
+    static constexpr std::tuple FIELDS{
+        RecordField{"id", &PlayerAchievementData::Id},
+        RecordField{"date", &PlayerAchievementData::AchievedDate},
+    };
+
     using ISerializableObject<PlayerAchievementData>::Deserialize;
     using ISerializableObject<PlayerAchievementData>::Serialize;
-    // Always a record; what is missing reads as empty.
+    // Always a record, from the map under the tag or the map itself; what is missing reads as
+    // empty.
     std::shared_ptr<PlayerAchievementData> Deserialize(
         const nlohmann::json& objectDict) const override;
-    std::string Serialize(const PlayerAchievementData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -14,15 +14,19 @@ namespace PlexaRunnerEngine {
 class PlayerBoosterData : public ISerializableObject<PlayerBoosterData> {
   public:
     static constexpr std::string_view TAG_THIS = "pbooster";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_AMOUNT = "amount";
+
     std::string Id;
     int Amount = 0;
+
+    static constexpr std::tuple FIELDS{
+        RecordField{"id", &PlayerBoosterData::Id},
+        RecordField{"amount", &PlayerBoosterData::Amount},
+    };
+
     using ISerializableObject<PlayerBoosterData>::Deserialize;
     using ISerializableObject<PlayerBoosterData>::Serialize;
     // No record for no map or an empty one; a tag holding no map reads every key as missing.
     std::shared_ptr<PlayerBoosterData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const PlayerBoosterData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -14,21 +14,25 @@ namespace PlexaRunnerEngine {
 class PlayerCollectibleItemData : public ISerializableObject<PlayerCollectibleItemData> {
   public:
     static constexpr std::string_view TAG_THIS = "playeritemdata";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_GAMEITEM_ID = "gameid";
-    static constexpr std::string_view TAG_USAGES = "usages";
-    static constexpr std::string_view TAG_EQUIPPED = "equip";
+
     std::string Id;
     std::string GameItemId;
     int MaxUsages = 1;
     bool IsEquipped = false;
+
+    static constexpr std::tuple FIELDS{
+        RecordField{"id", &PlayerCollectibleItemData::Id},
+        RecordField{"gameid", &PlayerCollectibleItemData::GameItemId},
+        RecordField{"usages", &PlayerCollectibleItemData::MaxUsages, FieldRule::Zero},
+        RecordField{"equip", &PlayerCollectibleItemData::IsEquipped},
+    };
+
     using ISerializableObject<PlayerCollectibleItemData>::Deserialize;
     using ISerializableObject<PlayerCollectibleItemData>::Serialize;
-    // No map, or an empty one, gives a new entry (one free copy); under the tag every key missing
-    // from the map reads as 0 or empty.
+    // Never none: no map, or an empty one, gives a new entry (one free copy); otherwise the
+    // fields come from the map under the tag, or the map itself, and missing usages read 0.
     std::shared_ptr<PlayerCollectibleItemData> Deserialize(
         const nlohmann::json& objectDict) const override;
-    std::string Serialize(const PlayerCollectibleItemData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
@@ -12,6 +13,7 @@
 #include "PlexaRunnerEngine/data/PlayerCharacterLevelData.h"
 #include "PlexaRunnerEngine/data/PlayerCollectibleItemData.h"
 #include "PlexaRunnerEngine/data/PlayerLevelData.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -20,18 +22,6 @@ class PlayerData : public ISerializableObject<PlayerData> {
   public:
     static constexpr std::string_view JSON_SECTION_TAG = "player";
     static constexpr std::string_view TAG_THIS = "player";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_NAME = "name";
-    static constexpr std::string_view TAG_SHORTNAME = "s_name";
-    static constexpr std::string_view TAG_SOFTCOINS = "s_coins";
-    static constexpr std::string_view TAG_HARDCOINS = "h_coins";
-    static constexpr std::string_view TAG_LIVES = "lives";
-    static constexpr std::string_view TAG_TEAM = "team";
-    static constexpr std::string_view TAG_CHARACTERS = "chars";
-    static constexpr std::string_view TAG_ACHIEVEMENTS = "achivs";
-    static constexpr std::string_view TAG_INVENTORY = "inv";
-    static constexpr std::string_view TAG_BOOSTERS = "boosters";
-    static constexpr std::string_view TAG_LEVELS = "levels";
 
     template <class T>
     using List = std::optional<std::vector<std::shared_ptr<T>>>;
@@ -43,7 +33,7 @@ class PlayerData : public ISerializableObject<PlayerData> {
     float HardCoins = 0.f;
     // Spare lives to continue a run after dying.
     float Lives = 0.f;
-    // Every list is empty on creation and none when read without its key.
+    // Every list is empty on creation; the team reads as none without its key.
     std::optional<std::vector<std::string>> Team = std::vector<std::string>{};
     List<PlayerCharacterLevelData> Characters =
         std::vector<std::shared_ptr<PlayerCharacterLevelData>>{};
@@ -54,18 +44,27 @@ class PlayerData : public ISerializableObject<PlayerData> {
     List<PlayerBoosterData> Boosters = std::vector<std::shared_ptr<PlayerBoosterData>>{};
     List<PlayerLevelData> Levels = std::vector<std::shared_ptr<PlayerLevelData>>{};
 
+    static constexpr std::tuple FIELDS{
+        RecordField{"id", &PlayerData::Id},
+        RecordField{"name", &PlayerData::Name},
+        RecordField{"s_name", &PlayerData::ShortName},
+        RecordField{"s_coins", &PlayerData::SoftCoins},
+        RecordField{"h_coins", &PlayerData::HardCoins},
+        RecordField{"lives", &PlayerData::Lives},
+        RecordField{"team", &PlayerData::Team, FieldRule::Zero},
+        RecordField{"chars", &PlayerData::Characters},
+        RecordField{"achivs", &PlayerData::Achievements},
+        RecordField{"inv", &PlayerData::Inventory},
+        RecordField{"boosters", &PlayerData::Boosters},
+        RecordField{"levels", &PlayerData::Levels},
+    };
+
     virtual ~PlayerData() = default;
 
     using ISerializableObject<PlayerData>::Deserialize;
     using ISerializableObject<PlayerData>::Serialize;
     // No record for no map or an empty one, nor for a "player" tag holding no map or an empty one.
     std::shared_ptr<PlayerData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const PlayerData* objectToSerialize) const override;
-
-  protected:
-    // The framework's twelve fields, from `source`.
-    void CopyPlayerFields(const PlayerData& source);
-    std::string SerializePlayerFields(const PlayerData& record) const;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -14,22 +15,26 @@ namespace PlexaRunnerEngine {
 class PlayerLevelData : public ISerializableObject<PlayerLevelData> {
   public:
     static constexpr std::string_view TAG_THIS = "lvl_player_data";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_SCORE = "score";
-    static constexpr std::string_view TAG_STARS = "stars";
-    static constexpr std::string_view TAG_UNLOCKED_STARTS = "unlockedstars";
-    static constexpr std::string_view TAG_TIMES_PLAYED = "times_played";
+
     std::string Id;
     float Score = 0.f;
     int Stars = 0;
     // One flag per win condition of the level, true where it was completed.
     std::vector<bool> UnlockedStars;
     int TimesPlayed = 0;
+
+    static constexpr std::tuple FIELDS{
+        RecordField{"id", &PlayerLevelData::Id},
+        RecordField{"score", &PlayerLevelData::Score},
+        RecordField{"stars", &PlayerLevelData::Stars},
+        RecordField{"times_played", &PlayerLevelData::TimesPlayed},
+        RecordField{"unlockedstars", &PlayerLevelData::UnlockedStars},
+    };
+
     using ISerializableObject<PlayerLevelData>::Deserialize;
     using ISerializableObject<PlayerLevelData>::Serialize;
     // No record for no map or an empty one, nor for a tag holding no map or an empty one.
     std::shared_ptr<PlayerLevelData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const PlayerLevelData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/data/StoreItemData.h"
 
 namespace PlexaRunnerEngine {
@@ -19,11 +20,13 @@ class StoreData : public ISerializableObject<StoreData> {
 
     RecordDictionary<StoreItemData> StoreItems;
 
+    static constexpr std::tuple FIELDS{RecordField{TAG_STORE, &StoreData::StoreItems}};
+
     using ISerializableObject<StoreData>::Deserialize;
     using ISerializableObject<StoreData>::Serialize;
-    // Items without an id are left out; a later item with an id replaces an earlier one.
+    // Unlike the other catalogues its items are read by hand: those without an id are left
+    // out; a later item with an id replaces an earlier one.
     std::shared_ptr<StoreData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const StoreData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

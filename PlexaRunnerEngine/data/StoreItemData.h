@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -14,18 +16,6 @@ namespace PlexaRunnerEngine {
 class StoreItemData : public ISerializableObject<StoreItemData> {
   public:
     static constexpr std::string_view TAG_THIS = "storeitemdata";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_GID = "gid";
-    static constexpr std::string_view TAG_PRIZE = "prize";
-    static constexpr std::string_view TAG_HARD_PRIZE = "hard_prize";
-    static constexpr std::string_view TAG_AMOUNT = "amount";
-    static constexpr std::string_view TAG_TYPE = "type";
-    static constexpr std::string_view TAG_OWNED = "owned";
-    static constexpr std::string_view TAG_NAME = "name";
-    static constexpr std::string_view TAG_DESCRIPTION = "description";
-    static constexpr std::string_view TAG_IMAGE = "image";
-    static constexpr std::string_view TAG_MODEL = "model";
-    static constexpr std::string_view TAG_CONTENT = "content";
 
     std::string Id;
     // The booster or collectible item the store item sells.
@@ -33,6 +23,7 @@ class StoreItemData : public ISerializableObject<StoreItemData> {
     // Soft coins; a negative price marks an item not for sale.
     float Price = 0.f;
     float HardPrice = 0.f;
+    // A stored item without the key grants none.
     int Amount = 1;
     // A StoreItemType value (the game's VortaStoreItemType adds one).
     int Type = 0;
@@ -42,8 +33,23 @@ class StoreItemData : public ISerializableObject<StoreItemData> {
     std::string Description;
     std::string ImagePath;
     std::string ModelPath;
-    // What a chest draws from and a pack grants; none when read without the key.
+    // What a chest draws from and a pack grants.
     std::optional<std::vector<std::string>> Content = std::vector<std::string>{};
+
+    static constexpr std::tuple FIELDS{
+        RecordField{"id", &StoreItemData::Id},
+        RecordField{"gid", &StoreItemData::GameItemId},
+        RecordField{"prize", &StoreItemData::Price},
+        RecordField{"hard_prize", &StoreItemData::HardPrice},
+        RecordField{"amount", &StoreItemData::Amount, FieldRule::Zero},
+        RecordField{"type", &StoreItemData::Type},
+        RecordField{"owned", &StoreItemData::Owned},
+        RecordField{"name", &StoreItemData::Name},
+        RecordField{"description", &StoreItemData::Description},
+        RecordField{"image", &StoreItemData::ImagePath},
+        RecordField{"model", &StoreItemData::ModelPath},
+        RecordField{"content", &StoreItemData::Content},
+    };
 
     // Paid in hard coins: no coin price and a hard-coin one.
     bool UseHardCoins() const { return Price <= 0.f && HardPrice > 0.f; }
@@ -52,7 +58,6 @@ class StoreItemData : public ISerializableObject<StoreItemData> {
     using ISerializableObject<StoreItemData>::Serialize;
     // No record for no map or an empty one; a tag holding no map reads every key as missing.
     std::shared_ptr<StoreItemData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const StoreItemData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -31,7 +31,8 @@ void CollisionReceiver::Collide(const platform::ControllerColliderHit& hit) {
 
 void CollisionReceiver::Collide(platform::Collider* collider) {
     if (!collider || !collider->gameObject() || !DisableColliderOnCollide) return;
-    PlexaRunnerEngine::PlayerManager* players = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     if (!players || !players->PlayerController()) return;
     DisableOwnCollider();
 }

@@ -408,7 +408,8 @@ bool PlayerController::CanChangeLane(ChangeLaneDirection direction, bool jumping
     if (!closer || !closer->Config) return true;
     if (closer->Config->IsBlockingModuleObject) return false;
     if (!closer->Config->IsWallRunEnabled) return true;
-    auto* players = GameManager::Instance() ? GameManager::Instance()->PlayerManager() : nullptr;
+    GameManager* game = GameManager::Instance();
+    auto* players = game ? game->PlayerManager() : nullptr;
     auto* hero = players ? players->PlayerController() : nullptr;
     const bool canWallRun = hero && hero->Config && hero->Config->WallRunConfig.CanWallRun;
     return canWallRun && !WrongWallRunSide(closer, direction);

@@ -51,9 +51,6 @@ class PlayerController : public platform::Behaviour {
     bool IsLogEnabled = true;
     bool MustInformDistance = false;
 
-    // A world torn down as a whole sends no OnDisable: the class-level subscriptions must not
-    // outlive the controller.
-    ~PlayerController() override { PlayerController::UnBindEvents(); }
 
     bool IsInitialized() const { return isInitialized; }
     // The first active state, or none.

@@ -181,7 +181,8 @@ bool PlayerState::CanDefend(const CollisionData& data) {
 }
 
 bool PlayerState::CanLoseLife(const CollisionData& /*data*/) {
-    auto* manager = GameManager::Instance() ? GameManager::Instance()->PlayerManager() : nullptr;
+    GameManager* game = GameManager::Instance();
+    auto* manager = game ? game->PlayerManager() : nullptr;
     auto* controller = manager ? manager->PlayerController() : nullptr;
     return controller && controller->Data.Lives > 1;
 }
@@ -206,7 +207,8 @@ bool PlayerState::CanAttackFromAbove(const CollisionData& data) {
 void PlayerState::PlayStateSound() {
     const auto* config = PlayerController ? PlayerController->Config.Get() : nullptr;
     if (!SFX || !config || config->ControllerId != "DefaultController") return;
-    if (auto* sounds = GameManager::Instance()->SoundManager()) sounds->PlaySound(SFX.Get());
+    GameManager* game = GameManager::Instance();
+    if (auto* sounds = game ? game->SoundManager() : nullptr) sounds->PlaySound(SFX.Get());
 }
 
 void PlayerState::WallRunOrReturn(const CollisionData& data, bool movingLeft, float offset) {

@@ -19,7 +19,8 @@ void Collectible::Awake() {
 }
 
 void Collectible::Collect() {
-    if (auto* score = GameManager::Instance()->ScoreManager()) score->CollectObject(this);
+    GameManager* game = GameManager::Instance();
+    if (auto* score = game ? game->ScoreManager() : nullptr) score->CollectObject(this);
 }
 
 }  // namespace PlexaRunnerEngine

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -12,16 +14,16 @@ namespace PlexaRunnerEngine {
 class EnvironmentData : public ISerializableObject<EnvironmentData> {
   public:
     static constexpr std::string_view TAG_THIS = "env";
-    static constexpr std::string_view TAG_ID = "id";
 
     std::string Id;
 
+    static constexpr std::tuple FIELDS{RecordField{"id", &EnvironmentData::Id}};
+
     using ISerializableObject<EnvironmentData>::Deserialize;
     using ISerializableObject<EnvironmentData>::Serialize;
-    // No record for no map, an empty one, or a tag that holds no map or an empty one.
+    // No record for no map, an empty one, or a tag that holds no map or an empty one. An empty
+    // id writes "{}".
     std::shared_ptr<EnvironmentData> Deserialize(const nlohmann::json& objectDict) const override;
-    // "{}" for an empty id.
-    std::string Serialize(const EnvironmentData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

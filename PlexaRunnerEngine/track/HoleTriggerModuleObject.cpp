@@ -12,7 +12,8 @@ PLATFORM_REGISTER(PlexaRunnerEngine::HoleTriggerModuleObject,
 namespace PlexaRunnerEngine {
 
 void HoleTriggerModuleObject::LaunchTrigger() {
-    PlexaRunnerEngine::PlayerManager* players = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     if (PlayerController* hero = players ? players->PlayerController() : nullptr)
         hero->ChangeState(PlayerStateEnum::Die);
 }

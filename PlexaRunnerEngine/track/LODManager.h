@@ -20,6 +20,7 @@ template <class T, class Manager>
 class LODManager : public Singleton<Manager> {
     PLATFORM_TYPE(LODManager, Singleton<Manager>)
 
+  public:
     // Seconds after each performance check.
     float TimeBetweenChecks = 2.f;
     bool CheckAllElementsOnEveryCheck = false;
@@ -41,14 +42,13 @@ class LODManager : public Singleton<Manager> {
     void OnDisable() override { UnBindEvents(); }
     void OnDestroy() override {
         this->StopAllRoutines();
-        UnBindEvents();
         Singleton<Manager>::OnDestroy();
     }
     virtual void BindEvents() {
         enabledToken = LODElement::OnLODElementEnabled.Subscribe(
-            [this](LODElement* element) { HandleOnLODElementEnabled(element); });
+            this, [this](LODElement* element) { HandleOnLODElementEnabled(element); });
         disabledToken = LODElement::OnLODElementDisabled.Subscribe(
-            [this](LODElement* element) { HandleOnLODElementDisabled(element); });
+            this, [this](LODElement* element) { HandleOnLODElementDisabled(element); });
     }
     virtual void UnBindEvents() {
         LODElement::OnLODElementEnabled.Unsubscribe(enabledToken);

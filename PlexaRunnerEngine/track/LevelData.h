@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/track/LevelSettingData.h"
 
 namespace PlexaRunnerEngine {
@@ -13,10 +15,6 @@ namespace PlexaRunnerEngine {
 class LevelData : public ISerializableObject<LevelData> {
   public:
     static constexpr std::string_view TAG_THIS = "level";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_CHAPTER = "ch";
-    static constexpr std::string_view TAG_ZONE = "z";
-    static constexpr std::string_view TAG_LEVEL_SETTING = "lvl_setting";
 
     std::string Id;
     int Chapter = 0;
@@ -24,17 +22,23 @@ class LevelData : public ISerializableObject<LevelData> {
     // None when read without "lvl_setting".
     std::shared_ptr<LevelSettingData> Setting = std::make_shared<LevelSettingData>();
 
+    // What reads a level's setting.
+    virtual const LevelSettingData& SettingReader() const;
+
+    static constexpr std::tuple FIELDS{
+        RecordField{"id", &LevelData::Id},
+        RecordField{"ch", &LevelData::Chapter},
+        RecordField{"z", &LevelData::Zone},
+        RecordField{"lvl_setting", &LevelData::Setting, FieldRule::Zero, &LevelData::SettingReader},
+    };
+
     using ISerializableObject<LevelData>::Deserialize;
     using ISerializableObject<LevelData>::Serialize;
     // Always a plain LevelData; the reader decides the class of its setting.
     std::shared_ptr<LevelData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const LevelData* objectToSerialize) const override;
     bool Validate(const std::string& key) const override;
 
     virtual std::shared_ptr<LevelData> CreateDeserializeInstance() const;
-    virtual std::shared_ptr<LevelSettingData> DeserializeLevelSetting(
-        const nlohmann::json& map) const;
-    virtual std::string SerializeLevelSetting(const LevelData* record) const;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/track/LevelData.h"
 
 namespace PlexaRunnerEngine {
@@ -18,16 +19,20 @@ class LevelListData : public ISerializableObject<LevelListData> {
 
     RecordDictionary<LevelData> Levels;
 
+    // What reads each level.
+    virtual const LevelData& LevelReader() const;
+
+    static constexpr std::tuple FIELDS{
+        RecordField{TAG_THIS, &LevelListData::Levels, FieldRule::NewValue,
+                    &LevelListData::LevelReader},
+    };
+
     using ISerializableObject<LevelListData>::Deserialize;
     using ISerializableObject<LevelListData>::Serialize;
     // The stored form only: "levels" holding an object whose "levels" is a non-empty array.
     std::shared_ptr<LevelListData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const LevelListData* objectToSerialize) const override;
 
     virtual std::shared_ptr<LevelListData> CreateLevelListDataInstance() const;
-    virtual std::shared_ptr<LevelData> CreateLevelDataInstance() const;
-    virtual std::string SerializeLevels(const RecordDictionary<LevelData>& levels,
-                                        const LevelListData* record) const;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -13,7 +13,8 @@ namespace PlexaRunnerEngine {
 
 void LevelManager::Init(bool forceLoad) {
     if (IsInitialized && !forceLoad) return;
-    DataManager = GameManager::Instance()->DataManager();
+    GameManager* game = GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     IsInitialized = LoadAllLevels(forceLoad) != nullptr;
 }
 
@@ -39,7 +40,8 @@ std::shared_ptr<LevelData> LevelManager::GetLevel(const std::string& levelId) co
 
 std::shared_ptr<PlayerLevelData> LevelManager::GetLevelPlayerData(
     const std::string& levelId) const {
-    PlexaRunnerEngine::PlayerManager* players = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     return players ? players->GetLevelPlayerData(levelId) : nullptr;
 }
 
@@ -66,7 +68,8 @@ int LevelManager::TotalStartsByAdventure(int chapter) const {
 }
 
 int LevelManager::TotalStartCollectedByAdventure(int chapter) const {
-    PlexaRunnerEngine::PlayerManager* players = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     if (!levelList || !players) return 0;
     int stars = 0;
     for (const auto& [id, level] : levelList->Levels)

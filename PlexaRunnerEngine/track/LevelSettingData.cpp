@@ -15,33 +15,7 @@ bool IsMissingOrEmpty(const std::optional<std::vector<T>>& list) {
 std::shared_ptr<LevelSettingData> LevelSettingData::Deserialize(
     const nlohmann::json& objectDict) const {
     const nlohmann::json* map = JsonUtils::PlainRecordMap(TAG_THIS, objectDict);
-    if (!map) return nullptr;
-    auto setting = CreateDeserializeInstance();
-    setting->Environment = JsonUtils::DeserializeStringParam(TAG_ENV, *map, "").value_or("");
-    setting->WinConditions = DeserializeWinConditions(*map);
-    setting->LoseConditions = JsonUtils::DeserializeListParam<LoseConditionData>(
-        TAG_LOSE_CONDS, *map, LoseConditionData(), std::nullopt);
-    setting->Regions = JsonUtils::DeserializeListParam<ModuleFilterData>(
-        TAG_REGIONS, *map, ModuleFilterData(), std::nullopt);
-    setting->RecomendedCharacters =
-        JsonUtils::DeserializeStringListParam(TAG_CHARACTERS, *map, std::nullopt);
-    setting->LevelMusicID = JsonUtils::DeserializeStringParam(TAG_MUSIC, *map, "").value_or("");
-    return setting;
-}
-
-std::string LevelSettingData::Serialize(const LevelSettingData* objectToSerialize) const {
-    if (!objectToSerialize) return {};
-    const LevelSettingData& s = *objectToSerialize;
-    std::string fields =
-        JsonUtils::SerializeStringParam(TAG_ENV, s.Environment, true) + SerializeWinConditions(&s);
-    if (!IsMissingOrEmpty(s.LoseConditions))
-        fields += JsonUtils::SerializeListParam(TAG_LOSE_CONDS, s.LoseConditions, true);
-    if (!IsMissingOrEmpty(s.Regions))
-        fields += JsonUtils::SerializeListParam(TAG_REGIONS, s.Regions, true);
-    if (!IsMissingOrEmpty(s.RecomendedCharacters))
-        fields += JsonUtils::SerializeStringListParam(TAG_CHARACTERS, s.RecomendedCharacters, true);
-    fields += JsonUtils::SerializeStringParam(TAG_MUSIC, s.LevelMusicID, true);
-    return JsonUtils::CloseRecord(fields);
+    return map ? ReadInto(CreateDeserializeInstance(), *map) : nullptr;
 }
 
 bool LevelSettingData::Validate(const std::string& key) const {
@@ -63,15 +37,9 @@ std::shared_ptr<LevelSettingData> LevelSettingData::CreateDeserializeInstance() 
     return std::make_shared<LevelSettingData>();
 }
 
-LevelSettingData::List<WinConditionData> LevelSettingData::DeserializeWinConditions(
-    const nlohmann::json& map) const {
-    return JsonUtils::DeserializeListParam<WinConditionData>(TAG_WIN_CONDS, map, WinConditionData(),
-                                                             std::nullopt);
-}
-
-std::string LevelSettingData::SerializeWinConditions(const LevelSettingData* record) const {
-    if (!record || IsMissingOrEmpty(record->WinConditions)) return {};
-    return JsonUtils::SerializeListParam(TAG_WIN_CONDS, record->WinConditions, true);
+const WinConditionData& LevelSettingData::WinConditionReader() const {
+    static const WinConditionData reader;
+    return reader;
 }
 
 }  // namespace PlexaRunnerEngine

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/LoseConditionData.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/data/WinConditionData.h"
 #include "PlexaRunnerEngine/track/ModuleFilterData.h"
 
@@ -18,12 +20,6 @@ namespace PlexaRunnerEngine {
 class LevelSettingData : public ISerializableObject<LevelSettingData> {
   public:
     static constexpr std::string_view TAG_THIS = "lvl_setting";
-    static constexpr std::string_view TAG_ENV = "env";
-    static constexpr std::string_view TAG_WIN_CONDS = "win_conds";
-    static constexpr std::string_view TAG_LOSE_CONDS = "lose_conds";
-    static constexpr std::string_view TAG_REGIONS = "regions";
-    static constexpr std::string_view TAG_CHARACTERS = "characters";
-    static constexpr std::string_view TAG_MUSIC = "music";
 
     template <class T>
     using List = std::optional<std::vector<std::shared_ptr<T>>>;
@@ -35,15 +31,25 @@ class LevelSettingData : public ISerializableObject<LevelSettingData> {
     std::optional<std::vector<std::string>> RecomendedCharacters = std::vector<std::string>{};
     std::string LevelMusicID;
 
+    // What reads each win condition.
+    virtual const WinConditionData& WinConditionReader() const;
+
+    static constexpr std::tuple FIELDS{
+        RecordField{"env", &LevelSettingData::Environment},
+        RecordField{"win_conds", &LevelSettingData::WinConditions, FieldRule::Zero,
+                    &LevelSettingData::WinConditionReader},
+        RecordField{"lose_conds", &LevelSettingData::LoseConditions, FieldRule::Zero},
+        RecordField{"regions", &LevelSettingData::Regions, FieldRule::Zero},
+        RecordField{"characters", &LevelSettingData::RecomendedCharacters, FieldRule::Zero},
+        RecordField{"music", &LevelSettingData::LevelMusicID},
+    };
+
     using ISerializableObject<LevelSettingData>::Deserialize;
     using ISerializableObject<LevelSettingData>::Serialize;
     std::shared_ptr<LevelSettingData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const LevelSettingData* objectToSerialize) const override;
     bool Validate(const std::string& key) const override;
 
     virtual std::shared_ptr<LevelSettingData> CreateDeserializeInstance() const;
-    virtual List<WinConditionData> DeserializeWinConditions(const nlohmann::json& map) const;
-    virtual std::string SerializeWinConditions(const LevelSettingData* record) const;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -30,7 +30,8 @@ std::vector<ModuleObjectFilter*> FiltersOf(const platform::GameObject* module) {
 }  // namespace
 
 void Module::Start() {
-    PerformanceChecker = GameManager::Instance()->PerformanceChecker();
+    GameManager* game = GameManager::Instance();
+    PerformanceChecker = game ? game->PerformanceChecker() : nullptr;
     LoadModuleObjectContainers();
     if (LoadWithCoroutine)
         InstantiateAllModuleObjectsWithCoroutine();

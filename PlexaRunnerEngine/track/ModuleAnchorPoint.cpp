@@ -21,7 +21,8 @@ namespace {
 constexpr float kDefaultTrackWidth = 3.f;
 
 float TrackWidth() {
-    GameMode* mode = GameManager::Instance()->CurrentGameMode();
+    GameManager* game = GameManager::Instance();
+    GameMode* mode = game ? game->CurrentGameMode() : nullptr;
     return mode ? mode->TrackWidth : kDefaultTrackWidth;
 }
 
@@ -29,32 +30,7 @@ float TrackWidth() {
 
 std::shared_ptr<ModuleAnchorPoint> ModuleAnchorPoint::Deserialize(
     const nlohmann::json& objectDict) const {
-    const nlohmann::json* map = JsonUtils::PlainRecordMap(TAG_THIS, objectDict);
-    if (!map) return nullptr;
-    auto anchor = std::make_shared<ModuleAnchorPoint>();
-    anchor->AnchorPointIndex = JsonUtils::DeserializeIntParam(TAG_INDEX, *map, 0);
-    anchor->AnchorPointLane = JsonUtils::DeserializeIntParam(TAG_LANE, *map, 0);
-    anchor->AnchorPointY = JsonUtils::DeserializeIntParam(TAG_Y, *map, 0);
-    anchor->AnchorPointZ = JsonUtils::DeserializeIntParam(TAG_Z, *map, -1);
-    if (const nlohmann::json* left = JsonUtils::FindValue(TAG_IS_LEFT_ANCHOR, *map)) {
-        if (left->is_boolean())
-            anchor->IsLeftAnchor = left->get<bool>();
-        else
-            Debug::LogError("[ModuleAnchorPoint] \"left\" is not a boolean");
-    }
-    return anchor;
-}
-
-std::string ModuleAnchorPoint::Serialize(const ModuleAnchorPoint* objectToSerialize) const {
-    if (!objectToSerialize) return {};
-    const ModuleAnchorPoint& a = *objectToSerialize;
-    std::string fields = JsonUtils::SerializeIntParam(TAG_INDEX, a.AnchorPointIndex, true) +
-                         JsonUtils::SerializeIntParam(TAG_LANE, a.AnchorPointLane, true) +
-                         JsonUtils::SerializeIntParam(TAG_Y, a.AnchorPointY, true) +
-                         JsonUtils::SerializeIntParam(TAG_Z, a.AnchorPointZ, true);
-    // The one bare boolean of the records.
-    fields += "\"" + std::string(TAG_IS_LEFT_ANCHOR) + "\":" + (a.IsLeftAnchor ? "true" : "false");
-    return JsonUtils::CloseRecord(fields);
+    return ReadRecord(JsonUtils::PlainRecordMap(TAG_THIS, objectDict));
 }
 
 bool ModuleAnchorPoint::Validate(const std::string& /*key*/) const {

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "platform/math/MathTypes.h"
 
 namespace PlexaRunnerEngine {
@@ -16,11 +18,6 @@ class ModuleData;
 class ModuleAnchorPoint : public ISerializableObject<ModuleAnchorPoint> {
   public:
     static constexpr std::string_view TAG_THIS = "anchor";
-    static constexpr std::string_view TAG_INDEX = "idx";
-    static constexpr std::string_view TAG_LANE = "lane";
-    static constexpr std::string_view TAG_Y = "y";
-    static constexpr std::string_view TAG_Z = "z";
-    static constexpr std::string_view TAG_IS_LEFT_ANCHOR = "left";
 
     int AnchorPointIndex = 0;
     // Counted from the module's x origin.
@@ -30,10 +27,18 @@ class ModuleAnchorPoint : public ISerializableObject<ModuleAnchorPoint> {
     int AnchorPointZ = -1;
     bool IsLeftAnchor = true;
 
+    static constexpr std::tuple FIELDS{
+        RecordField{"idx", &ModuleAnchorPoint::AnchorPointIndex},
+        RecordField{"lane", &ModuleAnchorPoint::AnchorPointLane},
+        RecordField{"y", &ModuleAnchorPoint::AnchorPointY},
+        RecordField{"z", &ModuleAnchorPoint::AnchorPointZ},
+        // The one bare boolean of the records.
+        RecordField{"left", &ModuleAnchorPoint::IsLeftAnchor, FieldRule::BareFlag},
+    };
+
     using ISerializableObject<ModuleAnchorPoint>::Deserialize;
     using ISerializableObject<ModuleAnchorPoint>::Serialize;
     std::shared_ptr<ModuleAnchorPoint> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ModuleAnchorPoint* objectToSerialize) const override;
     bool Validate(const std::string& key) const override;
     // By index; 1 for no other anchor.
     int CompareTo(const ModuleAnchorPoint* other) const;

@@ -7,23 +7,7 @@
 namespace PlexaRunnerEngine {
 
 std::shared_ptr<ModuleData> ModuleData::Deserialize(const nlohmann::json& objectDict) const {
-    const nlohmann::json* map = JsonUtils::PlainRecordMap(TAG_THIS, objectDict);
-    if (!map) return nullptr;
-    auto module = std::make_shared<ModuleData>();
-    module->Id = JsonUtils::DeserializeStringParam(TAG_ID, *map, "").value_or("");
-    module->PrefabPath = JsonUtils::DeserializeStringParam(TAG_PATH, *map, "").value_or("");
-    module->Setting = JsonUtils::DeserializeSerializableParam<ModuleSettingData>(
-        TAG_MODULE_SETTING, *map, nullptr, module->Setting);
-    return module;
-}
-
-std::string ModuleData::Serialize(const ModuleData* objectToSerialize) const {
-    if (!objectToSerialize) return {};
-    return JsonUtils::CloseRecord(
-        JsonUtils::SerializeStringParam(TAG_ID, objectToSerialize->Id, true) +
-        JsonUtils::SerializeSerializableParam(TAG_MODULE_SETTING, objectToSerialize->Setting,
-                                              true) +
-        JsonUtils::SerializeStringParam(TAG_PATH, objectToSerialize->PrefabPath, true));
+    return ReadRecord(JsonUtils::PlainRecordMap(TAG_THIS, objectDict));
 }
 
 bool ModuleData::Validate(const std::string& /*key*/) const {

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/track/ModuleSettingData.h"
 #include "platform/core/Ref.h"
 
@@ -18,17 +20,20 @@ class ModuleData : public ISerializableObject<ModuleData> {
     static constexpr std::string_view MODULE_RES_PATH = "Modules/";
     static constexpr std::string_view TAG_THIS = "module";
     static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_MODULE_SETTING = "module_setting";
-    static constexpr std::string_view TAG_PATH = "path";
 
     std::string Id;
     std::string PrefabPath;
     std::shared_ptr<ModuleSettingData> Setting = std::make_shared<ModuleSettingData>();
 
+    static constexpr std::tuple FIELDS{
+        RecordField{TAG_ID, &ModuleData::Id},
+        RecordField{"module_setting", &ModuleData::Setting},
+        RecordField{"path", &ModuleData::PrefabPath},
+    };
+
     using ISerializableObject<ModuleData>::Deserialize;
     using ISerializableObject<ModuleData>::Serialize;
     std::shared_ptr<ModuleData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ModuleData* objectToSerialize) const override;
     bool Validate(const std::string& key) const override;
     // By id text; 1 for no other record or id, -1 when only this id is empty.
     int CompareTo(const ModuleData* other) const;

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/track/ModuleData.h"
 #include "PlexaRunnerEngine/track/ModuleSettingData.h"
 
@@ -16,12 +18,6 @@ namespace PlexaRunnerEngine {
 class ModuleFilterData : public ISerializableObject<ModuleFilterData> {
   public:
     static constexpr std::string_view TAG_THIS = "module_filter";
-    static constexpr std::string_view TAG_MODULE_SETTING = "module_setting";
-    static constexpr std::string_view TAG_REPETITIONS = "reps";
-    static constexpr std::string_view TAG_FIXED_MODULES = "fixed_modules";
-    static constexpr std::string_view TAG_ALT_PATHS = "alt_paths";
-    static constexpr std::string_view TAG_ONLY_ONE_FIXED_MODULE = "only_one";
-    static constexpr std::string_view TAG_RANDOM_FIXED_MODULES = "random_fixed";
 
     std::shared_ptr<ModuleSettingData> ModuleSetting = std::make_shared<ModuleSettingData>();
     // Carried by the authoring twin; not stored.
@@ -33,10 +29,18 @@ class ModuleFilterData : public ISerializableObject<ModuleFilterData> {
     bool RandomFixedModules = true;
     std::vector<std::shared_ptr<ModuleFilterData>> AlternativePaths;
 
+    static constexpr std::tuple FIELDS{
+        RecordField{"module_setting", &ModuleFilterData::ModuleSetting},
+        RecordField{"reps", &ModuleFilterData::Repetitions},
+        RecordField{"fixed_modules", &ModuleFilterData::FixedModulesList},
+        RecordField{"only_one", &ModuleFilterData::OnlyOneFixedModule, FieldRule::Zero},
+        RecordField{"random_fixed", &ModuleFilterData::RandomFixedModules, FieldRule::Zero},
+        RecordField{"alt_paths", &ModuleFilterData::AlternativePaths},
+    };
+
     using ISerializableObject<ModuleFilterData>::Deserialize;
     using ISerializableObject<ModuleFilterData>::Serialize;
     std::shared_ptr<ModuleFilterData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ModuleFilterData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

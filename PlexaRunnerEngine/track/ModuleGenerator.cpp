@@ -10,6 +10,7 @@
 #include "PlexaRunnerEngine/track/LevelManager.h"
 #include "PlexaRunnerEngine/track/ModuleObjectProvider.h"
 #include "PlexaRunnerEngine/track/ModulesManager.h"
+#include "platform/core/Require.h"
 #include "platform/core/ResourceRequest.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
@@ -68,7 +69,7 @@ void ModuleGenerator::Init(bool /*forceLoad*/) {
     CurrentLevelData = nullptr;
     ModulesParent = nullptr;
     InstantiateModulesParent();
-    GameManager* registry = GameManager::Instance();
+    GameManager* registry = platform::Require(GameManager::Instance());
     PlexaRunnerEngine::DataManager* data = registry->DataManager();
     if (!data) data = platform::World::Current().FindObjectOfType<PlexaRunnerEngine::DataManager>();
     if (data) data->Init(false);

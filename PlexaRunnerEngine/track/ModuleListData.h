@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/track/ModuleData.h"
 
 namespace PlexaRunnerEngine {
@@ -18,12 +19,13 @@ class ModuleListData : public ISerializableObject<ModuleListData> {
 
     RecordDictionary<ModuleData> Modules;
 
+    static constexpr std::tuple FIELDS{RecordField{TAG_THIS, &ModuleListData::Modules}};
+
     using ISerializableObject<ModuleListData>::Deserialize;
     using ISerializableObject<ModuleListData>::Serialize;
-    // None unless the map (under its tag) holds a non-empty "modules" list. Elements that give
-    // no record, or whose "id" is not text, are skipped.
+    // Only the stored form reads. Unlike the other catalogues its entries are read by hand:
+    // those that give no record, or whose "id" is not text, are skipped.
     std::shared_ptr<ModuleListData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ModuleListData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -8,23 +8,7 @@ namespace PlexaRunnerEngine {
 
 std::shared_ptr<ModuleObjectData> ModuleObjectData::Deserialize(
     const nlohmann::json& objectDict) const {
-    const nlohmann::json* map = JsonUtils::PlainRecordMap(TAG_THIS, objectDict);
-    if (!map) return nullptr;
-    auto entry = std::make_shared<ModuleObjectData>();
-    entry->Id = JsonUtils::DeserializeStringParam(TAG_ID, *map, "").value_or("");
-    entry->PrefabPath = JsonUtils::DeserializeStringParam(TAG_PATH, *map, "").value_or("");
-    entry->Setting = JsonUtils::DeserializeSerializableParam<ModuleObjectSetting>(
-        TAG_MODULE_OBJECT_SETTING, *map, nullptr, nullptr);
-    return entry;
-}
-
-std::string ModuleObjectData::Serialize(const ModuleObjectData* objectToSerialize) const {
-    if (!objectToSerialize) return {};
-    return JsonUtils::CloseRecord(
-        JsonUtils::SerializeStringParam(TAG_ID, objectToSerialize->Id, true) +
-        JsonUtils::SerializeSerializableParam(TAG_MODULE_OBJECT_SETTING, objectToSerialize->Setting,
-                                              true) +
-        JsonUtils::SerializeStringParam(TAG_PATH, objectToSerialize->PrefabPath, true));
+    return ReadRecord(JsonUtils::PlainRecordMap(TAG_THIS, objectDict));
 }
 
 bool ModuleObjectData::Validate(const std::string& /*key*/) const {
@@ -55,7 +39,8 @@ int ModuleObjectData::CompareTo(const ModuleObjectData* other) const {
 }
 
 ModuleObject* ModuleObjectData::Prefab() {
-    RunnerInstantiateManager* cache = GameManager::Instance()->InstantiateManager();
+    GameManager* game = GameManager::Instance();
+    RunnerInstantiateManager* cache = game ? game->InstantiateManager() : nullptr;
     if (!cache) return nullptr;
     prefab_ = cache->GetObject(Id, std::string(MODULE_OBJECT_RES_PATH) + PrefabPath);
     return prefab_.Get();

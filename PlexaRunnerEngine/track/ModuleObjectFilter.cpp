@@ -36,7 +36,9 @@ platform::Transform* ParentFor(ModuleObjectFilter* filter, Module* parentModule,
 ModuleObject* ModuleObjectFilter::InstantiateModuleObject(ModuleObjectFilter* filter,
                                                           Module* parentModule) {
     if (!filter) return nullptr;
-    auto candidates = ModuleObjectProvider::Instance()->GetModuleObjectsByFilter(filter);
+    ModuleObjectProvider* provider = ModuleObjectProvider::Instance();
+    if (!provider) return nullptr;
+    auto candidates = provider->GetModuleObjectsByFilter(filter);
     if (candidates.empty()) return nullptr;
     ModuleObject* prefab = candidates.front()->Prefab();
     ModuleObject* clone = prefab ? platform::Object::Instantiate(prefab) : nullptr;

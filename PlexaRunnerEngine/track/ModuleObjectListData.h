@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/track/ModuleObjectData.h"
 
 namespace PlexaRunnerEngine {
@@ -18,11 +19,12 @@ class ModuleObjectListData : public ISerializableObject<ModuleObjectListData> {
 
     RecordDictionary<ModuleObjectData> ModuleObjects;
 
+    static constexpr std::tuple FIELDS{RecordField{TAG_THIS, &ModuleObjectListData::ModuleObjects}};
+
     using ISerializableObject<ModuleObjectListData>::Deserialize;
     using ISerializableObject<ModuleObjectListData>::Serialize;
     std::shared_ptr<ModuleObjectListData> Deserialize(
         const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ModuleObjectListData* objectToSerialize) const override;
 };
 
 }  // namespace PlexaRunnerEngine

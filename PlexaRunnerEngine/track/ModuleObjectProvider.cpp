@@ -15,7 +15,8 @@ namespace PlexaRunnerEngine {
 void ModuleObjectProvider::Init(bool forceLoad) {
     if (IsInitialized && !forceLoad) return;
     IsInitialized = true;
-    DataManager = GameManager::Instance()->DataManager();
+    GameManager* game = GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     LoadAllModuleObjects(forceLoad);
 }
 

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/track/EnvironmentData.h"
 
 namespace PlexaRunnerEngine {
@@ -14,20 +16,6 @@ namespace PlexaRunnerEngine {
 class ModuleObjectSetting : public ISerializableObject<ModuleObjectSetting> {
   public:
     static constexpr std::string_view TAG_THIS = "mod_obj_setting";
-    static constexpr std::string_view TAG_TYPE = "type";
-    static constexpr std::string_view TAG_ENVIRONMENT = "env";
-    static constexpr std::string_view TAG_MIN_HEIGHT = "min_height";
-    static constexpr std::string_view TAG_MIN_WIDTH = "min_width";
-    static constexpr std::string_view TAG_MIN_LENGTH = "min_length";
-    static constexpr std::string_view TAG_MIN_VELOCITY = "min_vel";
-    static constexpr std::string_view TAG_MAX_VELOCITY = "max_vel";
-    static constexpr std::string_view TAG_MIN_LEVEL = "min_lvl";
-    static constexpr std::string_view TAG_MAX_LEVEL = "max_lvl";
-    static constexpr std::string_view TAG_MIN_DIFFICULTY = "min_dif";
-    static constexpr std::string_view TAG_MAX_DIFFICULTY = "max_dif";
-    static constexpr std::string_view TAG_WALL_RUN = "wall_run";
-    static constexpr std::string_view TAG_WALL_RUN_HEIGHT = "wall_run_height";
-    static constexpr std::string_view TAG_BLOCKING = "blocking";
     static constexpr float DEFAULT_WALL_RUN_HEIGHT = 3.f;
 
     // A ModuleObjectType value.
@@ -47,13 +35,30 @@ class ModuleObjectSetting : public ISerializableObject<ModuleObjectSetting> {
     float WallRunHeigth = DEFAULT_WALL_RUN_HEIGHT;
     bool IsBlockingModuleObject = false;
 
+    static constexpr std::tuple FIELDS{
+        RecordField{"env", &ModuleObjectSetting::Environment},
+        RecordField{"type", &ModuleObjectSetting::ObjectType, FieldRule::ZeroWhenBad},
+        RecordField{"max_vel", &ModuleObjectSetting::MaxVelocity, FieldRule::ZeroWhenBad},
+        RecordField{"min_vel", &ModuleObjectSetting::MinVelocity, FieldRule::ZeroWhenBad},
+        RecordField{"max_lvl", &ModuleObjectSetting::MaxLevel, FieldRule::ZeroWhenBad},
+        RecordField{"min_lvl", &ModuleObjectSetting::MinLevel, FieldRule::ZeroWhenBad},
+        RecordField{"max_dif", &ModuleObjectSetting::MaxDifficulty, FieldRule::ZeroWhenBad},
+        RecordField{"min_dif", &ModuleObjectSetting::MinDifficulty, FieldRule::ZeroWhenBad},
+        RecordField{"min_height", &ModuleObjectSetting::MinHeight, FieldRule::ZeroWhenBad},
+        RecordField{"min_width", &ModuleObjectSetting::MinWidth, FieldRule::ZeroWhenBad},
+        RecordField{"min_length", &ModuleObjectSetting::MinLength, FieldRule::ZeroWhenBad},
+        RecordField{"wall_run", &ModuleObjectSetting::IsWallRunEnabled, FieldRule::ZeroWhenBad},
+        RecordField{"blocking", &ModuleObjectSetting::IsBlockingModuleObject,
+                    FieldRule::ZeroWhenBad},
+        RecordField{"wall_run_height", &ModuleObjectSetting::WallRunHeigth},
+    };
+
     using ISerializableObject<ModuleObjectSetting>::Deserialize;
     using ISerializableObject<ModuleObjectSetting>::Serialize;
     // A missing key keeps its default; a value that is not quoted text, or does not parse,
-    // reads 0 (false; 3 for the wall-run height).
+    // reads 0 (false; the default for the wall-run height).
     std::shared_ptr<ModuleObjectSetting> Deserialize(
         const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ModuleObjectSetting* objectToSerialize) const override;
     bool Validate(const std::string& key) const override;
 
     // Whether a catalogue entry described by `setting` suits this requested description.

@@ -30,48 +30,7 @@ bool SharesAnEnvironment(const std::optional<std::vector<std::string>>& wanted,
 
 std::shared_ptr<ModuleSettingData> ModuleSettingData::Deserialize(
     const nlohmann::json& objectDict) const {
-    const nlohmann::json* map = JsonUtils::PlainRecordMap(TAG_THIS, objectDict);
-    if (!map) return nullptr;
-    auto setting = std::make_shared<ModuleSettingData>();
-    setting->MaxVelocity = JsonUtils::DeserializeFloatParam(TAG_MAX_VELOCITY, *map, 0.f);
-    setting->MinVelocity = JsonUtils::DeserializeFloatParam(TAG_MIN_VELOCITY, *map, 0.f);
-    setting->MaxLevel = JsonUtils::DeserializeIntParam(TAG_MAX_LEVEL, *map, 0);
-    setting->MinLevel = JsonUtils::DeserializeIntParam(TAG_MIN_LEVEL, *map, 0);
-    setting->MaxDifficulty = JsonUtils::DeserializeIntParam(TAG_MAX_DIFFICULTY, *map, 0);
-    setting->MinDifficulty = JsonUtils::DeserializeIntParam(TAG_MIN_DIFFICULTY, *map, 0);
-    setting->InitialLaneCount = JsonUtils::DeserializeIntParam(TAG_INITIAL_LANE_COUNT, *map, 0);
-    setting->FinalLaneCount = JsonUtils::DeserializeIntParam(TAG_FINAL_LANE_COUNT, *map, 0);
-    setting->ModuleLength = JsonUtils::DeserializeFloatParam(TAG_MODULE_LENGTH, *map, 0.f);
-    setting->IsTransition = JsonUtils::DeserializeBoolParam(TAG_IS_TRANSITION, *map, false);
-    setting->IsRespawnModule = JsonUtils::DeserializeBoolParam(TAG_IS_RESPAWN_MODULE, *map, false);
-    setting->FixedRespawnModules =
-        JsonUtils::DeserializeStringListParam(TAG_FIXED_RESPAWN_MODULES, *map, std::nullopt);
-    setting->Environments =
-        JsonUtils::DeserializeStringListParam(TAG_ENVIRONMENTS, *map, std::nullopt);
-    return setting;
-}
-
-std::string ModuleSettingData::Serialize(const ModuleSettingData* objectToSerialize) const {
-    if (!objectToSerialize) return {};
-    const ModuleSettingData& s = *objectToSerialize;
-    std::string fields =
-        JsonUtils::SerializeFloatParam(TAG_MAX_VELOCITY, s.MaxVelocity, true) +
-        JsonUtils::SerializeFloatParam(TAG_MIN_VELOCITY, s.MinVelocity, true) +
-        JsonUtils::SerializeIntParam(TAG_MAX_LEVEL, s.MaxLevel, true) +
-        JsonUtils::SerializeIntParam(TAG_MIN_LEVEL, s.MinLevel, true) +
-        JsonUtils::SerializeIntParam(TAG_MAX_DIFFICULTY, s.MaxDifficulty, true) +
-        JsonUtils::SerializeIntParam(TAG_MIN_DIFFICULTY, s.MinDifficulty, true) +
-        JsonUtils::SerializeIntParam(TAG_INITIAL_LANE_COUNT, s.InitialLaneCount, true) +
-        JsonUtils::SerializeIntParam(TAG_FINAL_LANE_COUNT, s.FinalLaneCount, true) +
-        JsonUtils::SerializeFloatParam(TAG_MODULE_LENGTH, s.ModuleLength, true) +
-        JsonUtils::SerializeBoolParam(TAG_IS_TRANSITION, s.IsTransition, true) +
-        JsonUtils::SerializeBoolParam(TAG_IS_RESPAWN_MODULE, s.IsRespawnModule, true);
-    if (s.FixedRespawnModules && !s.FixedRespawnModules->empty())
-        fields += JsonUtils::SerializeStringListParam(TAG_FIXED_RESPAWN_MODULES,
-                                                      s.FixedRespawnModules, true);
-    if (s.Environments && !s.Environments->empty())
-        fields += JsonUtils::SerializeStringListParam(TAG_ENVIRONMENTS, s.Environments, true);
-    return JsonUtils::CloseRecord(fields);
+    return ReadRecord(JsonUtils::PlainRecordMap(TAG_THIS, objectDict));
 }
 
 bool ModuleSettingData::Validate(const std::string& key) const {

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace PlexaRunnerEngine {
 
@@ -16,19 +18,6 @@ namespace PlexaRunnerEngine {
 class ModuleSettingData : public ISerializableObject<ModuleSettingData> {
   public:
     static constexpr std::string_view TAG_THIS = "module_setting";
-    static constexpr std::string_view TAG_MAX_VELOCITY = "max_vel";
-    static constexpr std::string_view TAG_MIN_VELOCITY = "min_vel";
-    static constexpr std::string_view TAG_MAX_LEVEL = "max_lvl";
-    static constexpr std::string_view TAG_MIN_LEVEL = "min_lvl";
-    static constexpr std::string_view TAG_MAX_DIFFICULTY = "max_dif";
-    static constexpr std::string_view TAG_MIN_DIFFICULTY = "min_dif";
-    static constexpr std::string_view TAG_INITIAL_LANE_COUNT = "lane_init";
-    static constexpr std::string_view TAG_FINAL_LANE_COUNT = "lane_final";
-    static constexpr std::string_view TAG_MODULE_LENGTH = "mod_length";
-    static constexpr std::string_view TAG_IS_TRANSITION = "is_transition";
-    static constexpr std::string_view TAG_IS_RESPAWN_MODULE = "respawn";
-    static constexpr std::string_view TAG_FIXED_RESPAWN_MODULES = "respawn_modules";
-    static constexpr std::string_view TAG_ENVIRONMENTS = "envs";
 
     float MaxVelocity = -1.f;
     float MinVelocity = -1.f;
@@ -45,10 +34,25 @@ class ModuleSettingData : public ISerializableObject<ModuleSettingData> {
     std::optional<std::vector<std::string>> FixedRespawnModules = std::vector<std::string>{};
     std::optional<std::vector<std::string>> Environments = std::vector<std::string>{};
 
+    static constexpr std::tuple FIELDS{
+        RecordField{"max_vel", &ModuleSettingData::MaxVelocity, FieldRule::Zero},
+        RecordField{"min_vel", &ModuleSettingData::MinVelocity, FieldRule::Zero},
+        RecordField{"max_lvl", &ModuleSettingData::MaxLevel, FieldRule::Zero},
+        RecordField{"min_lvl", &ModuleSettingData::MinLevel, FieldRule::Zero},
+        RecordField{"max_dif", &ModuleSettingData::MaxDifficulty, FieldRule::Zero},
+        RecordField{"min_dif", &ModuleSettingData::MinDifficulty, FieldRule::Zero},
+        RecordField{"lane_init", &ModuleSettingData::InitialLaneCount, FieldRule::Zero},
+        RecordField{"lane_final", &ModuleSettingData::FinalLaneCount, FieldRule::Zero},
+        RecordField{"mod_length", &ModuleSettingData::ModuleLength, FieldRule::Zero},
+        RecordField{"is_transition", &ModuleSettingData::IsTransition, FieldRule::Zero},
+        RecordField{"respawn", &ModuleSettingData::IsRespawnModule, FieldRule::Zero},
+        RecordField{"respawn_modules", &ModuleSettingData::FixedRespawnModules, FieldRule::Zero},
+        RecordField{"envs", &ModuleSettingData::Environments, FieldRule::Zero},
+    };
+
     using ISerializableObject<ModuleSettingData>::Deserialize;
     using ISerializableObject<ModuleSettingData>::Serialize;
     std::shared_ptr<ModuleSettingData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ModuleSettingData* objectToSerialize) const override;
     // Logs each problem; `key` is the module id.
     bool Validate(const std::string& key) const override;
 

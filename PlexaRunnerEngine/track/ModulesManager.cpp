@@ -13,7 +13,8 @@ namespace PlexaRunnerEngine {
 void ModulesManager::Init(bool forceLoad) {
     if (IsInitialized && !forceLoad) return;
     IsInitialized = true;
-    DataManager = GameManager::Instance()->DataManager();
+    GameManager* game = GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     ModuleList = nullptr;
     LoadAllModules(forceLoad);
 }

@@ -3,14 +3,15 @@
 #include "game/services/SkyboxProvider.h"
 #include "game/services/VortaSkybox.h"
 #include "game/track/VortaLevelManager.h"
+#include "platform/core/Require.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
 namespace Vorta {
 
 std::optional<platform::Color> CharacterAmbientColor::ForLevel(const std::string& levelId) {
-    SkyboxProvider* skyboxes = SkyboxProvider::Instance();
-    const int level = VortaLevelManager::Instance()->GetLevelIdNumber(levelId);
+    SkyboxProvider* skyboxes = platform::Require(SkyboxProvider::Instance());
+    const int level = platform::Require(VortaLevelManager::Instance())->GetLevelIdNumber(levelId);
     const VortaSkybox* sky = skyboxes->GetSkyboxPrefabByType(skyboxes->GetTypeByLevel(level));
     if (!sky || !sky->ApplyAmbientColorToCharacters) return std::nullopt;
     return sky->CharactersAmbientColor;

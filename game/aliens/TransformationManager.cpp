@@ -58,20 +58,22 @@ void TransformationManager::Init(bool startCharge) {
     MidChargeTime = MidRechargePercentage * TransformationTime;
     IsPaused = false;
     IsEnable = startCharge;
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* players = game ? game->PlayerManager() : nullptr;
     if (players) CharactersTeam = players->GetTeam().value_or(std::vector<std::string>{});
     Options = CreateDefaultOptions();
 }
 
 void TransformationManager::LoadDeviceLevel() {
     // The saved record as it stands: the hero must not load a profile of his own.
-    auto* players = dynamic_cast<VortaPlayerManager*>(
-        PlexaRunnerEngine::GameManager::Instance()->PlayerManager());
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* players = game ? dynamic_cast<VortaPlayerManager*>(game->PlayerManager()) : nullptr;
     const auto player = players ? players->VortaPlayer() : nullptr;
     const auto& device = player ? player->Shiftcore : nullptr;
     if (!device) return;
+    ShiftcoreManager* levels = ShiftcoreManager::Instance();
     const auto level =
-        ShiftcoreManager::Instance()->GetLevelData(device->Level, ShiftcoreManager::SHIFTCORE_ID);
+        levels ? levels->GetLevelData(device->Level, ShiftcoreManager::SHIFTCORE_ID) : nullptr;
     if (!level) return;
     TransformationTime = level->TransformationTime;
     RechargeTime = level->RechargingTime;
@@ -112,7 +114,8 @@ void TransformationManager::Recharge(float dt) {
     if (CurrentRechargeTime >= RechargeTime) {
         CurrentRechargeTime = 0.f;
         IsTransformationEnable = true;
-        auto* sound = PlexaRunnerEngine::GameManager::Instance()->SoundManager();
+        PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+        auto* sound = game ? game->SoundManager() : nullptr;
         if (SFX_TransformationEnable && isShiftcoreAvailable && sound)
             sound->PlaySound(SFX_TransformationEnable.Get());
         OnShiftcoreCharged.Raise();
@@ -129,8 +132,8 @@ void TransformationManager::TransformIntoAlien(AlienSelectionPosition alienPosit
                                                bool IsRandom) {
     // Already an alien: one more tap must not queue a form that would hold the clocks.
     if (!IsValidStateToTransform() || IsTransfromed) return;
-    auto* players = dynamic_cast<VortaPlayerManager*>(
-        PlexaRunnerEngine::GameManager::Instance()->PlayerManager());
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* players = game ? dynamic_cast<VortaPlayerManager*>(game->PlayerManager()) : nullptr;
     if (players && players->IsDied()) {
         InMovementState = true;
         PendingPosition = alienPosition;
@@ -155,7 +158,8 @@ void TransformationManager::TakeRequest(AlienSelectionPosition alienPosition, bo
 }
 
 void TransformationManager::PlayTransformationEffects(platform::AudioClip* clip) {
-    auto* sound = PlexaRunnerEngine::GameManager::Instance()->SoundManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* sound = game ? game->SoundManager() : nullptr;
     if (clip && sound) sound->PlaySound(clip);
     if (TransformationParticle)
         platform::Object::Instantiate(TransformationParticle.Get(), transform()->position(),

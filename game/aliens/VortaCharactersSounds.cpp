@@ -58,8 +58,8 @@ platform::AudioClip* VortaCharactersSounds::GetRandomClip(const Clips& clips,
 
 void VortaCharactersSounds::Play(platform::AudioClip* clip) {
     if (!clip) return;
-    if (auto* sounds = PlexaRunnerEngine::GameManager::Instance()->SoundManager())
-        sounds->PlaySound(clip);
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    if (auto* sounds = game ? game->SoundManager() : nullptr) sounds->PlaySound(clip);
 }
 
 }  // namespace Vorta

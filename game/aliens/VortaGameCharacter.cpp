@@ -8,6 +8,7 @@
 #include "game/aliens/VortaCharactersSounds.h"
 #include "game/hero/VortaPlayerController.h"
 #include "game/services/VortaLanguageManager.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/Renderer.h"
 
@@ -26,7 +27,8 @@ void VortaGameCharacter::Init() {
 }
 
 void VortaGameCharacter::CheckItemEquiped() {
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* players = game ? game->PlayerManager() : nullptr;
     const auto entry = players ? players->GetPlayerCharacter(Id) : nullptr;
     if (!entry || !entry->Inventory || entry->Inventory->empty()) return;
     if (auto* items = PlexaRunnerEngine::ItemsManager::Instance())
@@ -53,7 +55,7 @@ bool VortaGameCharacter::IsVOAvailable() {
     const VortaPlayerController* hero = VortaPlayerController::Playing();
     if (!hero) return false;
     if (!hero->OnlyEnglishVO) return true;
-    VortaLanguageManager* languages = VortaLanguageManager::Instance();
+    VortaLanguageManager* languages = platform::Require(VortaLanguageManager::Instance());
     switch (languages->CurrentLanguage) {
         case Language::En:
             return true;

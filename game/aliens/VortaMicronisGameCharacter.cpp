@@ -4,6 +4,7 @@
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/hero/VortaPlayerController.h"
 #include "game/ui/hud/UIHUDGameplay.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::VortaMicronisGameCharacter, "Vorta.VortaMicronisGameCharacter") {
@@ -18,7 +19,8 @@ namespace Vorta {
 namespace {
 
 UIHUDGameplay* RunHud() {
-    auto* run = VortaGameManager::Instance()->CurrentGameplayGameMode();
+    VortaGameManager* game = VortaGameManager::Instance();
+    auto* run = game ? game->CurrentGameplayGameMode() : nullptr;
     return run ? dynamic_cast<UIHUDGameplay*>(run->UIHUDGameplay.Get()) : nullptr;
 }
 
@@ -31,7 +33,7 @@ void VortaMicronisGameCharacter::CollisionWithGate(GateModuleObject* /*gate*/) {
 }
 
 void VortaMicronisGameCharacter::Respawn() {
-    VortaGameManager::Instance()->RespawnPlayerToTag(UNDERGROUND_TAG);
+    platform::Require(VortaGameManager::Instance())->RespawnPlayerToTag(UNDERGROUND_TAG);
     if (UIHUDGameplay* hud = RunHud()) hud->ActiveFade(true);
     Invoke("DisableFade", FADE_TIME);
 }

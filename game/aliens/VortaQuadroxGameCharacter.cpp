@@ -11,7 +11,8 @@ PLATFORM_REGISTER(Vorta::VortaQuadroxGameCharacter, "Vorta.VortaQuadroxGameChara
 namespace Vorta {
 
 void VortaQuadroxGameCharacter::CollisionWithGate(GateModuleObject* /*gate*/) {
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* players = game ? game->PlayerManager() : nullptr;
     if (auto* hero = players ? players->PlayerController() : nullptr)
         hero->ChangeState(VortaPlayerStateEnum::FrontHitAttack);
 }

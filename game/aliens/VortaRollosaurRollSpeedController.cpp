@@ -19,10 +19,6 @@ namespace Vorta {
 
 using PlexaRunnerEngine::PlayerState;
 
-VortaRollosaurRollSpeedController::~VortaRollosaurRollSpeedController() {
-    VortaRollosaurRollSpeedController::OnDestroy();
-}
-
 void VortaRollosaurRollSpeedController::Init() {
     PlayerState::OnPlayerStateStarted.Unsubscribe(
         this, &VortaRollosaurRollSpeedController::HandleOnPlayerStateStarted);

@@ -28,7 +28,6 @@ class VortaRollosaurRollSpeedController : public platform::Behaviour {
     float currentSpeed = 0.f;
     bool IsInitialized = false;
 
-    ~VortaRollosaurRollSpeedController() override;
     virtual void Init();
     void OnDestroy() override;
     // A state tuned for the game sets its value for this alien, when it lists one; any other

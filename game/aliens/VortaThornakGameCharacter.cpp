@@ -25,8 +25,8 @@ void VortaThornakGameCharacter::PlaySkillSFX() {
 void VortaThornakGameCharacter::ShowTentacles() {
     if (TentaclesContainer) TentaclesContainer->SetActive(true);
     if (!TentacleSFX) return;
-    if (auto* sounds = PlexaRunnerEngine::GameManager::Instance()->SoundManager())
-        sounds->PlaySound(TentacleSFX.Get());
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    if (auto* sounds = game ? game->SoundManager() : nullptr) sounds->PlaySound(TentacleSFX.Get());
 }
 
 void VortaThornakGameCharacter::HideTentacles() {

@@ -7,6 +7,7 @@
 #include "game/aliens/TransformationManager.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/hero/VortaPlayerController.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/Renderer.h"
 
@@ -34,8 +35,8 @@ VortaPlayerController* Vanhaul::FindPlayerController() {
 void Vanhaul::OpenDoor() {
     if (Door && Animator) Animator->SetTrigger(TRIGGER_OPEN_DOOR);
     if (!DoorSFX) return;
-    if (auto* sounds = PlexaRunnerEngine::GameManager::Instance()->SoundManager())
-        sounds->PlaySound(DoorSFX.Get());
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    if (auto* sounds = game ? game->SoundManager() : nullptr) sounds->PlaySound(DoorSFX.Get());
 }
 
 void Vanhaul::ShowKadeHigh() {
@@ -69,8 +70,8 @@ void Vanhaul::ApplyAmbientColor() {
         PlexaRunnerEngine::GameObjectUtils::GetComponentsInHierarchy<platform::Renderer>(
             gameObject(), true, true);
     if (renderers.empty()) return;
-    const auto color =
-        CharacterAmbientColor::ForLevel(VortaGameManager::Instance()->GetNextLevelIdToPlay());
+    const auto color = CharacterAmbientColor::ForLevel(
+        platform::Require(VortaGameManager::Instance())->GetNextLevelIdToPlay());
     if (color) CharacterAmbientColor::Apply(renderers, *color);
 }
 

@@ -17,8 +17,8 @@ namespace Vorta {
 void VanhaulModuleObject::LaunchTrigger() {
     if (VanhaulAnimator) VanhaulAnimator->SetTrigger(TRIGGER_IN);
     if (!VanhaulAudio) return;
-    if (auto* sounds = PlexaRunnerEngine::GameManager::Instance()->SoundManager())
-        sounds->PlaySound(VanhaulAudio.Get());
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    if (auto* sounds = game ? game->SoundManager() : nullptr) sounds->PlaySound(VanhaulAudio.Get());
 }
 
 void VanhaulModuleObject::StopParticles() {

@@ -10,8 +10,8 @@ PLATFORM_REGISTER(Vorta::CoinsCollectibleItem, "Vorta.CoinsCollectibleItem") {}
 namespace Vorta {
 
 void CoinsCollectibleItem::UseItem() {
-    auto* score = dynamic_cast<VortaScoreManager*>(
-        PlexaRunnerEngine::GameManager::Instance()->ScoreManager());
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* score = game ? dynamic_cast<VortaScoreManager*>(game->ScoreManager()) : nullptr;
     if (Data && score) score->SetItemCoinMultiplier(Data->Percentage);
 }
 

@@ -16,6 +16,7 @@
 #include "game/track/AlphaCameraFollowTest.h"
 #include "game/track/SpecialActions.h"
 #include "game/track/SpecialActionsManager.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 
@@ -34,7 +35,8 @@ using PlexaRunnerEngine::ModuleGenerator;
 void TapToRunController::Init() {
     if (!IsInitialized) TapToRunEnabled = true;
     IsInitialized = true;
-    PlayerController = VortaGameManager::Instance()->VortaPlayerManager()->PlayerController();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
+    PlayerController = platform::Require(game->VortaPlayerManager())->PlayerController();
     if (!Vanhaul) Vanhaul = platform::World::Current().FindObjectOfType<Vorta::Vanhaul>();
 }
 
@@ -54,14 +56,14 @@ void TapToRunController::TapToRun(std::shared_ptr<GameModeInitialData> initialDa
     if (!IsInitialized) Init();
     if (!TapToRunEnabled) return;
     TapToRunEnabled = false;
-    VortaGameManager::Instance()->ChangeGameMode(static_cast<int>(VortaGameModeType::Gameplay),
-                                                 std::move(initialData));
+    platform::Require(VortaGameManager::Instance())
+        ->ChangeGameMode(static_cast<int>(VortaGameModeType::Gameplay), std::move(initialData));
 }
 
 void TapToRunController::HandleOnGameModeStarted(GameMode* mode) {
     if (!mode || mode->GameModeType != static_cast<int>(VortaGameModeType::Gameplay)) return;
     if (auto* hero = PlayerController.Get()) hero->ChangeState(VortaPlayerStateEnum::LeaveVanhaul);
-    VortaGameManager::Instance()->StartCurrentLevel();
+    platform::Require(VortaGameManager::Instance())->StartCurrentLevel();
 }
 
 void TapToRunController::HandleOnLevelInitFinished(std::shared_ptr<PlexaRunnerEngine::LevelData>) {
@@ -81,10 +83,12 @@ void TapToRunController::StartRunning() {
         hero->BackToMainCharacter(hero->CurrentCharacter.Get());
         hero->ShowInvulnerableEffect = true;
         hero->ChangeState(VortaPlayerStateEnum::Run);
-        auto* run = VortaGameManager::Instance()->CurrentGameplayGameMode();
+        // A level without a special start, or a run without its managers, just runs.
+        VortaGameManager* game = VortaGameManager::Instance();
+        auto* run = game ? game->CurrentGameplayGameMode() : nullptr;
+        SpecialActionsManager* actions = run ? SpecialActionsManager::Instance() : nullptr;
         SpecialActions* action =
-            run ? SpecialActionsManager::Instance()->GetSpecialInitActionByLevel(run->LevelIdToInit)
-                : nullptr;
+            actions ? actions->GetSpecialInitActionByLevel(run->LevelIdToInit) : nullptr;
         if (action && action->IsActive) action->StartLevelAction();
     } else {
         PlexaRunnerEngine::Debug::Log(
@@ -99,7 +103,12 @@ platform::Routine TapToRunController::CameraFollowCoroutine() {
         platform::World::Current().FindObjectOfType<AlphaCameraFollowTest>();
     if (!camera) co_return;
     co_await platform::WaitForSeconds{camera->Delay};
-    while (VortaGameManager::Instance()->IsPaused) co_await platform::EndOfFrame{};
+    // Without a registry nothing holds the game paused.
+    auto paused = [] {
+        VortaGameManager* game = VortaGameManager::Instance();
+        return game && game->IsPaused;
+    };
+    while (paused()) co_await platform::EndOfFrame{};
     if (camera) camera->StartRunProcess(true);
 }
 

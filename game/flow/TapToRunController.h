@@ -30,7 +30,6 @@ class TapToRunController : public platform::Behaviour {
     bool TapToRunEnabled = false;
     bool IsInitialized = false;
 
-    ~TapToRunController() override { UnBindEvents(); }
     virtual void Init();
     void OnEnable() override { BindEvents(); }
     void OnDisable() override { UnBindEvents(); }

@@ -73,8 +73,8 @@ void VortaCharacterManager::RestoreBaseAttackAndDefense() {
     if (!character) return;
     const auto entry = GetPlayerCharacterLevelData(character->Id);
     if (!entry || !entry->Inventory || entry->Inventory->empty()) return;
-    const auto item =
-        PlexaRunnerEngine::ItemsManager::Instance()->GetItem(entry->Inventory->front());
+    PlexaRunnerEngine::ItemsManager* items = PlexaRunnerEngine::ItemsManager::Instance();
+    const auto item = items ? items->GetItem(entry->Inventory->front()) : nullptr;
     if (item && item->Type == int(PlexaRunnerEngine::ItemType::Defence))
         AddDefensePointsToCharacter(-item->Quantity);
 }

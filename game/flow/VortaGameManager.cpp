@@ -49,6 +49,7 @@
 #include "game/ui/hud/UITutorialManager.h"
 #include "game/ui/menus/UIHUDMenu.h"
 #include "game/ui/menus/UIHUDMenuController.h"
+#include "platform/core/Require.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
@@ -194,7 +195,8 @@ void VortaGameManager::ApplyInitialData(GameMode* gameMode) {
         if (data.SectionToOpen != kNoSection)
             if (auto* mainMenu = dynamic_cast<UIHUDMenu*>(menu->UIHUDMainMenu.Get()))
                 OpenMenuSection(*mainMenu, static_cast<MenuSection>(data.SectionToOpen));
-        if (data.PopUpToOpen != kNoPopUp) PopUpManager()->Show(data.PopUpToOpen, false);
+        if (data.PopUpToOpen != kNoPopUp)
+            platform::Require(PopUpManager())->Show(data.PopUpToOpen, false);
     } else if (gameMode == CurrentGameplayGameMode() && !data.LevelToInit.empty()) {
         SetCurrentLevel(data.LevelToInit);
     }
@@ -265,9 +267,10 @@ void VortaGameManager::RespawnPlayerToTag(const std::string& respawnPawnPointTag
 
 void VortaGameManager::ApplySetting() {
     auto* sounds = dynamic_cast<VortaSoundManager*>(SoundManager());
-    if (!sounds) return;
-    sounds->SetMusicVolume(Settings()->MusicEnabled);
-    sounds->SetSFXVolume(Settings()->SoundEnabled);
+    const auto settings = Settings();
+    if (!sounds || !settings) return;
+    sounds->SetMusicVolume(settings->MusicEnabled);
+    sounds->SetSFXVolume(settings->SoundEnabled);
 }
 
 bool VortaGameManager::IsGameplayGameMode() {
@@ -312,7 +315,7 @@ void VortaGameManager::RestartGame() {
 }
 
 void VortaGameManager::RestartGameWithParameters(int sectionToOpen, int popUpToOpen) {
-    LoadingManager()->ReloadScene(kMenu, sectionToOpen, popUpToOpen, {});
+    platform::Require(LoadingManager())->ReloadScene(kMenu, sectionToOpen, popUpToOpen, {});
 }
 
 void VortaGameManager::RestartLevel() {
@@ -321,7 +324,8 @@ void VortaGameManager::RestartLevel() {
 
 void VortaGameManager::RestartLevelWithParameters(int sectionToOpen, int popUpToOpen,
                                                   std::string levelIdToInit) {
-    LoadingManager()->ReloadScene(kGameplay, sectionToOpen, popUpToOpen, std::move(levelIdToInit));
+    platform::Require(LoadingManager())
+        ->ReloadScene(kGameplay, sectionToOpen, popUpToOpen, std::move(levelIdToInit));
 }
 
 void VortaGameManager::QuitLevel() {
@@ -342,7 +346,7 @@ void VortaGameManager::GoToLevel(const std::string& levelId) {
 
 void VortaGameManager::GoToNextLevelDetails() {
     if (!CurrentGameplayGameMode()) return;
-    SetCurrentLevel(VortaLevelManager()->GetNextLevelIdTo(GetCurrentLevelId()));
+    SetCurrentLevel(platform::Require(VortaLevelManager())->GetNextLevelIdTo(GetCurrentLevelId()));
     ShowPopUpDismissingPrevious(static_cast<int>(VortaPopUpType::LevelInfo));
 }
 
@@ -351,14 +355,14 @@ void VortaGameManager::LevelCompleted(const std::optional<std::vector<bool>>&) {
     IsGameFinished = true;
     PauseGame(true);
     PlexaRunnerEngine::ScoreManager* score = ScoreManager();
-    if (score) VortaPlayerManager()->AddCoins(score->Coins());
+    if (score) platform::Require(VortaPlayerManager())->AddCoins(score->Coins());
     ShowPopUpDismissingPrevious(static_cast<int>(VortaPopUpType::LevelCompleted));
 }
 
 void VortaGameManager::AddCompletedLevel(
     const std::optional<std::vector<bool>>& completedWinConditions) {
     const std::string levelId = GetCurrentLevelId();
-    Vorta::VortaPlayerManager* players = VortaPlayerManager();
+    Vorta::VortaPlayerManager* players = platform::Require(VortaPlayerManager());
     auto existing = players->GetLevelPlayerData(levelId);
     auto result = std::make_shared<PlayerLevelData>();
     result->Id = existing ? existing->Id : levelId;
@@ -389,37 +393,38 @@ void VortaGameManager::GoToChestRewardScreen() {
 }
 
 std::string VortaGameManager::GetNextLevelIdToPlay() {
-    Vorta::VortaLevelManager* levels = VortaLevelManager();
-    const std::string lastPlayed = VortaPlayerManager()->GetLastPlayedLevel();
+    Vorta::VortaLevelManager* levels = platform::Require(VortaLevelManager());
+    Vorta::VortaPlayerManager* players = platform::Require(VortaPlayerManager());
+    const std::string lastPlayed = players->GetLastPlayedLevel();
     auto level = levels->GetLevel(lastPlayed);
     if (!level) level = levels->GetFirstLevel();
     if (!level) {
         PlexaRunnerEngine::Debug::Log("[VortaGameManager] There is no levels");
         return {};
     }
-    if (!VortaPlayerManager()->GetLevelPlayerData(level->Id)) return level->Id;
+    if (!players->GetLevelPlayerData(level->Id)) return level->Id;
     auto next = levels->GetNextLevelTo(level->Id);
     if (levels->IsLevelLocked(next ? next->Id : level->Id)) next = levels->GetLastUnlockedLevel();
     return next ? next->Id : level->Id;
 }
 
 void VortaGameManager::LoadLastPlayedLevel() {
-    Vorta::VortaPlayerManager* players = VortaPlayerManager();
+    Vorta::VortaPlayerManager* players = platform::Require(VortaPlayerManager());
     if (!players->GetLastPlayedLevel().empty()) return;
     std::string levelId = players->MaxLevelUnlocked().value_or("");
-    Vorta::VortaLevelManager* levels = VortaLevelManager();
+    Vorta::VortaLevelManager* levels = platform::Require(VortaLevelManager());
     if (levels->IsLevelLocked(levelId))
         if (auto last = levels->GetLastUnlockedLevel()) levelId = last->Id;
     players->SetLastPlayedLevel(levelId);
 }
 
 int VortaGameManager::GetLastUnlockedLevel() {
-    if (VortaPlayerManager()->GetPlayerLevels().empty()) return 1;
-    return VortaLevelManager()->GetMaxLevelUnlocked();
+    if (platform::Require(VortaPlayerManager())->GetPlayerLevels().empty()) return 1;
+    return platform::Require(VortaLevelManager())->GetMaxLevelUnlocked();
 }
 
 void VortaGameManager::ShowPopUpDismissingPrevious(int popUpId) {
-    PopUpManager()->Show(popUpId, true);
+    platform::Require(PopUpManager())->Show(popUpId, true);
 }
 
 PlexaRunnerEngine::ConfigManager* VortaGameManager::GetConfigManagerInstance() {

@@ -68,8 +68,6 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
 
     // Unlike the framework's, creating the game manager does not initialise it.
     void Awake() override;
-    // A world torn down without messages still leaves no listener behind.
-    ~VortaGameManager() override { UnBindEvents(); }
     void OnEnable() override { BindEvents(); }
     void OnDisable() override { UnBindEvents(); }
     void Init() override;

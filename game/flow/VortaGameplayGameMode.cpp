@@ -32,6 +32,7 @@
 #include "game/ui/hud/UIHUDGameplay.h"
 #include "game/ui/hud/UITutorialManager.h"
 #include "game/ui/menus/UIHUDMenu.h"
+#include "platform/core/Require.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
@@ -71,8 +72,8 @@ void VortaGameplayGameMode::Init() {
 }
 
 void VortaGameplayGameMode::StartGameMode() {
-    VortaGameManager* game = VortaGameManager::Instance();
-    game->PopUpManager()->ClearCache();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
+    platform::Require(game->PopUpManager())->ClearCache();
     game->ApplyInitialData(this);
     LoadControllers();
     InitControllers();
@@ -85,18 +86,18 @@ void VortaGameplayGameMode::StartGameMode() {
     if (!UIHUDGameplay)
         UIHUDGameplay = platform::World::Current().FindObjectOfType<Vorta::UIHUDGameplay>();
     ShowGameplayHUD();
-    if (!LoadAtlas.empty()) SpriteProvider::Instance()->LoadAtlasList(LoadAtlas);
+    if (!LoadAtlas.empty()) platform::Require(SpriteProvider::Instance())->LoadAtlasList(LoadAtlas);
     platform::Resources::UnloadUnusedAssets();
     RaiseOnGameModeStarted();
 }
 
 void VortaGameplayGameMode::InitControllers() {
-    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
     game->Init(false);
-    game->NavigationManager()->Init();
+    platform::Require(game->NavigationManager())->Init();
     if (auto* data = DataManager.Get()) data->Init(ForceDataManagerInit);
     if (auto* score = ScoreManager.Get()) score->Init(true);
-    game->VortaLevelManager()->Init(false);
+    platform::Require(game->VortaLevelManager())->Init(false);
     if (MissionManager* missions = game->MissionManager()) missions->Init(false);
     if (auto* modules = game->ModulesManager()) modules->Init(false);
     if (auto* generator = ModuleGenerator.Get()) generator->Init(true);
@@ -105,52 +106,56 @@ void VortaGameplayGameMode::InitControllers() {
     if (auto* checker = PerformanceChecker.Get()) checker->Init();
     PlexaRunnerEngine::RunnerLODManager* lod = game->LODManager();
     if (lod) lod->Init(true);
-    game->PopUpManager()->Init(true);
-    game->ShiftcoreManager()->Init(false);
-    game->VortaPlayerManager()->Init(true);
+    platform::Require(game->PopUpManager())->Init(true);
+    platform::Require(game->ShiftcoreManager())->Init(false);
+    platform::Require(game->VortaPlayerManager())->Init(true);
     game->LoadLastPlayedLevel();
     if (auto* tapToRun = TapToRunController.Get()) tapToRun->Init();
     if (auto* boosters = game->BoosterManager()) boosters->Init(true);
-    game->ExperienceManager()->Init(true);
-    game->MapManager()->Init(true);
+    platform::Require(game->ExperienceManager())->Init(true);
+    platform::Require(game->MapManager())->Init(true);
     if (lod) {
         lod->Init(false);
         lod->StartLODProcess();
     }
-    game->DailyChallengeManager()->Init(true);
-    game->ArchievementManager()->Init(false);
-    game->EventsManager()->Init(false);
+    platform::Require(game->DailyChallengeManager())->Init(true);
+    platform::Require(game->ArchievementManager())->Init(false);
+    platform::Require(game->EventsManager())->Init(false);
     if (auto* camper = platform::World::Current().FindObjectOfType<Vanhaul>())
         camper->RepositionPlayer();
     ChooseLevel();
     InitSkybox();
-    game->VortaAnalyticsManager()->Init();
+    platform::Require(game->VortaAnalyticsManager())->Init();
     if (auto* sound = game->SoundManager()) sound->Init();
-    game->UITutorialsManager()->Init(true);
+    platform::Require(game->UITutorialsManager())->Init(true);
 }
 
 // A level handed over or set before the start is kept; a player's build has no default level.
 void VortaGameplayGameMode::ChooseLevel() {
-    if (LevelIdToInit.empty()) LevelIdToInit = VortaGameManager::Instance()->GetNextLevelIdToPlay();
+    if (LevelIdToInit.empty())
+        LevelIdToInit = platform::Require(VortaGameManager::Instance())->GetNextLevelIdToPlay();
 }
 
 void VortaGameplayGameMode::InitSkybox() {
-    Vorta::SkyboxProvider* skyboxes = VortaGameManager::Instance()->SkyboxProvider();
+    Vorta::SkyboxProvider* skyboxes =
+        platform::Require(platform::Require(VortaGameManager::Instance())->SkyboxProvider());
     skyboxes->Init(true);
     if (VortaSkybox* skybox = skyboxes->GetSkyboxInstance(LevelIdToInit)) skybox->Init(true);
 }
 
 void VortaGameplayGameMode::FinishGameMode() {
-    VortaGameManager* game = VortaGameManager::Instance();
-    if (auto* modules = game->ModulesManager()) modules->UnloadAllPrefabs();
-    if (auto* objects = game->ModuleObjectProvider()) objects->UnloadAllPrefabs();
+    if (VortaGameManager* game = VortaGameManager::Instance()) {
+        if (auto* modules = game->ModulesManager()) modules->UnloadAllPrefabs();
+        if (auto* objects = game->ModuleObjectProvider()) objects->UnloadAllPrefabs();
+    }
     GameplayGameMode::FinishGameMode();
     UIHUDGameplay = nullptr;
     UIHUDMainMenu = nullptr;
 }
 
 void VortaGameplayGameMode::StartLevel(const std::string& levelId) {
-    VortaGameManager::Instance()->VortaAnalyticsManager()->TrackGamePlay();
+    platform::Require(platform::Require(VortaGameManager::Instance())->VortaAnalyticsManager())
+        ->TrackGamePlay();
     LevelIdToInit = levelId;
     StartCurrentLevel();
 }
@@ -159,9 +164,9 @@ void VortaGameplayGameMode::StartCurrentLevel() {
     auto* generator = ModuleGenerator.Get();
     if (!generator) return;
     generator->InitLevel(LevelIdToInit);
-    VortaGameManager* game = VortaGameManager::Instance();
-    game->VortaPlayerManager()->SetLastPlayedLevel(LevelIdToInit);
-    game->VortaLevelManager()->PlayLevelMusicByID(LevelIdToInit);
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
+    platform::Require(game->VortaPlayerManager())->SetLastPlayedLevel(LevelIdToInit);
+    platform::Require(game->VortaLevelManager())->PlayLevelMusicByID(LevelIdToInit);
     if (PreloadCharactersEnabled) PreloadCharacters();
 }
 

@@ -85,8 +85,9 @@ void VortaLoadingManager::ReloadScene(int gameModeToStart, int sectionToOpen, in
                                       std::string levelToInit) {
     if (CurrentScene < 0) CurrentScene = platform::SceneManager::GetActiveScene().buildIndex();
     if (gameModeToStart == 0)
-        if (GameMode* current = VortaGameManager::Instance()->CurrentGameMode())
-            gameModeToStart = current->GameModeType;
+        if (VortaGameManager* game = VortaGameManager::Instance())
+            if (GameMode* current = game->CurrentGameMode())
+                gameModeToStart = current->GameModeType;
     SwitchScene(CurrentScene, true, gameModeToStart, sectionToOpen, popUpToOpen,
                 std::move(levelToInit));
 }
@@ -156,13 +157,16 @@ void VortaLoadingManager::StartRequestedMode() {
             SceneState = SceneStateEnum::Postload;
             return;
         case VortaGameModeType::Gameplay:
-            // Asked after every finished unload until the run reports its start.
-            VortaGameManager::Instance()->TapToRun(GameModeInitialData);
+            // Asked after every finished unload until the run reports its start (or the wait
+            // times out, as it does without a registry).
+            if (VortaGameManager* game = VortaGameManager::Instance())
+                game->TapToRun(GameModeInitialData);
             return;
         default:
             if (WaitingToGameMode) return;
             WaitingToGameMode = true;
-            VortaGameManager::Instance()->ChangeGameMode(GameModeToStart, GameModeInitialData);
+            if (VortaGameManager* game = VortaGameManager::Instance())
+                game->ChangeGameMode(GameModeToStart, GameModeInitialData);
     }
 }
 

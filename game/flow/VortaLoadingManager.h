@@ -27,6 +27,7 @@ class UILoadingScreenController;
 class VortaLoadingManager : public PlexaRunnerEngine::Singleton<VortaLoadingManager> {
     PLATFORM_TYPE(VortaLoadingManager, PlexaRunnerEngine::Singleton<VortaLoadingManager>)
 
+  public:
     static constexpr const char* LOADING_PREFAB_RESOURCES_PATH = "UI/Loading/UI_Loading";
     static constexpr float STEP_TIME = 0.3f;
     // A mode that has not reported its start by then is given up on.
@@ -49,8 +50,6 @@ class VortaLoadingManager : public PlexaRunnerEngine::Singleton<VortaLoadingMana
     std::shared_ptr<Vorta::GameModeInitialData> GameModeInitialData;
     bool WaitingToGameMode = false;
 
-    // A world torn down without messages still leaves no listener behind.
-    ~VortaLoadingManager() override { UnBindEvents(); }
     void Awake() override;
     void OnDestroy() override;
     // The manager prepares itself when it is created.

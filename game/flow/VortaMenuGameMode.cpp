@@ -35,6 +35,7 @@
 #include "game/ui/hud/UIHUDGameplay.h"
 #include "game/ui/hud/UITutorialManager.h"
 #include "game/ui/menus/UIHUDMenu.h"
+#include "platform/core/Require.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/storage/Prefs.h"
@@ -72,15 +73,16 @@ void VortaMenuGameMode::StartGameMode() {
     initialDataApplied_ = false;
     GameMode::StartGameMode();
     PlayMenuMusic();
-    VortaGameManager* game = VortaGameManager::Instance();
     if (IsCurrentMode()) platform::Prefs::SetString(kPreviousPopUpKey, "");
-    if (!LoadAtlas.empty()) SpriteProvider::Instance()->LoadAtlasList(LoadAtlas);
-    game->PopUpManager()->ClearCache();
+    if (!LoadAtlas.empty()) platform::Require(SpriteProvider::Instance())->LoadAtlasList(LoadAtlas);
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
+    platform::Require(game->PopUpManager())->ClearCache();
     platform::Resources::UnloadUnusedAssets();
 }
 
 void VortaMenuGameMode::PlayMenuMusic() {
-    auto* sounds = dynamic_cast<VortaSoundManager*>(VortaGameManager::Instance()->SoundManager());
+    VortaGameManager* game = VortaGameManager::Instance();
+    auto* sounds = game ? dynamic_cast<VortaSoundManager*>(game->SoundManager()) : nullptr;
     if (!GameModeAudioClip || !sounds) return;
     auto music = std::make_shared<SoundEffect>(GameModeAudioClip.Get());
     music->loop = true;
@@ -113,23 +115,24 @@ void VortaMenuGameMode::UnBindEvents() {
 void VortaMenuGameMode::LoadControllers() {
     GameMode::LoadControllers();
     if (!TapToRunController)
-        TapToRunController = VortaGameManager::Instance()->TapToRunController();
+        TapToRunController = platform::Require(VortaGameManager::Instance())->TapToRunController();
 }
 
 void VortaMenuGameMode::InitControllers() {
-    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
     game->Init(true);
-    game->NavigationManager()->Init();
+    platform::Require(game->NavigationManager())->Init();
     GameMode::InitControllers();
-    game->LoadingManager()->Init();
-    game->VortaConfigManager()->Init(false);
+    platform::Require(game->LoadingManager())->Init();
+    platform::Require(game->VortaConfigManager())->Init(false);
     if (auto* sound = game->SoundManager()) sound->Init();
 }
 
 // The splash's and a run's configuration and store reports reach every listener; a menu
 // that is not current must leave them alone.
 bool VortaMenuGameMode::IsCurrentMode() {
-    return VortaGameManager::Instance()->CurrentGameMode() == this;
+    VortaGameManager* game = VortaGameManager::Instance();
+    return game && game->CurrentGameMode() == this;
 }
 
 void VortaMenuGameMode::HandleOnConfigLoadFinished(bool) {
@@ -137,50 +140,51 @@ void VortaMenuGameMode::HandleOnConfigLoadFinished(bool) {
 }
 
 platform::Routine VortaMenuGameMode::InitControllersCoroutine() {
-    VortaGameManager::Instance()->PopUpManager()->Init(false);
+    // Asked again at every step: the registry may have gone by the next frame.
+    auto game = [] { return platform::Require(VortaGameManager::Instance()); };
+    platform::Require(game()->PopUpManager())->Init(false);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->VortaLevelManager()->Init(false);
+    platform::Require(game()->VortaLevelManager())->Init(false);
     co_await platform::EndOfFrame{};
-    if (MissionManager* missions = VortaGameManager::Instance()->MissionManager())
-        missions->Init(false);
+    if (MissionManager* missions = game()->MissionManager()) missions->Init(false);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->UITutorialsManager()->Init(true);
+    platform::Require(game()->UITutorialsManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->MapManager()->Init(false);
+    platform::Require(game()->MapManager())->Init(false);
     co_await platform::EndOfFrame{};
-    if (auto* items = VortaGameManager::Instance()->ItemsManager()) items->Init(false);
+    if (auto* items = game()->ItemsManager()) items->Init(false);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->VortaCharacterManager()->Init(false);
+    platform::Require(game()->VortaCharacterManager())->Init(false);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->ShiftcoreManager()->Init(false);
+    platform::Require(game()->ShiftcoreManager())->Init(false);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->VortaPlayerManager()->Init(true);
+    platform::Require(game()->VortaPlayerManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->LoadLastPlayedLevel();
+    game()->LoadLastPlayedLevel();
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->ExperienceManager()->Init(true);
+    platform::Require(game()->ExperienceManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->NotificationManager()->Init(true);
+    platform::Require(game()->NotificationManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->DailyChallengeManager()->Init(true);
+    platform::Require(game()->DailyChallengeManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->ArchievementManager()->Init(true);
+    platform::Require(game()->ArchievementManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->EventsManager()->Init(true);
+    platform::Require(game()->EventsManager())->Init(true);
     co_await platform::EndOfFrame{};
     if (auto* tapToRun = TapToRunController.Get()) {
         tapToRun->Init();
         co_await platform::EndOfFrame{};
     }
-    VortaGameManager::Instance()->VortaAnalyticsManager()->Init();
+    platform::Require(game()->VortaAnalyticsManager())->Init();
     co_await platform::EndOfFrame{};
-    if (StoreManager* store = VortaGameManager::Instance()->StoreManager()) store->Init(false);
+    if (StoreManager* store = game()->StoreManager()) store->Init(false);
 }
 
 void VortaMenuGameMode::HandleOnStoreLoadFinished(bool) {
     if (!IsCurrentMode()) return;
-    VortaGameManager* game = VortaGameManager::Instance();
-    if (auto* hero = game->VortaPlayerManager()->PlayerController())
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
+    if (auto* hero = platform::Require(game->VortaPlayerManager())->PlayerController())
         hero->ChangeState(VortaPlayerStateEnum::Idle);
     if (!UIHUDMainMenu) UIHUDMainMenu = platform::World::Current().FindObjectOfType<UIHUDMenu>();
     if (!UIHUDGameplay)
@@ -216,15 +220,16 @@ void VortaMenuGameMode::HideMainMenu() {
 }
 
 void VortaMenuGameMode::RestorePlayerLives() {
-    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
     VortaPlayerManager* players = game->VortaPlayerManager();
     if (!players || !players->Player() || players->Player()->Lives > 0.f) return;
-    VortaStoreManager* store = game->VortaStoreManager();
+    VortaStoreManager* store = platform::Require(game->VortaStoreManager());
     auto lives = store->GetItem(LIVES_STORE_ITEM);
     if (!lives) return;
     players->RestoreLives(lives->Amount);
     store->SetActualStoreItemData(lives);
-    game->PopUpManager()->Show(static_cast<int>(VortaPopUpType::ShopSuccess), false);
+    platform::Require(game->PopUpManager())
+        ->Show(static_cast<int>(VortaPopUpType::ShopSuccess), false);
     OnLivesRestored.Raise();
 }
 

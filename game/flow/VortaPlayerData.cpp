@@ -2,25 +2,23 @@
 
 namespace Vorta {
 
+using PlexaRunnerEngine::FieldTable;
 using PlexaRunnerEngine::JsonUtils;
 using PlexaRunnerEngine::PlayerData;
 
 std::shared_ptr<PlayerData> VortaPlayerData::Deserialize(const nlohmann::json& objectDict) const {
     if (!objectDict.is_object()) return nullptr;
     auto player = std::make_shared<VortaPlayerData>();
-    if (auto framework = PlayerData::Deserialize(objectDict)) player->CopyPlayerFields(*framework);
-    const nlohmann::json& map = JsonUtils::MapUnderTag(TAG_THIS, objectDict);
-    player->Shiftcore = JsonUtils::DeserializeSerializableParam<PlayerShiftcoreData>(
-        TAG_SHIFTCORE, map, nullptr, nullptr);
+    if (const nlohmann::json* map = JsonUtils::PlainRecordMap(TAG_THIS, objectDict))
+        FieldTable::Read(PlayerData::FIELDS, *this, *player, *map);
+    FieldTable::Read(OWN_FIELDS, *this, *player, JsonUtils::MapUnderTag(TAG_THIS, objectDict));
     return player;
 }
 
 std::string VortaPlayerData::Serialize(const PlayerData* objectToSerialize) const {
     const auto* player = dynamic_cast<const VortaPlayerData*>(objectToSerialize);
     if (!player) return PlayerData::Serialize(objectToSerialize);
-    return JsonUtils::CloseRecord(
-        SerializePlayerFields(*player) +
-        JsonUtils::SerializeSerializableParam(TAG_SHIFTCORE, player->Shiftcore, false));
+    return FieldTable::Write(FIELDS, *player);
 }
 
 }  // namespace Vorta

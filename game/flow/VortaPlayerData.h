@@ -2,9 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/PlayerData.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "game/progression/PlayerShiftcoreData.h"
 
 namespace Vorta {
@@ -12,14 +13,18 @@ namespace Vorta {
 // The game's player record: the framework's, plus the wrist device's progress.
 class VortaPlayerData : public PlexaRunnerEngine::PlayerData {
   public:
-    static constexpr std::string_view TAG_SHIFTCORE = "shiftcore";
-
     std::shared_ptr<PlayerShiftcoreData> Shiftcore;
+
+    static constexpr std::tuple OWN_FIELDS{
+        PlexaRunnerEngine::RecordField{"shiftcore", &VortaPlayerData::Shiftcore},
+    };
+    static constexpr auto FIELDS = std::tuple_cat(PlayerData::FIELDS, OWN_FIELDS);
 
     using PlayerData::Deserialize;
     using PlayerData::Serialize;
-    // Any map, an empty one included, gives a record (anything else none); the defaults of a new
-    // record stand where the framework's reader gives none.
+    // Any map, an empty one included, gives a record (anything else none); the framework's
+    // fields are read only where the framework's reader gives a record, and keep a new record's
+    // values otherwise.
     std::shared_ptr<PlexaRunnerEngine::PlayerData> Deserialize(
         const nlohmann::json& objectDict) const override;
     // A record that is not the game's is written by the framework's writer.

@@ -20,6 +20,7 @@
 #include "game/flow/VortaConfigManager.h"
 #include "game/progression/ShiftcoreManager.h"
 #include "game/track/VortaLevelManager.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Prefs.h"
@@ -74,8 +75,10 @@ void VortaPlayerManager::Init(bool forceLoad) {
 void VortaPlayerManager::KeepUnreadableRecord() {
     std::optional<std::string> text = StoredPlayerText();
     if (!text || text->empty()) return;
-    auto* controller = dynamic_cast<PlexaRunnerEngine::PlayerDataController*>(
-        DataManager()->GetDataController(DataControllerType::Player));
+    PlexaRunnerEngine::DataManager* data = DataManager();
+    auto* controller = data ? dynamic_cast<PlexaRunnerEngine::PlayerDataController*>(
+                                  data->GetDataController(DataControllerType::Player))
+                            : nullptr;
     if (!controller || controller->PlayerPrefName.empty()) return;
     const std::string backup = controller->PlayerPrefName + std::string(BACKUP_PREF_SUFFIX);
     platform::Prefs::SetString(backup, *text);
@@ -93,7 +96,8 @@ std::shared_ptr<VortaPlayerData> VortaPlayerManager::StartFromSeed() {
 }
 
 void VortaPlayerManager::UpdateCharacterList() {
-    auto* characters = GameManager::Instance()->CharacterManager();
+    GameManager* game = GameManager::Instance();
+    auto* characters = game ? game->CharacterManager() : nullptr;
     if (!characters || !characters->CharactersData) return;
     std::vector<std::string> ids;
     for (const auto& entry : characters->CharactersData->Characters) ids.push_back(entry.first);
@@ -118,7 +122,8 @@ std::shared_ptr<PlayerCollectibleItemData> VortaPlayerManager::GetItemInventory(
 void VortaPlayerManager::AddCollectibleItem(const std::string& itemId) {
     if (!Player()) return;
     if (!Player()->Inventory) Player()->Inventory.emplace();
-    auto* items = GameManager::Instance()->ItemsManager();
+    GameManager* game = GameManager::Instance();
+    auto* items = game ? game->ItemsManager() : nullptr;
     const auto catalogue = items ? items->GetAllCollectibles() : std::nullopt;
     for (const auto& item : catalogue.value_or(List<PlexaRunnerEngine::ItemData>{}))
         if (item->Id == itemId && GetItemInventory(itemId))
@@ -182,7 +187,7 @@ std::optional<std::vector<std::string>> VortaPlayerManager::GetTeam() {
 
 std::optional<std::string> VortaPlayerManager::MaxLevelUnlocked() {
     const auto levels = GetPlayerLevels();
-    VortaLevelManager* catalogue = VortaLevelManager::Instance();
+    VortaLevelManager* catalogue = platform::Require(VortaLevelManager::Instance());
     std::shared_ptr<PlayerLevelData> highest;
     for (const auto& entry : levels)
         if (entry && (!highest || catalogue->GetLevelIdNumber(entry->Id) >
@@ -193,7 +198,8 @@ std::optional<std::string> VortaPlayerManager::MaxLevelUnlocked() {
 }
 
 int VortaPlayerManager::GetStartsFromAdventure(int adventureId) {
-    auto* catalogue = GameManager::Instance()->LevelManager();
+    GameManager* game = GameManager::Instance();
+    auto* catalogue = game ? game->LevelManager() : nullptr;
     if (!catalogue) return 0;
     int stars = 0;
     for (const auto& entry : GetPlayerLevels()) {
@@ -284,7 +290,8 @@ void VortaPlayerManager::UnEquipItemsToPlayerCharacter(const std::string& charac
 }
 
 bool VortaPlayerManager::CheckAlienReadyToUpgrade(const std::string& alienId) {
-    auto* characters = GameManager::Instance()->CharacterManager();
+    GameManager* game = GameManager::Instance();
+    auto* characters = game ? game->CharacterManager() : nullptr;
     auto level = characters ? characters->GetActualLevelData(alienId) : nullptr;
     auto entry = level ? GetPlayerCharacter(alienId) : nullptr;
     return entry && entry->Exp >= level->ExpToNextLevel;
@@ -306,13 +313,14 @@ bool VortaPlayerManager::CheckShiftcoreReadyToUpgrade() {
 }
 
 std::vector<float> VortaPlayerManager::GetDividedPlayerLives() {
-    auto* characters = GameManager::Instance()->CharacterManager();
+    GameManager* game = GameManager::Instance();
+    auto* characters = game ? game->CharacterManager() : nullptr;
     PlexaRunnerEngine::GameCharacter* character =
         characters ? characters->GameCharacterInstance() : nullptr;
     if (!character) return {1.f, 0.f};
     const float defence = character->Level ? static_cast<float>(character->Level->Defense) : 1.f;
     const auto entry = GetPlayerCharacter(character->Id);
-    auto* items = GameManager::Instance()->ItemsManager();
+    auto* items = game->ItemsManager();
     const auto item = entry && entry->Inventory && !entry->Inventory->empty() && items
                           ? items->GetItem(entry->Inventory->front())
                           : nullptr;

@@ -85,8 +85,10 @@ void VortaScoreManager::SetItemCoinMultiplier(float value) {
 }
 
 void VortaScoreManager::Add3StarsChest() {
-    auto* gameplay = dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(
-        PlexaRunnerEngine::GameManager::Instance()->CurrentGameMode());
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* gameplay = game ? dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(
+                                game->CurrentGameMode())
+                          : nullptr;
     const std::string levelId = gameplay ? gameplay->LevelIdToInit : std::string();
     const std::string pref(PREF_LEVEL2_CHEST);
     if (levelId == "LVL_0001") return;

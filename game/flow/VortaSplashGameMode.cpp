@@ -13,6 +13,7 @@
 #include "game/track/VortaLevelManager.h"
 #include "game/ui/base/UINavigationManager.h"
 #include "game/ui/base/VortaPopUpManager.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/Application.h"
 
@@ -42,7 +43,8 @@ void VortaSplashGameMode::Init() {
 }
 
 void VortaSplashGameMode::LoadRequiredAtlas() {
-    if (!RequiredAtlas.empty()) SpriteProvider::Instance()->LoadAtlasList(LoadAtlas);
+    if (!RequiredAtlas.empty())
+        platform::Require(SpriteProvider::Instance())->LoadAtlasList(LoadAtlas);
 }
 
 void VortaSplashGameMode::BindEvents() {
@@ -58,11 +60,11 @@ void VortaSplashGameMode::UnBindEvents() {
 }
 
 void VortaSplashGameMode::InitControllers() {
-    VortaGameManager* game = VortaGameManager::Instance();
-    game->VortaPlayerManager()->ClearLastPlayedLevel();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
+    platform::Require(game->VortaPlayerManager())->ClearLastPlayedLevel();
     game->Init(true);
-    game->NavigationManager()->Init();
-    game->VortaConfigManager()->Init(false);
+    platform::Require(game->NavigationManager())->Init();
+    platform::Require(game->VortaConfigManager())->Init(false);
     if (auto* data = DataManager.Get()) data->Init(ForceDataManagerInit);
 }
 
@@ -72,22 +74,24 @@ void VortaSplashGameMode::HandleOnConfigLoadFinished(bool) {
 
 // One manager per frame, the store last.
 platform::Routine VortaSplashGameMode::InitControllersCoroutine() {
+    // Asked again at every step: the registry may have gone by the next frame.
+    auto game = [] { return platform::Require(VortaGameManager::Instance()); };
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->LoadingManager()->Init();
+    platform::Require(game()->LoadingManager())->Init();
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->VortaLevelManager()->Init(true);
+    platform::Require(game()->VortaLevelManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->VortaCharacterManager()->Init(true);
+    platform::Require(game()->VortaCharacterManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->VortaPlayerManager()->Init(true);
+    platform::Require(game()->VortaPlayerManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->NotificationManager()->Init(true);
+    platform::Require(game()->NotificationManager())->Init(true);
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->VortaAnalyticsManager()->Init();
+    platform::Require(game()->VortaAnalyticsManager())->Init();
     co_await platform::EndOfFrame{};
-    VortaGameManager::Instance()->PopUpManager()->Init(true);
+    platform::Require(game()->PopUpManager())->Init(true);
     co_await platform::EndOfFrame{};
-    if (StoreManager* store = VortaGameManager::Instance()->StoreManager()) store->Init(true);
+    if (StoreManager* store = game()->StoreManager()) store->Init(true);
     co_await platform::EndOfFrame{};
 }
 

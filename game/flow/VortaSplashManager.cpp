@@ -10,6 +10,7 @@
 #include "game/progression/VortaStoryGameMode.h"
 #include "game/publisher/VortaAnalyticsManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "platform/core/Require.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -30,16 +31,17 @@ void VortaSplashManager::UnBindEvents() {
 
 void VortaSplashManager::HandleOnSplashLoadingFinished(GameMode* gameMode) {
     if (!gameMode || gameMode->GameModeType != static_cast<int>(VortaGameModeType::Splash)) return;
-    VortaGameManager::Instance()->VortaAnalyticsManager()->TrackGameLaunch();
+    platform::Require(platform::Require(VortaGameManager::Instance())->VortaAnalyticsManager())
+        ->TrackGameLaunch();
     platform::Resources::UnloadUnusedAssets();
     ContinueLoading();
 }
 
 void VortaSplashManager::ContinueLoading() {
-    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
     Vorta::VortaPlayerManager* players = game->VortaPlayerManager();
     if (players && players->GetLevelPlayerData(FIRST_LEVEL_ID)) {
-        game->LoadingManager()->SwitchScene(
+        platform::Require(game->LoadingManager())->SwitchScene(
             static_cast<int>(SceneEnum::Gameplay), false, static_cast<int>(VortaGameModeType::Menu),
             static_cast<int>(MenuSection::None), static_cast<int>(VortaPopUpType::None), {});
         return;

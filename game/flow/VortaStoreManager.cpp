@@ -41,7 +41,8 @@ void VortaStoreManager::Init(bool forceLoad) {
         return;
     }
     storeInitialized = true;
-    DataManager = PlexaRunnerEngine::GameManager::Instance()->DataManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     PlayerManager = Players();
     LoadAllItems(forceLoad);
     RaiseOnStoreLoadFinished(true);

@@ -12,7 +12,8 @@ namespace Vorta {
 namespace {
 
 PlexaRunnerEngine::PlayerController* Hero() {
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* players = game ? game->PlayerManager() : nullptr;
     return players ? players->PlayerController() : nullptr;
 }
 

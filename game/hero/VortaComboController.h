@@ -17,9 +17,6 @@ class VortaComboController : public platform::Behaviour {
     static constexpr float TIME_TO_RESTORE_COMBOS = 3.f;
     static constexpr int COMBO_MOVE_INDEX = 3;
 
-    // A world torn down as a whole sends no OnDisable: the class-level subscriptions must not
-    // outlive the counter.
-    ~VortaComboController() override { VortaComboController::OnDisable(); }
 
     int ActualComboIndex = 0;
     float ComboTimeCounter = 0.f;

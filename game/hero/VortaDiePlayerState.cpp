@@ -77,7 +77,8 @@ void VortaDiePlayerState::OnHitFloor(PlexaRunnerEngine::CollisionData& data) {
 void VortaDiePlayerState::NotificateDie() {
     if (auto* mover = PlayerController ? PlayerController->characterController.Get() : nullptr)
         mover->SetEnabled(false);
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* players = game ? game->PlayerManager() : nullptr;
     const auto& player = players ? players->Player() : nullptr;
     const bool canContinue = player && player->Lives > 0.f;
     if (auto* popUps = VortaPopUpManager::Instance())

@@ -24,7 +24,8 @@ void VortaIdlePlayerState::HideDeviceBeforeFirstLevel() {
     auto* character = platform::World::Current().FindObjectOfType<VortaGameCharacter>();
     if (!character || !character->gameObject()->name().starts_with(Vorta::Vanhaul::KADE_HIGH))
         return;
-    if (VortaLevelManager::Instance()->GetMaxLevelUnlocked() == 1 && character->Shiftcore)
+    VortaLevelManager* levels = VortaLevelManager::Instance();
+    if (levels && levels->GetMaxLevelUnlocked() == 1 && character->Shiftcore)
         character->Shiftcore->SetActive(false);
 }
 

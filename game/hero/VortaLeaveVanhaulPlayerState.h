@@ -28,7 +28,6 @@ class VortaLeaveVanhaulPlayerState : public PlexaRunnerEngine::PlayerState {
     platform::Ref<Vorta::Vanhaul> Vanhaul;
     bool IsTurningToLookAtDoor = false;
 
-    ~VortaLeaveVanhaulPlayerState() override { VortaLeaveVanhaulPlayerState::OnDisable(); }
 
     void OnJump() override {}
     void OnRoll() override {}

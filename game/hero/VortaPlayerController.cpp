@@ -136,12 +136,9 @@ void VortaPlayerController::Init(bool forceInit) {
 }
 
 VortaPlayerController* VortaPlayerController::Playing() {
-    auto* players = PlexaRunnerEngine::GameManager::Instance()->PlayerManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* players = game ? game->PlayerManager() : nullptr;
     return players ? dynamic_cast<VortaPlayerController*>(players->PlayerController()) : nullptr;
-}
-
-VortaPlayerController::~VortaPlayerController() {
-    VortaPlayerController::UnBindEvents();
 }
 
 void VortaPlayerController::BindEvents() {
@@ -176,7 +173,8 @@ VortaGameCharacter* VortaPlayerController::CurrentGameCharacter() const {
 void VortaPlayerController::BackToMainCharacter(PlexaRunnerEngine::GameCharacter* left) {
     // Read now: the framework destroys the form left.
     const std::string leftId = left ? left->Id : std::string();
-    VortaCharacterManager::Instance()->RestoreBaseAttackAndDefense();
+    if (VortaCharacterManager* characters = VortaCharacterManager::Instance())
+        characters->RestoreBaseAttackAndDefense();
     auto* camera = platform::Camera::main();
     if (auto* follow = camera ? camera->GetComponent<PlexaRunnerEngine::FollowTarget>() : nullptr)
         follow->RestorePosition();
@@ -199,7 +197,8 @@ void VortaPlayerController::PlayReturnCallout(const std::string& leftId) {
 
 void VortaPlayerController::RestoreActiveBoosters() {
     if (!HasBooster(SHIELD_BOOSTER)) return;
-    PlexaRunnerEngine::BoosterManager::Instance()->UseBooster(SHIELD_BOOSTER);
+    if (auto* boosters = PlexaRunnerEngine::BoosterManager::Instance())
+        boosters->UseBooster(SHIELD_BOOSTER);
     if (ShieldBoosterFX) ShieldBoosterFX->Play();
 }
 
@@ -212,7 +211,8 @@ void VortaPlayerController::LateUpdate() {
 }
 
 bool VortaPlayerController::HasFallenOutOfTrack() const {
-    auto* generator = PlexaRunnerEngine::GameManager::Instance()->ModuleGenerator();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto* generator = game ? game->ModuleGenerator() : nullptr;
     const auto* module = generator ? generator->GetCurrentActiveModule() : nullptr;
     if (!module || ActiveStates.empty() || !ActiveStates.front()) return false;
     const float below = transform()->position().y - module->transform()->position().y;

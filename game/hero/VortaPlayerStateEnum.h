@@ -26,4 +26,7 @@ struct VortaPlayerStateEnum : PlexaRunnerEngine::PlayerStateEnum {
     };
 };
 
+// The game's ids go on after the framework's last: a state added there must move them on.
+static_assert(VortaPlayerStateEnum::Idle == PlexaRunnerEngine::PlayerStateEnum::AvoidEnemyUp + 1);
+
 }  // namespace Vorta

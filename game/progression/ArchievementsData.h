@@ -2,9 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace Vorta {
 
@@ -12,16 +13,6 @@ namespace Vorta {
 // its id, which only grows and stops at the amount.
 class ArchievementsData : public PlexaRunnerEngine::ISerializableObject<ArchievementsData> {
   public:
-    static constexpr std::string_view TAG_THIS = "achievements";
-    static constexpr std::string_view TAG_ID = "id";
-    static constexpr std::string_view TAG_TYPE = "type";
-    static constexpr std::string_view TAG_TITLE = "title";
-    static constexpr std::string_view TAG_DESCRIPTION = "desc";
-    static constexpr std::string_view TAG_ATLAS = "atlas";
-    static constexpr std::string_view TAG_IMAGE = "image";
-    static constexpr std::string_view TAG_AMOUNT = "amount";
-    static constexpr std::string_view TAG_TIER = "tier";
-
     std::string Id;
     // An ArchievementType.
     int Type = 0;
@@ -34,11 +25,21 @@ class ArchievementsData : public PlexaRunnerEngine::ISerializableObject<Archieve
     std::string ImageName;
     int Tier = 0;
 
+    static constexpr std::tuple FIELDS{
+        PlexaRunnerEngine::RecordField{"id", &ArchievementsData::Id},
+        PlexaRunnerEngine::RecordField{"title", &ArchievementsData::Title},
+        PlexaRunnerEngine::RecordField{"desc", &ArchievementsData::Description},
+        PlexaRunnerEngine::RecordField{"image", &ArchievementsData::ImageName},
+        PlexaRunnerEngine::RecordField{"tier", &ArchievementsData::Tier},
+        PlexaRunnerEngine::RecordField{"amount", &ArchievementsData::Amount},
+        PlexaRunnerEngine::RecordField{"atlas", &ArchievementsData::Atlas},
+        PlexaRunnerEngine::RecordField{"type", &ArchievementsData::Type},
+    };
+
     using ISerializableObject<ArchievementsData>::Deserialize;
     using ISerializableObject<ArchievementsData>::Serialize;
-    // Never none: a value that is missing or does not read keeps its default.
+    // Never none: the map as given; a value that is missing or does not read keeps its default.
     std::shared_ptr<ArchievementsData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ArchievementsData* objectToSerialize) const override;
 
     // The stored progress, 0 when there is none.
     float GetCurrentProgress() const;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "game/progression/ArchievementsData.h"
 
 namespace Vorta {
@@ -19,12 +20,14 @@ class ArchievementsListData : public PlexaRunnerEngine::ISerializableObject<Arch
 
     PlexaRunnerEngine::RecordDictionary<ArchievementsData> Archievements;
 
+    static constexpr std::tuple FIELDS{
+        PlexaRunnerEngine::RecordField{TAG_THIS, &ArchievementsListData::Archievements}};
+
     using ISerializableObject<ArchievementsListData>::Deserialize;
     using ISerializableObject<ArchievementsListData>::Serialize;
     // Only the stored form reads; none otherwise.
     std::shared_ptr<ArchievementsListData> Deserialize(
         const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ArchievementsListData* objectToSerialize) const override;
 };
 
 }  // namespace Vorta

@@ -17,7 +17,8 @@ void ArchievementsManager::Init(bool forceLoad) {
         IsArchievementEnable = config->AppConfig->AchievementsEnabled();
     if (!IsArchievementEnable) return;
     if (IsInitialized && !forceLoad) return;
-    DataManager = PlexaRunnerEngine::GameManager::Instance()->DataManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     if (LoadAllArchievements(forceLoad)) IsInitialized = true;
 }
 

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "PlexaRunnerEngine/data/DataObject.h"
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "game/progression/ChestElementData.h"
 
 namespace Vorta {
@@ -17,22 +19,24 @@ class ChestData : public PlexaRunnerEngine::DataObject,
                   public PlexaRunnerEngine::ISerializableObject<ChestData> {
   public:
     static constexpr std::string_view TAG_THIS = "chest";
-    static constexpr std::string_view TAG_CATEGORY = "cat";
-    static constexpr std::string_view TAG_ELEMENTS = "elems";
 
     // A ChestCategory value.
     int ChestCategory = 0;
     std::optional<std::vector<std::shared_ptr<ChestElementData>>> ChestElements =
         std::vector<std::shared_ptr<ChestElementData>>{};
 
-    std::string_view GetThisObjectTag() const override { return TAG_THIS; }
+    static constexpr std::tuple OWN_FIELDS{
+        PlexaRunnerEngine::RecordField{"cat", &ChestData::ChestCategory},
+        PlexaRunnerEngine::RecordField{"elems", &ChestData::ChestElements},
+    };
+    static constexpr auto FIELDS = std::tuple_cat(DataObject::FIELDS, OWN_FIELDS);
 
     using ISerializableObject<ChestData>::Deserialize;
     using ISerializableObject<ChestData>::Serialize;
     bool Validate(const std::string& /*key*/) const override { return ValidateDataObject(); }
-    // Never none: the common fields, then the category and entries of the map as given.
+    // Never none: the common fields from under the tag, then the category and entries of the
+    // map as given.
     std::shared_ptr<ChestData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ChestData* objectToSerialize) const override;
 };
 
 }  // namespace Vorta

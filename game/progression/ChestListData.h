@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "game/progression/ChestData.h"
 
 namespace Vorta {
@@ -18,11 +19,13 @@ class ChestListData : public PlexaRunnerEngine::ISerializableObject<ChestListDat
 
     PlexaRunnerEngine::RecordDictionary<ChestData> Chests;
 
+    static constexpr std::tuple FIELDS{
+        PlexaRunnerEngine::RecordField{TAG_THIS, &ChestListData::Chests}};
+
     using ISerializableObject<ChestListData>::Deserialize;
     using ISerializableObject<ChestListData>::Serialize;
     // Only the stored form reads; none otherwise.
     std::shared_ptr<ChestListData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ChestListData* objectToSerialize) const override;
 };
 
 }  // namespace Vorta

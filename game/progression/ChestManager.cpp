@@ -19,7 +19,8 @@ namespace Vorta {
 using PlexaRunnerEngine::GameManager;
 
 void ChestManager::Init(bool forceLoad) {
-    DataManager = GameManager::Instance()->DataManager();
+    GameManager* game = GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     LoadAllChests(forceLoad);
     if (!RewardList) RewardList.emplace();
 }
@@ -108,7 +109,8 @@ int ChestManager::GetItemByProbability(ChestData& chest) {
 // The player's entry of a store item is the entry of the item it grants. The replacement is
 // not checked again, and without "Chest_ALT" the first draw stands.
 ChestManager::Item ChestManager::GetAlternativeChestItem(const Item& storeItemData) {
-    auto* players = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    auto* players = game ? game->PlayerManager() : nullptr;
     if (!players || !storeItemData) return storeItemData;
     const std::string granted = storeItemData->GameItemId.value_or(storeItemData->Id);
     Item result = storeItemData;

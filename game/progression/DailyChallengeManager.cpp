@@ -86,7 +86,8 @@ void DailyChallengeManager::Reset() {
 
 void DailyChallengeManager::HandleOnFinishedBuy(std::string storeItemId, bool success) {
     if (!success || storeItemId.empty()) return;
-    RewardedItem = VortaStoreManager::Instance()->GetItem(storeItemId);
+    if (VortaStoreManager* store = VortaStoreManager::Instance())
+        RewardedItem = store->GetItem(storeItemId);
 }
 
 std::vector<std::string> DailyChallengeManager::LoadList(const char* key) {

@@ -14,6 +14,7 @@ namespace Vorta {
 class DailyChallengeManager : public PlexaRunnerEngine::Singleton<DailyChallengeManager> {
     PLATFORM_TYPE(DailyChallengeManager, PlexaRunnerEngine::Singleton<DailyChallengeManager>)
 
+  public:
     static constexpr const char* CURRENT_DAY_PREF = "dc_currentDay";
     static constexpr const char* ITEMS_PREF = "dc_items";
     static constexpr const char* PRIZES_PREF = "dc_prizes";
@@ -37,8 +38,6 @@ class DailyChallengeManager : public PlexaRunnerEngine::Singleton<DailyChallenge
     // The last store item bought successfully since Init or Reset: the prize just claimed.
     std::shared_ptr<PlexaRunnerEngine::StoreItemData> RewardedItem;
 
-    // A world torn down without messages still leaves no listener behind.
-    ~DailyChallengeManager() override { UnBindEvents(); }
     void OnEnable() override { BindEvents(); }
     void OnDisable() override { UnBindEvents(); }
     virtual void BindEvents();

@@ -1,5 +1,7 @@
 #include "game/progression/EventCheckpoint.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Vorta {
 
 std::optional<EventCheckpoint> EventCheckpoint::Read(const nlohmann::json& value) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/text/Clock.h"
 #include "platform/text/NumberFormat.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/progression/EventCheckpoint.h"
 #include "game/progression/EventTweakLevelData.h"

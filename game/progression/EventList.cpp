@@ -1,5 +1,7 @@
 #include "game/progression/EventList.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Vorta {
 
 std::optional<EventList> EventList::Read(const nlohmann::json& document) {

@@ -1,5 +1,7 @@
 #include "game/progression/EventReward.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Vorta {
 
 std::optional<EventReward> EventReward::Read(const nlohmann::json& value) {

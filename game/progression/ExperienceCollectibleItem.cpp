@@ -9,11 +9,13 @@ PLATFORM_REGISTER(Vorta::ExperienceCollectibleItem, "Vorta.ExperienceCollectible
 namespace Vorta {
 
 void ExperienceCollectibleItem::UseItem() {
-    if (Data) ExperienceManager::Instance()->SetExperienceItemPrecentage(Data->Percentage);
+    ExperienceManager* experience = ExperienceManager::Instance();
+    if (Data && experience) experience->SetExperienceItemPrecentage(Data->Percentage);
 }
 
 void ExperienceCollectibleItem::DisableItemEffect() {
-    ExperienceManager::Instance()->SetExperienceItemPrecentage(0.f);
+    if (ExperienceManager* experience = ExperienceManager::Instance())
+        experience->SetExperienceItemPrecentage(0.f);
     platform::Object::Destroy(gameObject());
 }
 

@@ -9,8 +9,8 @@ PLATFORM_REGISTER(Vorta::ExperienceManager, "Vorta.ExperienceManager") {}
 namespace Vorta {
 
 void ExperienceManager::Init(bool) {
-    PlexaRunnerEngine::ScoreManager* score =
-        PlexaRunnerEngine::GameManager::Instance()->ScoreManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    PlexaRunnerEngine::ScoreManager* score = game ? game->ScoreManager() : nullptr;
     LastScore = score ? score->Score() : 0.f;
     Scores.clear();
 }

@@ -14,7 +14,8 @@ namespace Vorta {
 void MapManager::Init(bool forceInit) {
     if (IsInitialized && !forceInit) return;
     IsInitialized = true;
-    LevelManager = PlexaRunnerEngine::GameManager::Instance()->LevelManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    LevelManager = game ? game->LevelManager() : nullptr;
     Maps.clear();
     LoadMaps();
 }

@@ -40,8 +40,8 @@ void MissionManager::UnBindEvents() {
 }
 
 void MissionManager::LoadMissions(const std::string& levelId) {
-    PlexaRunnerEngine::LevelManager* levels =
-        PlexaRunnerEngine::GameManager::Instance()->LevelManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    PlexaRunnerEngine::LevelManager* levels = game ? game->LevelManager() : nullptr;
     auto level = levels ? levels->GetLevel(levelId) : nullptr;
     if (level && level->Setting && level->Setting->WinConditions)
         LevelWinConditions = *level->Setting->WinConditions;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace Vorta {
 
@@ -12,19 +13,21 @@ namespace Vorta {
 class PlayerShiftcoreData : public PlexaRunnerEngine::ISerializableObject<PlayerShiftcoreData> {
   public:
     static constexpr std::string_view TAG_THIS = "shiftcore";
-    static constexpr std::string_view TAG_LEVEL = "level";
-    static constexpr std::string_view TAG_EXP = "exp";
 
     // 1-based once the device's progression has set it.
     int Level = 0;
     float Exp = 0.f;
+
+    static constexpr std::tuple FIELDS{
+        PlexaRunnerEngine::RecordField{"level", &PlayerShiftcoreData::Level},
+        PlexaRunnerEngine::RecordField{"exp", &PlayerShiftcoreData::Exp},
+    };
 
     using ISerializableObject<PlayerShiftcoreData>::Deserialize;
     using ISerializableObject<PlayerShiftcoreData>::Serialize;
     // No record for no map or an empty one, nor for a tag holding no map or an empty one.
     std::shared_ptr<PlayerShiftcoreData> Deserialize(
         const nlohmann::json& objectDict) const override;
-    std::string Serialize(const PlayerShiftcoreData* objectToSerialize) const override;
 };
 
 }  // namespace Vorta

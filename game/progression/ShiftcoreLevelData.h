@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 
 namespace Vorta {
 
@@ -13,12 +14,6 @@ namespace Vorta {
 class ShiftcoreLevelData : public PlexaRunnerEngine::ISerializableObject<ShiftcoreLevelData> {
   public:
     static constexpr std::string_view TAG_THIS = "shiftcorelevel";
-    static constexpr std::string_view TAG_LEVEL = "level";
-    static constexpr std::string_view TAG_EXP_TO_NEXT_LEVEL = "exp";
-    static constexpr std::string_view TAG_RECHARGING_TIME = "recharge";
-    static constexpr std::string_view TAG_RECHARGING_TIME_PERCENTAGE = "rechargepercentage";
-    static constexpr std::string_view TAG_TRANSFORMATION_TIME = "transform";
-    static constexpr std::string_view TAG_RANDOMNESS = "random";
 
     int Level = 0;
     float ExpToNextLevel = 0.f;
@@ -27,12 +22,28 @@ class ShiftcoreLevelData : public PlexaRunnerEngine::ISerializableObject<Shiftco
     float RechargeingTimeUIPercentage = 0.5f;
     float Randomness = 0.5f;
 
+    static constexpr std::tuple FIELDS{
+        PlexaRunnerEngine::RecordField{"level", &ShiftcoreLevelData::Level,
+                                       PlexaRunnerEngine::FieldRule::Zero},
+        PlexaRunnerEngine::RecordField{"exp", &ShiftcoreLevelData::ExpToNextLevel,
+                                       PlexaRunnerEngine::FieldRule::Zero},
+        PlexaRunnerEngine::RecordField{"recharge", &ShiftcoreLevelData::RechargingTime,
+                                       PlexaRunnerEngine::FieldRule::Zero},
+        PlexaRunnerEngine::RecordField{"transform", &ShiftcoreLevelData::TransformationTime,
+                                       PlexaRunnerEngine::FieldRule::Zero},
+        PlexaRunnerEngine::RecordField{"random", &ShiftcoreLevelData::Randomness,
+                                       PlexaRunnerEngine::FieldRule::Zero},
+        PlexaRunnerEngine::RecordField{"rechargepercentage",
+                                       &ShiftcoreLevelData::RechargeingTimeUIPercentage,
+                                       PlexaRunnerEngine::FieldRule::Zero},
+    };
+
     using ISerializableObject<ShiftcoreLevelData>::Deserialize;
     using ISerializableObject<ShiftcoreLevelData>::Serialize;
-    // No map, an empty one or a non-map tag gives the defaults; otherwise a missing key reads 0.
+    // Never none: no map, an empty one or a tag holding none gives a new record's values;
+    // otherwise a missing key reads 0.
     std::shared_ptr<ShiftcoreLevelData> Deserialize(
         const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ShiftcoreLevelData* objectToSerialize) const override;
 };
 
 }  // namespace Vorta

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "PlexaRunnerEngine/data/ISerializableObject.h"
 #include "PlexaRunnerEngine/data/RecordDictionary.h"
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "game/progression/ShiftcoreData.h"
 
 namespace Vorta {
@@ -19,11 +20,13 @@ class ShiftcoreListData : public PlexaRunnerEngine::ISerializableObject<Shiftcor
 
     PlexaRunnerEngine::RecordDictionary<ShiftcoreData> Shiftcore;
 
+    static constexpr std::tuple FIELDS{
+        PlexaRunnerEngine::RecordField{TAG_THIS, &ShiftcoreListData::Shiftcore}};
+
     using ISerializableObject<ShiftcoreListData>::Deserialize;
     using ISerializableObject<ShiftcoreListData>::Serialize;
     // Only the stored form reads; none otherwise.
     std::shared_ptr<ShiftcoreListData> Deserialize(const nlohmann::json& objectDict) const override;
-    std::string Serialize(const ShiftcoreListData* objectToSerialize) const override;
 };
 
 }  // namespace Vorta

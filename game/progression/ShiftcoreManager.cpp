@@ -10,7 +10,8 @@ PLATFORM_REGISTER(Vorta::ShiftcoreManager, "Vorta.ShiftcoreManager") {}
 namespace Vorta {
 
 void ShiftcoreManager::Init(bool forceLoad) {
-    DataManager = PlexaRunnerEngine::GameManager::Instance()->DataManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    DataManager = game ? game->DataManager() : nullptr;
     LoadAllShiftcore(forceLoad);
 }
 

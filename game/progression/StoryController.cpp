@@ -32,7 +32,8 @@ void StoryController::InitControllers(bool forceLoad) {
 }
 
 bool StoryController::ShowStory(const std::string& storyId) {
-    Vorta::StoryManager* stories = VortaGameManager::Instance()->StoryManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    Vorta::StoryManager* stories = game ? game->StoryManager() : nullptr;
     Story* prefab = stories ? stories->GetStory(storyId) : nullptr;
     if (!prefab) {
         Debug::LogWarning("[StoryController] Unable to show story: " + storyId);

@@ -27,8 +27,8 @@ platform::AudioClip* StorySoundController::LoadMusic(const std::string& musicPat
 
 void StorySoundController::PlayMusic(const std::string& musicId) {
     platform::AudioClip* clip = LoadMusic(musicId);
-    PlexaRunnerEngine::SoundManager* sounds =
-        PlexaRunnerEngine::GameManager::Instance()->SoundManager();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    PlexaRunnerEngine::SoundManager* sounds = game ? game->SoundManager() : nullptr;
     if (!clip || !sounds) return;
     sounds->SceneMusic = clip;
     sounds->PlayMusic();

@@ -9,6 +9,7 @@
 #include "game/progression/StoryPage.h"
 #include "game/ui/base/UINavigationManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/storage/Prefs.h"
 
@@ -30,7 +31,8 @@ void VortaStoryGameMode::ShowStoryScene(const std::string& storyId, int modeToSt
     Prefs::SetString(PREF_STORY_ID, storyId);
     Prefs::SetInt(PREF_GAMEMODETOSTART_ID, modeToStart);
     Prefs::SetString(PREF_LEVEL_ID, levelIdToStart);
-    VortaGameManager::Instance()->LoadingManager()->SwitchScene(
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
+    platform::Require(game->LoadingManager())->SwitchScene(
         static_cast<int>(SceneEnum::Story), true, static_cast<int>(VortaGameModeType::None),
         kNoSection, kNoPopUp, {});
 }
@@ -56,9 +58,9 @@ void VortaStoryGameMode::UnBindEvents() {
 }
 
 void VortaStoryGameMode::InitControllers() {
-    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
     game->Init(true);
-    game->NavigationManager()->Init();
+    platform::Require(game->NavigationManager())->Init();
     GameMode::InitControllers();
     if (Vorta::StoryManager* stories = game->StoryManager()) stories->Init(true);
 }
@@ -66,7 +68,7 @@ void VortaStoryGameMode::InitControllers() {
 void VortaStoryGameMode::StartStory() {
     const std::string storyId = Prefs::GetString(PREF_STORY_ID);
     Prefs::DeleteKey(PREF_STORY_ID);
-    Vorta::StoryManager* stories = VortaGameManager::Instance()->StoryManager();
+    Vorta::StoryManager* stories = platform::Require(VortaGameManager::Instance())->StoryManager();
     // No id, an unknown one or a story with no page to show: nothing would ever finish here.
     if (storyId.empty() || !stories || !stories->ShowStory(storyId)) GoToNextScene();
 }
@@ -78,7 +80,8 @@ void VortaStoryGameMode::GoToNextScene() {
         ShowStoryScene(NEXT_INTRO_STORY_ID, static_cast<int>(VortaGameModeType::Menu), " ");
         return;
     }
-    VortaGameManager::Instance()->LoadingManager()->SwitchScene(
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
+    platform::Require(game->LoadingManager())->SwitchScene(
         static_cast<int>(SceneEnum::Gameplay), false, mode, kNoSection, kNoPopUp, level);
     CleanPrefs();
 }

@@ -3,6 +3,7 @@
 #include "game/services/VortaSkybox.h"
 #include "game/track/VortaLevelManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Require.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
@@ -64,7 +65,7 @@ const SkyboxData* SkyboxProvider::GetSkyboxData(SkyboxType type) {
 
 VortaSkybox* SkyboxProvider::GetSkyboxInstance(const std::string& levelId) {
     const SkyboxType type =
-        GetTypeByLevel(VortaLevelManager::Instance()->GetLevelIdNumber(levelId));
+        GetTypeByLevel(platform::Require(VortaLevelManager::Instance())->GetLevelIdNumber(levelId));
     VortaSkybox* prefab = GetSkyboxPrefabByType(type);
     const SkyboxData* data = GetSkyboxData(type);
     if (!prefab || !data) return nullptr;

@@ -37,8 +37,9 @@ void VortaLanguageManager::ApplyNewLanguage(Language newLanguage, bool forceAppl
 }
 
 Language VortaLanguageManager::LoadCurrentLanguage() {
+    VortaGameManager* game = VortaGameManager::Instance();
     auto settings =
-        std::dynamic_pointer_cast<VortaGameSettings>(VortaGameManager::Instance()->Settings());
+        game ? std::dynamic_pointer_cast<VortaGameSettings>(game->Settings()) : nullptr;
     return settings ? static_cast<Language>(settings->CurrentLanguage) : Language::Default;
 }
 

@@ -32,7 +32,8 @@ void VortaSkybox::Init(bool forceLoad) {
 }
 
 void VortaSkybox::LoadTargetTransform() {
-    PlexaRunnerEngine::PlayerManager* players = GameManager::Instance()->PlayerManager();
+    GameManager* game = GameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     PlexaRunnerEngine::PlayerController* hero = players ? players->PlayerController() : nullptr;
     if (hero) TargetTransform = hero->transform();
 }
@@ -43,7 +44,8 @@ void VortaSkybox::ApplyFogColor() {
 
 void VortaSkybox::CheckSound() {
     if (!audiosource) return;
-    auto settings = GameManager::Instance()->Settings();
+    GameManager* game = GameManager::Instance();
+    auto settings = game ? game->Settings() : nullptr;
     audiosource->SetVolume(settings && settings->SoundEnabled ? AMBIENCE_VOLUME : 0.f);
 }
 

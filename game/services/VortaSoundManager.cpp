@@ -17,7 +17,8 @@ platform::Event<bool> VortaSoundManager::OnMusicChanged;
 namespace {
 
 bool MusicEnabled() {
-    auto settings = PlexaRunnerEngine::GameManager::Instance()->Settings();
+    PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+    auto settings = game ? game->Settings() : nullptr;
     return !settings || settings->MusicEnabled;
 }
 

@@ -36,7 +36,8 @@ void AlternativePathActivatorTrigger::Collide(const platform::ControllerCollider
 
 void AlternativePathActivatorTrigger::Collide(platform::Collider* collider) {
     if (!collider || !collider->gameObject()) return;
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     PlexaRunnerEngine::PlayerController* controller =
         players ? players->PlayerController() : nullptr;
     if (!controller) return;
@@ -63,7 +64,8 @@ bool AlternativePathActivatorTrigger::IsCorrectCharacter(
 }
 
 PlexaRunnerEngine::Module* AlternativePathActivatorTrigger::GetCurrentModule() {
-    PlexaRunnerEngine::ModuleGenerator* generator = VortaGameManager::Instance()->ModuleGenerator();
+    VortaGameManager* game = VortaGameManager::Instance();
+    PlexaRunnerEngine::ModuleGenerator* generator = game ? game->ModuleGenerator() : nullptr;
     return generator ? generator->GetCurrentActiveModule() : nullptr;
 }
 
@@ -74,8 +76,8 @@ void AlternativePathActivatorTrigger::LoadAlternativePathConfig(
 }
 
 void AlternativePathActivatorTrigger::ActivateAlternativePath() {
-    if (PlexaRunnerEngine::ModuleGenerator* generator =
-            VortaGameManager::Instance()->ModuleGenerator())
+    VortaGameManager* game = VortaGameManager::Instance();
+    if (PlexaRunnerEngine::ModuleGenerator* generator = game ? game->ModuleGenerator() : nullptr)
         generator->GenerateAlternativePath(AlternativePathIndexToActivate);
 }
 

@@ -13,13 +13,15 @@ PLATFORM_REGISTER(Vorta::BackToKadeTriggerModuleObject, "Vorta.BackToKadeTrigger
 namespace Vorta {
 
 void BackToKadeTriggerModuleObject::LaunchTrigger() {
-    if (TransformationManager* device = VortaGameManager::Instance()->TransformationManager())
+    VortaGameManager* game = VortaGameManager::Instance();
+    if (TransformationManager* device = game ? game->TransformationManager() : nullptr)
         device->CurrentTransformationTime = REMAINING_TRANSFORMATION_TIME;
     if (showShiftcore) ShowShiftcore();
 }
 
 void BackToKadeTriggerModuleObject::ShowShiftcore() {
-    VortaGameplayGameMode* gameplay = VortaGameManager::Instance()->CurrentGameplayGameMode();
+    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameplayGameMode* gameplay = game ? game->CurrentGameplayGameMode() : nullptr;
     auto* hud = gameplay ? dynamic_cast<UIHUDGameplay*>(gameplay->UIHUDGameplay.Get()) : nullptr;
     if (hud) hud->HideShiftcore(false, false, false);
 }

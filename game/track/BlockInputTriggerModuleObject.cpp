@@ -14,7 +14,8 @@ PLATFORM_REGISTER(Vorta::BlockInputTriggerModuleObject, "Vorta.BlockInputTrigger
 namespace Vorta {
 
 void BlockInputTriggerModuleObject::LaunchTrigger() {
-    const std::string levelId = VortaGameManager::Instance()->GetCurrentLevelId();
+    VortaGameManager* game = VortaGameManager::Instance();
+    const std::string levelId = game ? game->GetCurrentLevelId() : std::string();
     if (levelId == "LVL_0001" || levelId == "LVL_0002") CheckListenEvents();
 }
 
@@ -24,7 +25,8 @@ void BlockInputTriggerModuleObject::Collide(const platform::ControllerColliderHi
 }
 
 void BlockInputTriggerModuleObject::CheckListenEvents() {
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     auto* hero =
         dynamic_cast<VortaPlayerController*>(players ? players->PlayerController() : nullptr);
     if (!hero) return;

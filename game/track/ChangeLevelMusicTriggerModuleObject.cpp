@@ -22,7 +22,8 @@ constexpr float kFadeSeconds = 2.f;
 
 void ChangeLevelMusicTriggerModuleObject::LaunchTrigger() {
     if (!MusicClip) return;
-    auto* sound = dynamic_cast<VortaSoundManager*>(VortaGameManager::Instance()->SoundManager());
+    VortaGameManager* game = VortaGameManager::Instance();
+    auto* sound = game ? dynamic_cast<VortaSoundManager*>(game->SoundManager()) : nullptr;
     if (!sound) return;
     auto effect = std::make_shared<SoundEffect>(MusicClip.Get());
     effect->loop = true;

@@ -31,9 +31,10 @@ bool CrystallorGateModuleObject::ApplyAction() {
     CristalFloor->SetActive(true);
     FloorMaterial = GetCristalMaterial();
     FloorActive = true;
-    if (CristalSFX)
-        if (auto* sound = VortaGameManager::Instance()->SoundManager())
-            sound->PlaySound(CristalSFX.Get());
+    if (CristalSFX) {
+        VortaGameManager* game = VortaGameManager::Instance();
+        if (auto* sound = game ? game->SoundManager() : nullptr) sound->PlaySound(CristalSFX.Get());
+    }
     return true;
 }
 

@@ -29,9 +29,11 @@ void GameChest::Collide(platform::Collider* collider) {
 
 void GameChest::Collect() {
     RaiseOnCollect(Id);
-    if (CollectSound)
-        if (auto* sound = PlexaRunnerEngine::GameManager::Instance()->SoundManager())
+    if (CollectSound) {
+        PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
+        if (auto* sound = game ? game->SoundManager() : nullptr)
             sound->PlaySound(CollectSound.Get());
+    }
     VortaCollectible::Collect();
     platform::Object::Destroy(gameObject());
 }

@@ -42,7 +42,8 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 }
 
 PlexaRunnerEngine::GameCharacter* HeroCharacter() {
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     PlexaRunnerEngine::PlayerController* hero = players ? players->PlayerController() : nullptr;
     return hero ? hero->CurrentCharacter.Get() : nullptr;
 }
@@ -58,8 +59,9 @@ void GateModuleObject::Start() {
 void GateModuleObject::OnEnable() {
     IsActionAplied = false;
     BindEvent();
-    const auto& aliens = VortaConfigManager::Instance()->AliensConfig;
-    if (!aliens || !Indicator) return;
+    VortaConfigManager* config = VortaConfigManager::Instance();
+    if (!config || !config->AliensConfig || !Indicator) return;
+    const auto& aliens = config->AliensConfig;
     const std::vector<std::string> switchedOff = aliens->AliensNotAllowed();
     if (std::any_of(AllowedAliens.begin(), AllowedAliens.end(),
                     [&](const std::string& id) { return Contains(switchedOff, id); }))
@@ -103,9 +105,10 @@ void GateModuleObject::ActiveCollision() {
 
 void GateModuleObject::DestroyGate() {
     if (DestroyParticle) DestroyParticle->gameObject()->SetActive(true);
-    if (GateSFX)
-        if (auto* sound = VortaGameManager::Instance()->SoundManager())
-            sound->PlaySound(GateSFX.Get());
+    if (GateSFX) {
+        VortaGameManager* game = VortaGameManager::Instance();
+        if (auto* sound = game ? game->SoundManager() : nullptr) sound->PlaySound(GateSFX.Get());
+    }
     Invoke("ActiveCollision", kSolidAgainAfterBreak);
 }
 

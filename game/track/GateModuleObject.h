@@ -34,8 +34,6 @@ class GateModuleObject : public PlexaRunnerEngine::ModuleObject {
     platform::Ref<platform::GameObject> Chest;
     bool IsActionAplied = false;
 
-    // A world torn down as a whole sends no OnDisable.
-    ~GateModuleObject() override { GateModuleObject::UnBindEvent(); }
 
     void Start() override;
     void OnEnable() override;

@@ -5,6 +5,7 @@
 #include "PlexaRunnerEngine/hero/FollowTarget.h"
 #include "game/flow/VortaGameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/Camera.h"
 
@@ -17,7 +18,7 @@ void LevelFinishedTriggerModuleObject::LaunchTrigger() {
     if (platform::Camera* camera = platform::Camera::main())
         if (auto* follow = camera->gameObject()->GetComponent<PlexaRunnerEngine::FollowTarget>())
             follow->SetEnabled(false);
-    VortaGameManager::Instance()->LevelCompleted(std::nullopt);
+    platform::Require(VortaGameManager::Instance())->LevelCompleted(std::nullopt);
 }
 
 }  // namespace Vorta

@@ -12,7 +12,8 @@ PLATFORM_REGISTER(Vorta::MechlinPreviousGateTrigger, "Vorta.MechlinPreviousGateT
 namespace Vorta {
 
 void MechlinPreviousGateTrigger::LaunchTrigger() {
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     PlexaRunnerEngine::PlayerController* hero = players ? players->PlayerController() : nullptr;
     PlexaRunnerEngine::PlayerState* state = hero ? hero->CurrentState() : nullptr;
     if (!state) return;

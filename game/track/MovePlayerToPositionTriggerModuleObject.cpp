@@ -5,6 +5,7 @@
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/ui/hud/UIHUDGameplay.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::MovePlayerToPositionTriggerModuleObject,
@@ -22,21 +23,23 @@ constexpr float kDiveTime = 1.f;
 constexpr float kFadeTime = 0.4f;
 
 UIHUDGameplay* RunHud() {
-    VortaGameplayGameMode* gameplay = VortaGameManager::Instance()->CurrentGameplayGameMode();
+    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameplayGameMode* gameplay = game ? game->CurrentGameplayGameMode() : nullptr;
     return gameplay ? dynamic_cast<UIHUDGameplay*>(gameplay->UIHUDGameplay.Get()) : nullptr;
 }
 
 }  // namespace
 
 void MovePlayerToPositionTriggerModuleObject::LaunchTrigger() {
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     PlexaRunnerEngine::PlayerController* hero = players ? players->PlayerController() : nullptr;
     if (hero && hero->animator) hero->animator->SetTrigger(SPECIAL_OUT_TRIGGER);
     Invoke("Respawn", kDiveTime);
 }
 
 void MovePlayerToPositionTriggerModuleObject::Respawn() {
-    VortaGameManager::Instance()->RespawnPlayerToTag(END_UNDERGROUND_TAG);
+    platform::Require(VortaGameManager::Instance())->RespawnPlayerToTag(END_UNDERGROUND_TAG);
     if (UIHUDGameplay* hud = RunHud()) hud->ActiveFade(true);
     Invoke("DisableFade", kFadeTime);
 }

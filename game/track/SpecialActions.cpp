@@ -17,7 +17,8 @@ PLATFORM_REGISTER(Vorta::SpecialActions, "Vorta.SpecialActions") {
 namespace Vorta {
 
 PlexaRunnerEngine::PlayerController* SpecialActions::Hero() {
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     return players ? players->PlayerController() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "game/track/SpecialActionsFinishLevel002.h"
 
 #include "game/flow/VortaGameManager.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::SpecialActionsFinishLevel002, "Vorta.SpecialActionsFinishLevel002") {}
@@ -8,7 +9,7 @@ PLATFORM_REGISTER(Vorta::SpecialActionsFinishLevel002, "Vorta.SpecialActionsFini
 namespace Vorta {
 
 bool SpecialActionsFinishLevel002::FinishLevelAction() {
-    VortaGameManager::Instance()->QuitLevel();
+    platform::Require(VortaGameManager::Instance())->QuitLevel();
     return true;
 }
 

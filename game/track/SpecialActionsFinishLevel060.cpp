@@ -3,6 +3,7 @@
 #include "game/flow/VortaGameManager.h"
 #include "game/track/VortaLevelManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::SpecialActionsFinishLevel060, "Vorta.SpecialActionsFinishLevel060") {}
@@ -16,7 +17,7 @@ constexpr int kMapSection = 1;
 }  // namespace
 
 bool SpecialActionsFinishLevel060::FinishLevelAction() {
-    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
     auto* levels = dynamic_cast<VortaLevelManager*>(game->LevelManager());
     if (!NextLevelId.empty() && levels && !levels->IsLevelLocked(NextLevelId)) {
         ShowStory();

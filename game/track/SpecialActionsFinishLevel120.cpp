@@ -2,6 +2,7 @@
 
 #include "game/flow/VortaGameManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::SpecialActionsFinishLevel120, "Vorta.SpecialActionsFinishLevel120") {
@@ -20,8 +21,8 @@ constexpr int kMapSection = 1;
 }  // namespace
 
 bool SpecialActionsFinishLevel120::FinishLevelAction() {
-    VortaGameManager::Instance()->RestartGameWithParameters(kMapSection,
-                                                            int(VortaPopUpType::NoMoreLevels));
+    platform::Require(VortaGameManager::Instance())
+        ->RestartGameWithParameters(kMapSection, int(VortaPopUpType::NoMoreLevels));
     return true;
 }
 

@@ -13,9 +13,11 @@ PLATFORM_REGISTER(Vorta::SpecialActionsInitLevel001, "Vorta.SpecialActionsInitLe
 namespace Vorta {
 
 void SpecialActionsInitLevel001::StartLevelAction() {
-    if (!Hud)
-        if (auto* mode = VortaGameManager::Instance()->CurrentGameplayGameMode())
+    if (!Hud) {
+        VortaGameManager* game = VortaGameManager::Instance();
+        if (auto* mode = game ? game->CurrentGameplayGameMode() : nullptr)
             Hud = dynamic_cast<UIHUDGameplay*>(mode->UIHUDGameplay.Get());
+    }
     if (Hud) Hud->HideShiftcore(true, true, false);
     DisableHeroGestures();
 }

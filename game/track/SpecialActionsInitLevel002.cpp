@@ -18,8 +18,8 @@ namespace Vorta {
 
 void SpecialActionsInitLevel002::StartLevelAction() {
     Vorta::TransformationManager* device = TransformationManager();
-    if (auto* mode = VortaGameManager::Instance()->CurrentGameplayGameMode();
-        mode && !mode->UIHUDGameplay)
+    VortaGameManager* game = VortaGameManager::Instance();
+    if (auto* mode = game ? game->CurrentGameplayGameMode() : nullptr; mode && !mode->UIHUDGameplay)
         mode->ShowGameplayHUD();
     if (!device || AlienToTansform.empty()) return;
     device->CharactersTeam = {AlienToTansform, SECOND_ALIEN, THIRD_ALIEN};

@@ -10,6 +10,7 @@
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::StartToRunTriggerModuleObject, "Vorta.StartToRunTriggerModuleObject") {}
@@ -25,13 +26,14 @@ constexpr std::array<std::string_view, 6> kLevelsWithoutBoosters = {
 }  // namespace
 
 void StartToRunTriggerModuleObject::LaunchTrigger() {
-    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
     const std::string levelId = game->GetCurrentLevelId();
     const bool withoutBoosters =
         levelId.empty() || std::find(kLevelsWithoutBoosters.begin(), kLevelsWithoutBoosters.end(),
                                      levelId) != kLevelsWithoutBoosters.end();
     if (!withoutBoosters)
-        VortaPopUpManager::Instance()->Show(int(VortaPopUpType::BoosterSelection), false);
+        platform::Require(VortaPopUpManager::Instance())
+            ->Show(int(VortaPopUpType::BoosterSelection), false);
     PlexaRunnerEngine::PlayerManager* players = game->PlayerManager();
     if (auto* hero = players ? players->PlayerController() : nullptr)
         hero->ChangeState(VortaPlayerStateEnum::Run);

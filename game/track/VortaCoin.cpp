@@ -30,9 +30,11 @@ void VortaCoin::Awake() {
 }
 
 void VortaCoin::Collect() {
-    if (CollectSound)
-        if (auto* sound = VortaGameManager::Instance()->SoundManager())
+    if (CollectSound) {
+        VortaGameManager* game = VortaGameManager::Instance();
+        if (auto* sound = game ? game->SoundManager() : nullptr)
             sound->PlaySound(CollectSound.Get());
+    }
     if (OnCoinCollected.HasListeners()) OnCoinCollected.Raise();
     Coin::Collect();
 }

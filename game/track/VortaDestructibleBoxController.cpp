@@ -41,7 +41,8 @@ constexpr int kSpilledCoins = 10;
 constexpr float kSpillInterval = 0.1f;
 
 PlexaRunnerEngine::PlayerController* Hero() {
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     return players ? players->PlayerController() : nullptr;
 }
 
@@ -72,12 +73,12 @@ void VortaDestructibleBoxController::GetHurt(int /*attack*/, bool /*applyPushIfP
             DestructionParticle->transform()->SetParent(hero->transform());
         DestructionParticle->Play(true);
     }
-    if (DestructionSFX)
-        if (auto* sound = VortaGameManager::Instance()->SoundManager())
-            sound->PlaySound(DestructionSFX.Get());
+    VortaGameManager* game = VortaGameManager::Instance();
+    if (auto* sound = game ? game->SoundManager() : nullptr; sound && DestructionSFX)
+        sound->PlaySound(DestructionSFX.Get());
     for (int i = 0; i < kSpilledCoins; ++i) Invoke("CreateCoins", float(i) * kSpillInterval);
     // The box's coins count at once, whatever the spilled coins do.
-    if (auto* score = VortaGameManager::Instance()->ScoreManager())
+    if (auto* score = game ? game->ScoreManager() : nullptr)
         score->CollectCoins(COINS_FOR_DESTROY, 1.f);
     DisableBox();
     Invoke("DestroyBox", DestroyDelay);

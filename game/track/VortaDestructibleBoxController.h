@@ -40,7 +40,6 @@ class VortaDestructibleBoxController : public PlexaRunnerEngine::DestructibleObj
     float LastHeight = 0.f;
     bool GoBack = false;
 
-    ~VortaDestructibleBoxController() override { UnbindContinue(); }
     // Listens for the run going on after a death, for the box's whole life.
     void Awake() override;
     void OnDestroy() override { UnbindContinue(); }

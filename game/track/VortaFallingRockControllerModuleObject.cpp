@@ -31,7 +31,8 @@ constexpr float kSmokeDelay = 0.5f;
 
 void VortaFallingRockControllerModuleObject::Update() {
     if (IsFalling) return;
-    PlexaRunnerEngine::PlayerManager* players = VortaGameManager::Instance()->PlayerManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr;
     PlexaRunnerEngine::PlayerController* hero = players ? players->PlayerController() : nullptr;
     if (!hero || transform()->position().z - hero->transform()->position().z > FallDistance) return;
     IsFalling = true;
@@ -45,8 +46,10 @@ void VortaFallingRockControllerModuleObject::PlaySmoke() {
     if (platform::Camera* camera = platform::Camera::main())
         if (auto* shake = camera->gameObject()->GetComponent<PlexaRunnerEngine::CameraShake>())
             shake->SetEnabled(true);
-    if (SFX)
-        if (auto* sound = VortaGameManager::Instance()->SoundManager()) sound->PlaySound(SFX.Get());
+    if (SFX) {
+        VortaGameManager* game = VortaGameManager::Instance();
+        if (auto* sound = game ? game->SoundManager() : nullptr) sound->PlaySound(SFX.Get());
+    }
 }
 
 }  // namespace Vorta

@@ -8,11 +8,9 @@ std::shared_ptr<PlexaRunnerEngine::LevelData> VortaLevelData::CreateDeserializeI
     return std::make_shared<VortaLevelData>();
 }
 
-std::shared_ptr<PlexaRunnerEngine::LevelSettingData> VortaLevelData::DeserializeLevelSetting(
-    const nlohmann::json& map) const {
-    const VortaLevelSettingData reader;
-    return PlexaRunnerEngine::JsonUtils::DeserializeSerializableParam<
-        PlexaRunnerEngine::LevelSettingData>(TAG_LEVEL_SETTING, map, &reader, nullptr);
+const PlexaRunnerEngine::LevelSettingData& VortaLevelData::SettingReader() const {
+    static const VortaLevelSettingData reader;
+    return reader;
 }
 
 }  // namespace Vorta

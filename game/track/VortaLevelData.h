@@ -10,8 +10,7 @@ namespace Vorta {
 class VortaLevelData : public PlexaRunnerEngine::LevelData {
   public:
     std::shared_ptr<PlexaRunnerEngine::LevelData> CreateDeserializeInstance() const override;
-    std::shared_ptr<PlexaRunnerEngine::LevelSettingData> DeserializeLevelSetting(
-        const nlohmann::json& map) const override;
+    const PlexaRunnerEngine::LevelSettingData& SettingReader() const override;
 };
 
 }  // namespace Vorta

@@ -9,8 +9,9 @@ std::shared_ptr<PlexaRunnerEngine::LevelListData> VortaLevelListData::CreateLeve
     return std::make_shared<VortaLevelListData>();
 }
 
-std::shared_ptr<PlexaRunnerEngine::LevelData> VortaLevelListData::CreateLevelDataInstance() const {
-    return std::make_shared<VortaLevelData>();
+const PlexaRunnerEngine::LevelData& VortaLevelListData::LevelReader() const {
+    static const VortaLevelData reader;
+    return reader;
 }
 
 }  // namespace Vorta

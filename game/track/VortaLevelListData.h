@@ -10,7 +10,7 @@ namespace Vorta {
 class VortaLevelListData : public PlexaRunnerEngine::LevelListData {
   public:
     std::shared_ptr<PlexaRunnerEngine::LevelListData> CreateLevelListDataInstance() const override;
-    std::shared_ptr<PlexaRunnerEngine::LevelData> CreateLevelDataInstance() const override;
+    const PlexaRunnerEngine::LevelData& LevelReader() const override;
 };
 
 }  // namespace Vorta

@@ -98,7 +98,8 @@ std::shared_ptr<LevelData> VortaLevelManager::GetFirstLevel() const {
 
 int VortaLevelManager::GetMaxLevelUnlocked() const {
     int highest = 0;
-    if (PlexaRunnerEngine::PlayerManager* players = GameManager::Instance()->PlayerManager())
+    GameManager* game = GameManager::Instance();
+    if (PlexaRunnerEngine::PlayerManager* players = game ? game->PlayerManager() : nullptr)
         for (const auto& result : players->GetPlayerLevels())
             if (result) highest = std::max(highest, GetLevelIdNumber(result->Id));
     return highest + 1;
@@ -125,7 +126,8 @@ void VortaLevelManager::PlayLevelMusicByID(const std::string& levelId) const {
     if (!level || !level->Setting || level->Setting->LevelMusicID.empty()) return;
     auto* clip = platform::Resources::Load<platform::AudioClip>(std::string(DEFAULT_MUSIC_PATH) +
                                                                 level->Setting->LevelMusicID);
-    auto* sounds = dynamic_cast<VortaSoundManager*>(GameManager::Instance()->SoundManager());
+    GameManager* game = GameManager::Instance();
+    auto* sounds = game ? dynamic_cast<VortaSoundManager*>(game->SoundManager()) : nullptr;
     if (!clip || !sounds) return;
     auto music = std::make_shared<SoundEffect>(clip);
     music->loop = true;

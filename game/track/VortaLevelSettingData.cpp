@@ -9,10 +9,9 @@ VortaLevelSettingData::CreateDeserializeInstance() const {
     return std::make_shared<VortaLevelSettingData>();
 }
 
-VortaLevelSettingData::List<PlexaRunnerEngine::WinConditionData>
-VortaLevelSettingData::DeserializeWinConditions(const nlohmann::json& map) const {
-    return PlexaRunnerEngine::JsonUtils::DeserializeListParam<PlexaRunnerEngine::WinConditionData>(
-        TAG_WIN_CONDS, map, VortaWinConditionData(), std::nullopt);
+const PlexaRunnerEngine::WinConditionData& VortaLevelSettingData::WinConditionReader() const {
+    static const VortaWinConditionData reader;
+    return reader;
 }
 
 }  // namespace Vorta

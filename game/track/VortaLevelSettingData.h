@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "PlexaRunnerEngine/track/LevelSettingData.h"
 
@@ -11,8 +10,7 @@ namespace Vorta {
 class VortaLevelSettingData : public PlexaRunnerEngine::LevelSettingData {
   public:
     std::shared_ptr<PlexaRunnerEngine::LevelSettingData> CreateDeserializeInstance() const override;
-    List<PlexaRunnerEngine::WinConditionData> DeserializeWinConditions(
-        const nlohmann::json& map) const override;
+    const PlexaRunnerEngine::WinConditionData& WinConditionReader() const override;
 };
 
 }  // namespace Vorta

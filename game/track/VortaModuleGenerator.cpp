@@ -27,9 +27,10 @@ void VortaModuleGenerator::InitLevel(const std::string& levelId) {
 }
 
 platform::Routine VortaModuleGenerator::LoadAllMOSCoroutine(std::string levelId) {
-    PlexaRunnerEngine::ModulesManager* modules = GameManager::Instance()->ModulesManager();
+    GameManager* game = GameManager::Instance();
+    PlexaRunnerEngine::ModulesManager* modules = game ? game->ModulesManager() : nullptr;
     PlexaRunnerEngine::ModuleObjectProvider* provider =
-        GameManager::Instance()->ModuleObjectProvider();
+        game ? game->ModuleObjectProvider() : nullptr;
     CurrentLevelRegion = 0;
     const Filters queue = GenerateFilterList(levelId);
     co_await platform::EndOfFrame{};

@@ -17,8 +17,10 @@ namespace Vorta {
 
 void VortaTNTBarrelModuleObject::DestroyBarrel() {
     if (ExplosionParticle) ExplosionParticle->Play(true);
-    if (SFX)
-        if (auto* sound = VortaGameManager::Instance()->SoundManager()) sound->PlaySound(SFX.Get());
+    if (SFX) {
+        VortaGameManager* game = VortaGameManager::Instance();
+        if (auto* sound = game ? game->SoundManager() : nullptr) sound->PlaySound(SFX.Get());
+    }
     if (BarrelMesh) BarrelMesh->SetActive(false);
     Invoke("DestroyThis", destroyDelay);
 }

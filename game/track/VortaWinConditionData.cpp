@@ -2,30 +2,17 @@
 
 namespace Vorta {
 
-using PlexaRunnerEngine::JsonUtils;
-
 std::shared_ptr<PlexaRunnerEngine::WinConditionData> VortaWinConditionData::Deserialize(
     const nlohmann::json& objectDict) const {
-    auto condition = std::make_shared<VortaWinConditionData>();
-    if (auto base = WinConditionData::Deserialize(objectDict)) {
-        condition->Id = base->Id;
-        condition->Quantity = base->Quantity;
-        condition->Type = base->Type;
-    }
-    condition->ValidEnemyTypes =
-        JsonUtils::DeserializeIntListParam(TAG_VALIDENEMIES, objectDict, std::nullopt);
-    return condition;
+    return ReadSplitRecord<VortaWinConditionData>(TAG_THIS, ConditionData::FIELDS, OWN_FIELDS,
+                                                  objectDict);
 }
 
 std::string VortaWinConditionData::Serialize(
     const PlexaRunnerEngine::WinConditionData* objectToSerialize) const {
-    if (!objectToSerialize) return {};
-    std::string base = WinConditionData::Serialize(objectToSerialize);
-    std::string fields = base.substr(1, base.size() - 2) + ',';
-    if (const auto* condition = dynamic_cast<const VortaWinConditionData*>(objectToSerialize))
-        fields +=
-            JsonUtils::SerializeIntListParam(TAG_VALIDENEMIES, condition->ValidEnemyTypes, true);
-    return JsonUtils::CloseRecord(std::move(fields));
+    const auto* condition = dynamic_cast<const VortaWinConditionData*>(objectToSerialize);
+    if (!condition) return WinConditionData::Serialize(objectToSerialize);
+    return PlexaRunnerEngine::FieldTable::Write(FIELDS, *condition);
 }
 
 }  // namespace Vorta

@@ -3,9 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "PlexaRunnerEngine/data/RecordField.h"
 #include "PlexaRunnerEngine/data/WinConditionData.h"
 
 namespace Vorta {
@@ -13,10 +14,14 @@ namespace Vorta {
 // The game's win condition: the enemy types that count towards it.
 class VortaWinConditionData : public PlexaRunnerEngine::WinConditionData {
   public:
-    static constexpr std::string_view TAG_VALIDENEMIES = "valid_enemies";
-
     // EnemyType values; empty on creation, none when read from a map without the key.
     std::optional<std::vector<int>> ValidEnemyTypes = std::vector<int>{};
+
+    static constexpr std::tuple OWN_FIELDS{
+        PlexaRunnerEngine::RecordField{"valid_enemies", &VortaWinConditionData::ValidEnemyTypes,
+                                       PlexaRunnerEngine::FieldRule::Zero},
+    };
+    static constexpr auto FIELDS = std::tuple_cat(ConditionData::FIELDS, OWN_FIELDS);
 
     using WinConditionData::Deserialize;
     using WinConditionData::Serialize;

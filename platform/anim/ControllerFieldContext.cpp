@@ -1,5 +1,7 @@
 #include "platform/anim/ControllerFieldContext.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 
 namespace platform {

@@ -16,6 +16,9 @@ PLATFORM_ENGINE_SYSTEM(SceneSystem, 500);
 
 namespace {
 
+// Who the log names when a listener of a scene notice throws.
+constexpr const char* kSender = "SceneManager";
+
 std::vector<std::string> ReadBuildList() {
     const std::string path = SceneSystem::kBuildListPath;
     auto text = Resources::LoadText(path);
@@ -75,8 +78,10 @@ void SceneSystem::Activate(int buildIndex) {
     world.SetActiveScene(handle);
     Scene loaded = SceneManager::GetActiveScene();
     TemplateLoader::Wake(*roots);
-    activeSceneChanged.Raise(previous, loaded);
-    sceneLoaded.Raise(loaded);
+    // The game's listeners run here, outside every component's message: caught the same way.
+    Engine::SafeCall(kSender, "activeSceneChanged",
+                     [&] { activeSceneChanged.Raise(previous, loaded); });
+    Engine::SafeCall(kSender, "sceneLoaded", [&] { sceneLoaded.Raise(loaded); });
 }
 
 void SceneSystem::UnloadAllBut(int handle) {
@@ -86,7 +91,7 @@ void SceneSystem::UnloadAllBut(int handle) {
         if (record->handle != handle) old.emplace_back(*record);
     for (const Scene& scene : old) {
         world.UnloadScene(scene.handle());
-        sceneUnloaded.Raise(scene);
+        Engine::SafeCall(kSender, "sceneUnloaded", [&] { sceneUnloaded.Raise(scene); });
     }
 }
 

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/FieldContext.h"
 #include "platform/core/MethodArg.h"

@@ -58,8 +58,8 @@ Engine::~Engine() {
 Engine& Engine::Current() { return *CurrentEngine(); }
 Engine* Engine::TryCurrent() { return CurrentEngine(); }
 
-void Engine::LogException(Component* component, const char* message, const char* what) {
-    Log::Write(LogType::Exception, std::string("[") + message + "] " + component->name() + ": " + what);
+void Engine::LogException(const std::string& name, const char* message, const char* what) {
+    Log::Write(LogType::Exception, std::string("[") + message + "] " + name + ": " + what);
 }
 
 void Engine::Step() {

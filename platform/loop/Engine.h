@@ -65,17 +65,26 @@ public:
     // Runs one lifecycle message; an exception is logged with the object's name.
     template <class F>
     static void SafeCall(Component* component, const char* message, F&& call) {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            LogException(component, message, e.what());
-        } catch (...) {
-            LogException(component, message, "unknown exception");
-        }
+        Guarded([component] { return component->name(); }, message, call);
+    }
+    // The same for a notice no component sends (a scene load's), logged with `sender`.
+    template <class F>
+    static void SafeCall(const char* sender, const char* message, F&& call) {
+        Guarded([sender] { return std::string(sender); }, message, call);
     }
 
 private:
-    static void LogException(Component* component, const char* message, const char* what);
+    template <class Name, class F>
+    static void Guarded(const Name& name, const char* message, F& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogException(name(), message, e.what());
+        } catch (...) {
+            LogException(name(), message, "unknown exception");
+        }
+    }
+    static void LogException(const std::string& name, const char* message, const char* what);
     // Sends a message to every enabled component of the update list, in order; components
     // enabled meanwhile wait for the next pass.
     template <class F>

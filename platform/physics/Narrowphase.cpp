@@ -42,7 +42,11 @@ double SegmentBoxParameter(const Vec3d& p, const Vec3d& d, const Vec3d& half) {
             if (t > 0.0 && t < 1.0) knots[count++] = t;
         }
     }
+    // GCC 12 at -O2 flags std::sort's branch for ranges over 16, unreachable here: count <= 8.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
     std::sort(knots.begin(), knots.begin() + long(count));
+#pragma GCC diagnostic pop
     std::array<double, 8> slopes{};
     for (size_t k = 0; k < count; ++k) slopes[k] = Slope(p, d, half, knots[k]);
     auto crossing = [&](size_t k) {

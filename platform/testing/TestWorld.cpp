@@ -17,17 +17,9 @@ TestWorld::TestWorld(std::filesystem::path resources)
 }
 
 TestWorld::~TestWorld() {
-    DeactivateAll();
     engine_.reset();
     Log::SetEchoEnabled(previousEcho_);
     Log::SetEnabled(previousEnabled_);
-}
-
-void TestWorld::DeactivateAll() {
-    std::vector<int> scenes{World::kKeptScene};
-    for (const SceneRecord* record : world().LoadedScenes()) scenes.push_back(record->handle);
-    for (int handle : scenes)
-        for (GameObject* root : world().RootObjects(handle)) root->SetActive(false);
 }
 
 GameObject* TestWorld::Create(const std::string& name, GameObject* parent) {

@@ -41,10 +41,6 @@ public:
     void Pause() { engine_->SetApplicationPaused(true); }
     void Resume() { engine_->SetApplicationPaused(false); }
     void Quit() { engine_->RaiseApplicationQuit(); }
-    // Switches every root object off (kept ones included), so objects listening to
-    // class-level events let go of them on disable. The world does this before it is torn down
-    // (which sends no messages), so no listener outlives its test.
-    void DeactivateAll();
 
 private:
     bool previousEnabled_;

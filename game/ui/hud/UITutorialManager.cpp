@@ -3,6 +3,7 @@
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/ui/hud/UITutorial.h"
+#include "platform/core/Require.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -65,7 +66,7 @@ UITutorial* UITutorialManager::InstantiateTutorial(const std::string& id) {
 bool UITutorialManager::CheckTutorial(const UITutorialData& tutorial) {
     if (tutorial.MinLevelToShow == kNeverShown || tutorial.MaxLevelToShow == kNeverShown)
         return false;
-    const int level = VortaGameManager::Instance()->GetLastUnlockedLevel();
+    const int level = platform::Require(VortaGameManager::Instance())->GetLastUnlockedLevel();
     return tutorial.MinLevelToShow < level && level < tutorial.MaxLevelToShow;
 }
 

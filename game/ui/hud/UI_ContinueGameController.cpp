@@ -8,6 +8,7 @@
 #include "game/track/VortaFollowTarget.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/Camera.h"
 
@@ -26,7 +27,7 @@ platform::Event<> UI_ContinueGameController::OnContinueGame;
 void UI_ContinueGameController::Init(bool forceLoad) {
     UIWindowController::Init(forceLoad);
     ContinuePulse = false;
-    VortaGameManager::Instance()->PauseGame(true);
+    platform::Require(VortaGameManager::Instance())->PauseGame(true);
     if (Animator) Animator->SetEnabled(true);
 }
 
@@ -35,7 +36,8 @@ void UI_ContinueGameController::InitControllers(bool) {
 }
 
 void UI_ContinueGameController::ShowLives() {
-    VortaPlayerManager* players = VortaGameManager::Instance()->VortaPlayerManager();
+    VortaGameManager* game = VortaGameManager::Instance();
+    VortaPlayerManager* players = game ? game->VortaPlayerManager() : nullptr;
     const float lives = players && players->Player() ? players->Player()->Lives : 0.f;
     if (LivesText) LivesText->SetText("x " + std::to_string(int(std::lround(lives))));
 }
@@ -47,7 +49,8 @@ void UI_ContinueGameController::ContinueLevel() {
 }
 
 platform::Routine UI_ContinueGameController::ContinueCoroutine() {
-    if (VortaPlayerManager* players = VortaGameManager::Instance()->VortaPlayerManager())
+    VortaGameManager* game = VortaGameManager::Instance();
+    if (VortaPlayerManager* players = game ? game->VortaPlayerManager() : nullptr)
         players->LoseLives(1);
     if (Animator) Animator->SetTrigger(LOSE_LIFE_ANIMATION_TRIGGER);
     ShowLives();
@@ -57,7 +60,7 @@ platform::Routine UI_ContinueGameController::ContinueCoroutine() {
 }
 
 void UI_ContinueGameController::ContinueLevelEnd() {
-    VortaGameManager* game = VortaGameManager::Instance();
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
     game->ContinueLevelFromCheckPoint();
     RestoreCameraPosition();
     game->PauseGame(false);

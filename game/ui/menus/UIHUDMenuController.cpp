@@ -38,7 +38,8 @@ void UIHUDMenuController::OpenSection(MenuSection section) {
     const MenuSection previous = StartingSection;
     StartingSection = section;
     if (IsShowed && section != previous) return;
-    VortaMenuGameMode* menu = VortaGameManager::Instance()->CurrentMenuGameMode();
+    VortaGameManager* game = VortaGameManager::Instance();
+    VortaMenuGameMode* menu = game ? game->CurrentMenuGameMode() : nullptr;
     if (IsShowed) {
         Close(true, nullptr);
         ShowHeader(true);

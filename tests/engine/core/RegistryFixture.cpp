@@ -18,7 +18,6 @@ RegistryFixture::RegistryFixture(std::filesystem::path resources) : world(std::m
 }
 
 RegistryFixture::~RegistryFixture() {
-    world.DeactivateAll();
     GameMode::OnGameModeStarted.Unsubscribe(startedToken_);
     GameMode::OnGameModeFinished.Unsubscribe(finishedToken_);
 }

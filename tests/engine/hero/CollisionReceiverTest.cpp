@@ -48,7 +48,6 @@ TEST(CollisionConfig, AdvancedConfigAnswersTheTouchedSideElseTheDefault) {
 class CollisionReceiverTest : public ::testing::Test {
   protected:
     // The hero controllers let go of the input events before the world goes.
-    ~CollisionReceiverTest() override { world.DeactivateAll(); }
 
     // A receiver on a parent whose collider sits on a child, asleep until `Wake`.
     CollisionReceiver* MakeReceiver(bool disableOnCollide) {

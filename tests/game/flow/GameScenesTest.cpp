@@ -38,7 +38,6 @@ TEST(GameScenes, TheBuildListHoldsTheSplashGameplayAndStoryScenesAndEachLoads) {
     SceneManager::LoadScene(5);
     world.StepFrames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 4);
-    world.DeactivateAll();
 }
 
 nlohmann::json ReadResource(const std::string& path) {

@@ -98,7 +98,6 @@ class LevelPlaythrough : public ::testing::TestWithParam<std::string> {
         VortaLoadingManager::OnLoadingScreenFinished.Unsubscribe(token);
         game = VortaGameManager::Instance();
     }
-    ~LevelPlaythrough() override { world.DeactivateAll(); }
 
     static bool RunOver() {
         const auto top = vorta_app::RunSummary::TopPopUp();

@@ -52,7 +52,6 @@ class RunItems : public ::testing::Test {
         score->Init(true);
         track.SpawnHero();
     }
-    ~RunItems() override { track.world.DeactivateAll(); }
 
     // The alien at that player level holding `equipped`, made the hero's current character.
     VortaGameCharacter* PlayAlien(int level, std::vector<std::string> equipped) {

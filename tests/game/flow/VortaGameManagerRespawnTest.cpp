@@ -26,7 +26,6 @@ class RespawnPoints : public ::testing::Test {
         VortaPlayerManager::Instance()->SetPlayerController(track.hero);
         game = VortaGameManager::Instance();
     }
-    ~RespawnPoints() override { track.world.DeactivateAll(); }
 
     platform::GameObject* Point(const std::string& tag, Vector3 at) {
         platform::GameObject* point = track.world.Create("Point");
@@ -140,7 +139,6 @@ TEST(ContinueFromCheckPoint, TheRespawnModuleFollowsTheFirstModulesRecord) {
         EXPECT_EQ(first->transform()->GetChild(children)->gameObject()->name(),
                   "Generated Respawn Module " + c.built);
     }
-    scene.world.DeactivateAll();
 }
 
 }  // namespace

@@ -66,7 +66,6 @@ class VortaGameManagerRunTest : public ::testing::Test {
     }
     ~VortaGameManagerRunTest() override {
         VortaGameManager::OnGamePause.Unsubscribe(token);
-        world.DeactivateAll();
     }
 
     template <class M>
@@ -244,7 +243,6 @@ class VortaGameManagerProfileTest : public ::testing::Test {
         }
         VortaLevelManager::Instance()->SetLevelList(list);
     }
-    ~VortaGameManagerProfileTest() override { scene.world.DeactivateAll(); }
 
     void Complete(const std::string& levelId) {
         game->SetCurrentLevel(levelId);
@@ -333,7 +331,6 @@ TEST(VortaGameManagerSettings, TheSoundSwitchesReachTheScenesSoundManager) {
     }
     // The music that was current came back.
     EXPECT_EQ(sounds->currentMusicId, music->id);
-    world.DeactivateAll();
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ class VortaGameplayGameModeTest : public ::testing::Test {
     }
     ~VortaGameplayGameModeTest() override {
         PopUpManager::OnPopUpShowed.Unsubscribe(shownToken);
-        world.DeactivateAll();
     }
 
     int CurrentKind() {

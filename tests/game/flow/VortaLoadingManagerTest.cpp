@@ -41,7 +41,6 @@ class VortaLoadingManagerTest : public ::testing::Test {
     ~VortaLoadingManagerTest() override {
         VortaLoadingManager::OnSceneLoaded.Unsubscribe(loadedToken);
         VortaLoadingManager::OnLoadingScreenFinished.Unsubscribe(finishedToken);
-        world.DeactivateAll();
     }
 
     template <class Mode>

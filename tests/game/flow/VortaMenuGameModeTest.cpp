@@ -33,7 +33,6 @@ class MenuLives : public ::testing::Test {
     }
     ~MenuLives() override {
         VortaMenuGameMode::OnLivesRestored.Unsubscribe(token);
-        scene.world.DeactivateAll();
     }
     int Top() {
         PlexaRunnerEngine::UIManager* top = popUps->GetPreviousPopUp();

@@ -213,10 +213,12 @@ TEST(VortaPlayerManager, TheBetterResultIsKeptAndEveryPlayCounts) {
              {2, 400, 2, 500}, {2, 600, 2, 600}, {3, 10, 3, 10}, {1, 9000, 3, 10}}) {
         SCOPED_TRACE(r.score);
         players->AddCompleteLevel(Result("LVL_0003", r.stars, r.score, ++played));
-        auto stored = scene.Stored()->Levels;
-        auto entry = std::find_if(stored->begin(), stored->end(),
-                                  [](auto& e) { return e->Id == "LVL_0003"; });
-        ASSERT_NE(entry, stored->end());
+        const auto record = scene.Stored();
+        ASSERT_TRUE(record && record->Levels);
+        const auto& stored = *record->Levels;
+        auto entry =
+            std::find_if(stored.begin(), stored.end(), [](auto& e) { return e->Id == "LVL_0003"; });
+        ASSERT_NE(entry, stored.end());
         EXPECT_EQ((*entry)->Stars, r.expectedStars);
         EXPECT_FLOAT_EQ((*entry)->Score, r.expectedScore);
         EXPECT_EQ((*entry)->TimesPlayed, played);

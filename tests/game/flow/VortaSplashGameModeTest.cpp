@@ -39,7 +39,6 @@ class VortaSplashGameModeTest : public ::testing::Test {
     ~VortaSplashGameModeTest() override {
         PlexaRunnerEngine::ConfigManager::OnConfigLoadFinished.Unsubscribe(configToken);
         StoreManager::OnStoreLoadFinished.Unsubscribe(storeToken);
-        world.DeactivateAll();
     }
 
     void StartSplash() {

@@ -36,7 +36,6 @@ class HeroCamperScene : public ::testing::Test {
         game = VortaGameManager::Instance();
         hero = dynamic_cast<VortaPlayerController*>(game->VortaPlayerManager()->PlayerController());
     }
-    ~HeroCamperScene() override { world.DeactivateAll(); }
     int Kind() { return game->CurrentGameMode() ? game->CurrentGameMode()->GameModeType : -1; }
     int State() { return hero->CurrentState() ? hero->CurrentState()->Id : -1; }
     void SwipeEverywhere() {

@@ -67,7 +67,6 @@ class MissionManagerTest : public ::testing::Test {
     }
     ~MissionManagerTest() override {
         MissionManager::OnAllMissionsCompleted.Unsubscribe(allToken);
-        world.DeactivateAll();
     }
 
     void Level(const std::string& id, std::vector<std::shared_ptr<WinConditionData>> conditions) {

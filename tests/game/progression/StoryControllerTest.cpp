@@ -38,7 +38,6 @@ class StoryControllerTest : public ::testing::Test {
     }
     ~StoryControllerTest() override {
         for (auto& unsubscribe : unsubscribes) unsubscribe();
-        world.DeactivateAll();
     }
 
     template <class T>

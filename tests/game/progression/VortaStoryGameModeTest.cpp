@@ -36,7 +36,6 @@ class VortaStoryGameModeTest : public ::testing::Test {
     }
     ~VortaStoryGameModeTest() override {
         StoryPage::OnPageFinished.Unsubscribe(token);
-        world.DeactivateAll();
     }
 
     bool HandedOver(int mode, const std::string& level) {

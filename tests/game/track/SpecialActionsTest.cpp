@@ -65,7 +65,6 @@ class SpecialActionsTest : public ::testing::Test {
         hero->Data.ListenEvents = true;
         manager = world.Create("Actions")->AddComponent<SpecialActionsManager>();
     }
-    ~SpecialActionsTest() override { world.DeactivateAll(); }
 
     template <class T>
     T* Action(const std::string& levelId) {

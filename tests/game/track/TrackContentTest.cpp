@@ -113,8 +113,6 @@ TEST(GameplayScene, TheTrackManagersStandInItWithoutDebugButtons) {
     for (const auto& element : platform::Gui::Recorded())
         EXPECT_NE(element.kind, platform::Gui::Element::Kind::Button) << element.text;
     EXPECT_GT(checker->GetCurrentFPS(), 0.f) << "the counter samples in the GUI pass";
-    // The scene's modes listen to class-level events: they let go of them on disable.
-    world.DeactivateAll();
 }
 
 }  // namespace

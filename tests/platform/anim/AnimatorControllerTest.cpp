@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorParameters.h"
 #include "platform/anim/StateRecorder.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "platform/core/SceneManager.h"
 #include "platform/loop/Time.h"
@@ -89,6 +90,17 @@ TEST_F(SceneManagerTest, EventsTellWhatWentAndWhatCame) {
     SceneManager::LoadScene("Run");
     world().StepFrames(1);
     EXPECT_EQ(events, (Calls{"unloaded Menu", "active Menu -> Run", "loaded Run awake"}));
+}
+
+// The notices run outside every component's message; one listener that throws is logged like a
+// component's exception, and the load still finishes for whoever awaits it.
+TEST_F(SceneManagerTest, AListenerThatThrowsIsLoggedAndTheLoadStillFinishes) {
+    SceneManager::sceneLoaded().Subscribe([](Scene) { throw std::runtime_error("boom"); });
+    auto load = SceneManager::LoadSceneAsync("Run");
+    world().StepFrames(4);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(ActiveName(), "Run");
+    EXPECT_EQ(world().log().Count("[sceneLoaded] SceneManager: boom"), 1);
 }
 
 class LoadWaiter : public Behaviour {

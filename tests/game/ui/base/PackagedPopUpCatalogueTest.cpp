@@ -36,7 +36,6 @@ std::set<int> OpenEveryRow(int sceneIndex) {
     }
     for (const auto& line : world.log().Lines())
         EXPECT_LT(line.type, platform::LogType::Error) << line.text;
-    world.DeactivateAll();
     return ids;
 }
 

@@ -66,7 +66,6 @@ class UIWindowsTest : public ::testing::Test {
         });
     }
     ~UIWindowsTest() override {
-        world.DeactivateAll();
         PopUpManager::OnPopUpDismissed.Unsubscribe(dismissed);
     }
 

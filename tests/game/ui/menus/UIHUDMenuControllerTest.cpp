@@ -34,7 +34,6 @@ TEST(UIHUDMenuController, TabsActOncePerTapSwitchSectionsAndCloseOnTheSectionSho
     EXPECT_FALSE(pager->IsShowed);
     EXPECT_EQ(pager->StartingSection, MenuSection::None);
     EXPECT_EQ(closes, 1);
-    world.DeactivateAll();
 }
 
 }  // namespace
