@@ -20,7 +20,8 @@ std::string CommandLine::DefaultResources(const char* argv0) {
 }
 
 std::string CommandLine::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "vorta").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "vorta").string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / "vorta").string();
     return "vorta-data";
@@ -34,14 +35,19 @@ std::optional<RunOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     std::string untilPopUp;
 
     CLI::App app{"vorta: plays the game headless from its cold start"};
-    app.add_option("--resources", options.resources, "packaged resources folder")->check(CLI::ExistingDirectory);
-    app.add_option("--data-dir", options.dataDir, "persistent data folder (default $XDG_DATA_HOME/vorta)");
-    app.add_option("--seconds", options.seconds, "game seconds to play")->check(CLI::NonNegativeNumber);
-    app.add_option("--input", options.inputFile, "input script: one '<seconds> <event> [args]' a line")
+    app.add_option("--resources", options.resources, "packaged resources folder")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", options.dataDir,
+                   "persistent data folder (default $XDG_DATA_HOME/vorta)");
+    app.add_option("--seconds", options.seconds, "game seconds to play")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--input", options.inputFile,
+                   "input script: one '<seconds> <event> [args]' a line")
         ->check(CLI::ExistingFile);
     auto* seedOption = app.add_option("--seed", seed, "seed of the random source");
     app.add_option("--clock", options.clock, "start of the local clock, yyyy-MM-ddTHH:mm:ss");
-    app.add_option("--until-popup", untilPopUp, "stop as soon as this pop-up (a type name) is on top");
+    app.add_option("--until-popup", untilPopUp,
+                   "stop as soon as this pop-up (a type name) is on top");
     app.add_flag("--summary", options.summary, "print a JSON summary of the game's state on exit");
 
     try {

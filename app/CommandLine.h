@@ -21,10 +21,10 @@ struct RunOptions {
 // Parses the command line. Returns the options, or an exit code when the run is over
 // already (--help: 0; a bad option: 2, with a one-line message on stderr).
 class CommandLine {
-public:
+  public:
     static std::optional<RunOptions> Parse(int argc, char** argv, int& exitCode);
 
-private:
+  private:
     static std::string DefaultResources(const char* argv0);
     static std::string DefaultDataDir();
     // A bad value gets its one-line message on stderr.

@@ -12,10 +12,13 @@
 
 namespace vorta_app {
 
-GameRun::GameRun(RunOptions options, InputScript script) : options_(std::move(options)), script_(std::move(script)) {
+GameRun::GameRun(RunOptions options, InputScript script)
+    : options_(std::move(options)), script_(std::move(script)) {
     if (options_.seed) platform::Random::InitState(int(*options_.seed));
-    if (!options_.clock.empty()) platform::Clock::SetStart(*platform::DateTime::TryParse(options_.clock));
-    engine_ = std::make_unique<platform::Engine>(platform::Engine::Options{options_.resources, options_.dataDir, true});
+    if (!options_.clock.empty())
+        platform::Clock::SetStart(*platform::DateTime::TryParse(options_.clock));
+    engine_ = std::make_unique<platform::Engine>(
+        platform::Engine::Options{options_.resources, options_.dataDir, true});
 }
 
 GameRun::~GameRun() = default;
@@ -47,7 +50,8 @@ bool GameRun::AwaitedPopUpOnTop() const {
 void GameRun::DeliverDueEvents() {
     // An event is delivered with the first frame that starts at or after its time.
     const auto& events = script_.events();
-    while (nextEvent_ < events.size() && events[nextEvent_].seconds <= platform::Time::unscaledTime() + 1e-9)
+    while (nextEvent_ < events.size() &&
+           events[nextEvent_].seconds <= platform::Time::unscaledTime() + 1e-9)
         ScriptedInput::Deliver(events[nextEvent_++]);
 }
 

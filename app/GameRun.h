@@ -15,7 +15,7 @@ namespace vorta_app {
 // the first scene of the build list, the input script delivered at its times, quit and
 // the preferences flushed at the end.
 class GameRun {
-public:
+  public:
     GameRun(RunOptions options, InputScript script);
     ~GameRun();
 
@@ -23,7 +23,7 @@ public:
     // is on top; returns the exit code.
     int Play();
 
-private:
+  private:
     static int FirstScene();
     bool AwaitedPopUpOnTop() const;
     void DeliverDueEvents();

@@ -13,10 +13,15 @@ namespace {
 using Kind = ScriptEvent::Kind;
 
 const std::map<std::string, Kind>& Vocabulary() {
-    static const std::map<std::string, Kind> words = {
-        {"swipe_left", Kind::SwipeLeft}, {"swipe_right", Kind::SwipeRight}, {"swipe_up", Kind::SwipeUp},
-        {"swipe_down", Kind::SwipeDown}, {"tap", Kind::Tap},               {"double_tap", Kind::DoubleTap},
-        {"key", Kind::Key},              {"click", Kind::Click},           {"back", Kind::Back}};
+    static const std::map<std::string, Kind> words = {{"swipe_left", Kind::SwipeLeft},
+                                                      {"swipe_right", Kind::SwipeRight},
+                                                      {"swipe_up", Kind::SwipeUp},
+                                                      {"swipe_down", Kind::SwipeDown},
+                                                      {"tap", Kind::Tap},
+                                                      {"double_tap", Kind::DoubleTap},
+                                                      {"key", Kind::Key},
+                                                      {"click", Kind::Click},
+                                                      {"back", Kind::Back}};
     return words;
 }
 
@@ -66,7 +71,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             return std::nullopt;
         };
         auto seconds = platform::NumberFormat::TryParseDouble(words[0]);
-        if (!seconds || *seconds < 0.0) return fail("expected a time in seconds, got \"" + words[0] + "\"");
+        if (!seconds || *seconds < 0.0)
+            return fail("expected a time in seconds, got \"" + words[0] + "\"");
         if (words.size() < 2) return fail("missing event after the time");
         auto kind = Vocabulary().find(words[1]);
         if (kind == Vocabulary().end()) return fail("unknown event \"" + words[1] + "\"");
@@ -74,8 +80,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (auto why = ReadArguments(words, event); !why.empty()) return fail(why);
         script.events_.push_back(std::move(event));
     }
-    std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.seconds < b.seconds; });
+    std::stable_sort(
+        script.events_.begin(), script.events_.end(),
+        [](const ScriptEvent& a, const ScriptEvent& b) { return a.seconds < b.seconds; });
     return script;
 }
 

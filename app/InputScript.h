@@ -20,13 +20,13 @@ struct ScriptEvent {
 // The events of an input script in time order. Blank lines and lines starting with '#'
 // are skipped; the first bad line stops parsing with its number.
 class InputScript {
-public:
+  public:
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
     static std::optional<InputScript> Load(const std::string& file, std::string& error);
 
     const std::vector<ScriptEvent>& events() const { return events_; }
 
-private:
+  private:
     std::vector<ScriptEvent> events_;
 };
 

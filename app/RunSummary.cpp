@@ -67,7 +67,9 @@ json RunSummary::OpenPopUps() {
     json names = json::array();
     if (auto* popUps = Live<PlexaRunnerEngine::PopUpManager>())
         for (const auto& window : popUps->PopUpQueue())
-            if (window) names.push_back(platform::EnumName(static_cast<Vorta::VortaPopUpType>(window->PopUpType)));
+            if (window)
+                names.push_back(
+                    platform::EnumName(static_cast<Vorta::VortaPopUpType>(window->PopUpType)));
     return names;
 }
 
@@ -81,7 +83,8 @@ std::optional<int> RunSummary::TopPopUp() {
 }
 
 std::string RunSummary::StoredPlayerText() {
-    auto* controller = platform::World::Current().FindObjectOfType<PlexaRunnerEngine::PlayerDataController>();
+    auto* controller =
+        platform::World::Current().FindObjectOfType<PlexaRunnerEngine::PlayerDataController>();
     if (!controller || controller->PlayerPrefName.empty()) return {};
     return platform::Prefs::GetString(controller->PlayerPrefName);
 }

@@ -14,16 +14,34 @@ namespace vorta_app {
 void ScriptedInput::Deliver(const ScriptEvent& event) {
     using Kind = ScriptEvent::Kind;
     switch (event.kind) {
-        case Kind::SwipeLeft: Swipe({-1.f, 0.f}); break;
-        case Kind::SwipeRight: Swipe({1.f, 0.f}); break;
-        case Kind::SwipeUp: Swipe({0.f, 1.f}); break;
-        case Kind::SwipeDown: Swipe({0.f, -1.f}); break;
-        case Kind::Tap: platform::Input::InjectTap({event.x, event.y}); break;
-        case Kind::DoubleTap: platform::Input::InjectDoubleTap({event.x, event.y}); break;
-        case Kind::Key: PressKey(event.name); break;
+        case Kind::SwipeLeft:
+            Swipe({-1.f, 0.f});
+            break;
+        case Kind::SwipeRight:
+            Swipe({1.f, 0.f});
+            break;
+        case Kind::SwipeUp:
+            Swipe({0.f, 1.f});
+            break;
+        case Kind::SwipeDown:
+            Swipe({0.f, -1.f});
+            break;
+        case Kind::Tap:
+            platform::Input::InjectTap({event.x, event.y});
+            break;
+        case Kind::DoubleTap:
+            platform::Input::InjectDoubleTap({event.x, event.y});
+            break;
+        case Kind::Key:
+            PressKey(event.name);
+            break;
         // The phone's back key reaches the game as the escape key.
-        case Kind::Back: PressKey("escape"); break;
-        case Kind::Click: Click(event); break;
+        case Kind::Back:
+            PressKey("escape");
+            break;
+        case Kind::Click:
+            Click(event);
+            break;
     }
 }
 
@@ -33,15 +51,16 @@ void ScriptedInput::Swipe(platform::Vector2 direction) {
     using platform::Screen;
     const float length = 4.f / 2.54f * Screen::dpi();
     const platform::Vector2 centre(Screen::width() / 2.f, Screen::height() / 2.f);
-    const int frames = std::max(2, int(std::lround(0.15 * platform::Application::EffectiveFrameRate())));
-    platform::Input::InjectSwipe(centre - direction * (length / 2.f), centre + direction * (length / 2.f), 0.15f,
-                                 frames);
+    const int frames =
+        std::max(2, int(std::lround(0.15 * platform::Application::EffectiveFrameRate())));
+    platform::Input::InjectSwipe(centre - direction * (length / 2.f),
+                                 centre + direction * (length / 2.f), 0.15f, frames);
 }
 
 void ScriptedInput::Click(const ScriptEvent& event) {
     if (!platform::UiAutomation::ClickButtonNamed(event.name))
-        platform::Log::Warning("[vorta] line " + std::to_string(event.line) + ": no active, interactable button named " +
-                               event.name);
+        platform::Log::Warning("[vorta] line " + std::to_string(event.line) +
+                               ": no active, interactable button named " + event.name);
 }
 
 void ScriptedInput::PressKey(const std::string& name) {

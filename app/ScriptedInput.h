@@ -10,10 +10,10 @@ namespace vorta_app {
 // Delivers one scripted input event as a player's hand would: swipes and taps as touches
 // through the gesture recognisers, keys as key presses, clicks through the UI hit test.
 class ScriptedInput {
-public:
+  public:
     static void Deliver(const ScriptEvent& event);
 
-private:
+  private:
     static void Swipe(platform::Vector2 direction);
     static void PressKey(const std::string& name);
     static void Click(const ScriptEvent& event);

@@ -31,8 +31,10 @@ void BM_FindObjectsOfTypeAmong10000(benchmark::State& state) {
     Engine engine;
     for (int i = 0; i < 10000; ++i) {
         GameObject* go = GameObject::Create("o");
-        if (i % 1000 == 0) go->AddComponent<Rare>();
-        else go->AddComponent<Idle>();
+        if (i % 1000 == 0)
+            go->AddComponent<Rare>();
+        else
+            go->AddComponent<Idle>();
     }
     for (auto _ : state) benchmark::DoNotOptimize(engine.GetWorld().FindObjectsOfType<Rare>());
 }

@@ -30,7 +30,7 @@ class CharacterData : public ISerializableObject<CharacterData> {
         RecordField{"id", &CharacterData::Id},
         RecordField{"name", &CharacterData::Name},
         RecordField{"path", &CharacterData::PrefabPath},
-        RecordField{"levels", &CharacterData::Levels},
+        RecordField{"levels", &CharacterData::Levels, FieldRule::Zero},
     };
 
     using ISerializableObject<CharacterData>::Deserialize;

@@ -25,12 +25,12 @@ class CharacterLevelData : public ISerializableObject<CharacterLevelData> {
     std::string ConfigId;
 
     static constexpr std::tuple FIELDS{
-        RecordField{"level", &CharacterLevelData::Level},
+        RecordField{"level", &CharacterLevelData::Level, FieldRule::Zero},
         RecordField{"id", &CharacterLevelData::CharacterId},
-        RecordField{"exp", &CharacterLevelData::ExpToNextLevel},
-        RecordField{"attack", &CharacterLevelData::Attack},
-        RecordField{"defense", &CharacterLevelData::Defense},
-        RecordField{"skillRechargeTime", &CharacterLevelData::SkillRechargeTime},
+        RecordField{"exp", &CharacterLevelData::ExpToNextLevel, FieldRule::Zero},
+        RecordField{"attack", &CharacterLevelData::Attack, FieldRule::Zero},
+        RecordField{"defense", &CharacterLevelData::Defense, FieldRule::Zero},
+        RecordField{"skillRechargeTime", &CharacterLevelData::SkillRechargeTime, FieldRule::Zero},
         RecordField{"skill", &CharacterLevelData::SkillId},
         RecordField{"config", &CharacterLevelData::ConfigId},
     };

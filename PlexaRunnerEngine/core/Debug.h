@@ -15,7 +15,7 @@ namespace PlexaRunnerEngine {
 // its arguments, so no behaviour may depend on a log line; the few classes that must be
 // heard write to the engine's own log (platform::Log) instead.
 class Debug {
-public:
+  public:
     static void Log(std::string_view) {}
     static void Log(std::string_view, const platform::Object*) {}
     static void LogWarning(std::string_view) {}

@@ -24,13 +24,14 @@ class BoosterData : public DataObject, public ISerializableObject<BoosterData> {
     // Seconds.
     float TimeDuration = 0.f;
 
-    static constexpr auto FIELDS = std::tuple_cat(DataObject::FIELDS, std::tuple{
-        RecordField{"type", &BoosterData::Type},
-        RecordField{"uses", &BoosterData::Uses},
-        RecordField{"quantity", &BoosterData::Quantity},
-        RecordField{"percentage", &BoosterData::Percentage},
-        RecordField{"time", &BoosterData::TimeDuration},
-    });
+    static constexpr auto FIELDS = std::tuple_cat(
+        DataObject::FIELDS, std::tuple{
+                                RecordField{"type", &BoosterData::Type},
+                                RecordField{"uses", &BoosterData::Uses, FieldRule::Zero},
+                                RecordField{"quantity", &BoosterData::Quantity},
+                                RecordField{"percentage", &BoosterData::Percentage},
+                                RecordField{"time", &BoosterData::TimeDuration},
+                            });
 
     using ISerializableObject<BoosterData>::Deserialize;
     // An empty text too gives a new record.
@@ -38,7 +39,8 @@ class BoosterData : public DataObject, public ISerializableObject<BoosterData> {
         return Deserialize(JsonUtils::Parse(serializedObject));
     }
     using ISerializableObject<BoosterData>::Serialize;
-    // Never none: the fields come from the map under the tag, or the map itself.
+    // Never none: no map, or an empty one, gives a new record's values; otherwise the fields
+    // come from the map under the tag, or the map itself, and a missing "uses" reads 0.
     std::shared_ptr<BoosterData> Deserialize(const nlohmann::json& objectDict) const override;
 };
 

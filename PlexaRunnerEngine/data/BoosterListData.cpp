@@ -2,7 +2,8 @@
 
 namespace PlexaRunnerEngine {
 
-std::shared_ptr<BoosterListData> BoosterListData::Deserialize(const nlohmann::json& objectDict) const {
+std::shared_ptr<BoosterListData> BoosterListData::Deserialize(
+    const nlohmann::json& objectDict) const {
     return ReadRecord(JsonUtils::ListRecordMap(TAG_THIS, objectDict));
 }
 

@@ -25,8 +25,7 @@ class GameSettings : public ISerializableObject<GameSettings> {
     static constexpr RecordField FIELD_SOUND{"snd", &GameSettings::SoundEnabled, FieldRule::Zero};
     static constexpr RecordField FIELD_NOTIFICATIONS{"ntf", &GameSettings::NotificationsEnabled,
                                                      FieldRule::Zero};
-    static constexpr RecordField FIELD_CHILD_MODE{"chm", &GameSettings::ChildMode,
-                                                  FieldRule::Zero};
+    static constexpr RecordField FIELD_CHILD_MODE{"chm", &GameSettings::ChildMode, FieldRule::Zero};
     static constexpr std::tuple FIELDS{FIELD_MUSIC, FIELD_SOUND, FIELD_NOTIFICATIONS,
                                        FIELD_CHILD_MODE};
 

@@ -25,13 +25,14 @@ class ItemData : public DataObject, public ISerializableObject<ItemData> {
     // The character level the level-bound items need.
     int RequiredLevel = 1;
 
-    static constexpr auto FIELDS = std::tuple_cat(DataObject::FIELDS, std::tuple{
-        RecordField{"type", &ItemData::Type},
-        RecordField{"percentage", &ItemData::Percentage, FieldRule::Zero},
-        RecordField{"quantity", &ItemData::Quantity, FieldRule::Zero},
-        RecordField{"usages", &ItemData::MaxUsages, FieldRule::Zero},
-        RecordField{"level", &ItemData::RequiredLevel, FieldRule::Zero},
-    });
+    static constexpr auto FIELDS = std::tuple_cat(
+        DataObject::FIELDS, std::tuple{
+                                RecordField{"type", &ItemData::Type},
+                                RecordField{"percentage", &ItemData::Percentage, FieldRule::Zero},
+                                RecordField{"quantity", &ItemData::Quantity, FieldRule::Zero},
+                                RecordField{"usages", &ItemData::MaxUsages, FieldRule::Zero},
+                                RecordField{"level", &ItemData::RequiredLevel, FieldRule::Zero},
+                            });
 
     using ISerializableObject<ItemData>::Deserialize;
     using ISerializableObject<ItemData>::Serialize;

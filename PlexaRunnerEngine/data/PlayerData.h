@@ -52,11 +52,11 @@ class PlayerData : public ISerializableObject<PlayerData> {
         RecordField{"h_coins", &PlayerData::HardCoins},
         RecordField{"lives", &PlayerData::Lives},
         RecordField{"team", &PlayerData::Team, FieldRule::Zero},
-        RecordField{"chars", &PlayerData::Characters},
-        RecordField{"achivs", &PlayerData::Achievements},
-        RecordField{"inv", &PlayerData::Inventory},
-        RecordField{"boosters", &PlayerData::Boosters},
-        RecordField{"levels", &PlayerData::Levels},
+        RecordField{"chars", &PlayerData::Characters, FieldRule::Zero},
+        RecordField{"achivs", &PlayerData::Achievements, FieldRule::Zero},
+        RecordField{"inv", &PlayerData::Inventory, FieldRule::Zero},
+        RecordField{"boosters", &PlayerData::Boosters, FieldRule::Zero},
+        RecordField{"levels", &PlayerData::Levels, FieldRule::Zero},
     };
 
     virtual ~PlayerData() = default;

@@ -17,7 +17,8 @@ namespace PlexaRunnerEngine {
 enum class FieldRule {
     // The value a new record has, so that a record built and one read without the key agree.
     NewValue,
-    // Zero: 0, false, empty text, no list, no record. Kept where stored data or a caller tells a
+    // Zero: 0, false, empty text (an optional text too), no list, no record. Kept where stored data
+    // or a caller tells a
     // missing key from a present one.
     Zero,
     // A missing key keeps the new record's value; a value that does not read gives zero.
@@ -109,7 +110,9 @@ class RecordField {
             auto text = JsonUtils::DeserializeStringParam(tag_, map, Missing(field));
             field = text ? std::move(*text) : Bad(field);
         } else if constexpr (std::is_same_v<Member, std::optional<std::string>>) {
-            field = JsonUtils::DeserializeStringParam(tag_, map, Missing(field));
+            // Zero gives empty text for a missing key; a value that is not text gives none.
+            field = JsonUtils::DeserializeStringParam(
+                tag_, map, rule_ == FieldRule::Zero ? std::optional<std::string>("") : field);
         } else if constexpr (std::is_same_v<Value, std::shared_ptr<ElementRecord>>) {
             field = JsonUtils::DeserializeSerializableParam<ElementRecord>(
                 tag_, map, &ElementReader(reader), Missing(field));

@@ -38,7 +38,7 @@ class StoreItemData : public ISerializableObject<StoreItemData> {
 
     static constexpr std::tuple FIELDS{
         RecordField{"id", &StoreItemData::Id},
-        RecordField{"gid", &StoreItemData::GameItemId},
+        RecordField{"gid", &StoreItemData::GameItemId, FieldRule::Zero},
         RecordField{"prize", &StoreItemData::Price},
         RecordField{"hard_prize", &StoreItemData::HardPrice},
         RecordField{"amount", &StoreItemData::Amount, FieldRule::Zero},
@@ -48,7 +48,7 @@ class StoreItemData : public ISerializableObject<StoreItemData> {
         RecordField{"description", &StoreItemData::Description},
         RecordField{"image", &StoreItemData::ImagePath},
         RecordField{"model", &StoreItemData::ModelPath},
-        RecordField{"content", &StoreItemData::Content},
+        RecordField{"content", &StoreItemData::Content, FieldRule::Zero},
     };
 
     // Paid in hard coins: no coin price and a hard-coin one.

@@ -51,7 +51,6 @@ class PlayerController : public platform::Behaviour {
     bool IsLogEnabled = true;
     bool MustInformDistance = false;
 
-
     bool IsInitialized() const { return isInitialized; }
     // The first active state, or none.
     PlayerState* CurrentState() const;

@@ -18,7 +18,8 @@ void VortaRollosaurGameCharacter::Init() {
 }
 
 void VortaRollosaurGameCharacter::CollisionWithGate(GateModuleObject* /*gate*/) {
-    if (auto* hero = VortaPlayerController::Playing()) hero->ChangeState(VortaPlayerStateEnum::SuperJump);
+    if (auto* hero = VortaPlayerController::Playing())
+        hero->ChangeState(VortaPlayerStateEnum::SuperJump);
 }
 
 void VortaRollosaurGameCharacter::PlaySFXForState(int state) {

@@ -37,7 +37,8 @@ void VortaThornakGameCharacter::AttackWithTentacles(PlexaRunnerEngine::ModuleObj
                                                     float delayToDestroy) {
     if (!enemy || enemy->gameObject()->layer() != platform::LayerMask::NameToLayer(ENEMY_LAYER))
         return;
-    if (auto* hero = VortaPlayerController::Playing()) hero->ChangeState(VortaPlayerStateEnum::FrontHitAttack);
+    if (auto* hero = VortaPlayerController::Playing())
+        hero->ChangeState(VortaPlayerStateEnum::FrontHitAttack);
     if (AttackParticle) AttackParticle->Play();
     StartRoutine(HurtAfter(enemy, delayToDestroy));
 }

@@ -24,9 +24,8 @@ class VortaGameSettings : public PlexaRunnerEngine::GameSettings {
         PlexaRunnerEngine::RecordField{"lan", &VortaGameSettings::CurrentLanguage},
     };
     // The framework's switches come first, in an order of their own.
-    static constexpr auto FIELDS =
-        std::tuple_cat(std::tuple{FIELD_CHILD_MODE, FIELD_MUSIC, FIELD_NOTIFICATIONS, FIELD_SOUND},
-                       OWN_FIELDS);
+    static constexpr auto FIELDS = std::tuple_cat(
+        std::tuple{FIELD_CHILD_MODE, FIELD_MUSIC, FIELD_NOTIFICATIONS, FIELD_SOUND}, OWN_FIELDS);
 
     using GameSettings::Deserialize;
     using GameSettings::Serialize;

@@ -86,9 +86,9 @@ void VortaScoreManager::SetItemCoinMultiplier(float value) {
 
 void VortaScoreManager::Add3StarsChest() {
     PlexaRunnerEngine::GameManager* game = PlexaRunnerEngine::GameManager::Instance();
-    auto* gameplay = game ? dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(
-                                game->CurrentGameMode())
-                          : nullptr;
+    auto* gameplay =
+        game ? dynamic_cast<PlexaRunnerEngine::GameplayGameMode*>(game->CurrentGameMode())
+             : nullptr;
     const std::string levelId = gameplay ? gameplay->LevelIdToInit : std::string();
     const std::string pref(PREF_LEVEL2_CHEST);
     if (levelId == "LVL_0001") return;
@@ -130,7 +130,6 @@ platform::Color VortaScoreManager::GetColorByCombo() const {
     const int index = hero && hero->ComboController ? hero->ComboController->ActualComboIndex : 0;
     return ComboColors[std::min(static_cast<size_t>(std::max(index, 0)), ComboColors.size() - 1)];
 }
-
 
 platform::Transform* VortaScoreManager::PlayingCharacterEmitter() {
     VortaPlayerController* hero = VortaPlayerController::Playing();

@@ -12,7 +12,6 @@
 
 namespace Vorta {
 
-
 // The game's run scoring: an extra life every 120 coins, the coins item's multiplier, the
 // chests found, a throttle on dodges and the floating score digits.
 class VortaScoreManager : public PlexaRunnerEngine::ScoreManager {

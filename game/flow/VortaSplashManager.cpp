@@ -41,9 +41,11 @@ void VortaSplashManager::ContinueLoading() {
     VortaGameManager* game = platform::Require(VortaGameManager::Instance());
     Vorta::VortaPlayerManager* players = game->VortaPlayerManager();
     if (players && players->GetLevelPlayerData(FIRST_LEVEL_ID)) {
-        platform::Require(game->LoadingManager())->SwitchScene(
-            static_cast<int>(SceneEnum::Gameplay), false, static_cast<int>(VortaGameModeType::Menu),
-            static_cast<int>(MenuSection::None), static_cast<int>(VortaPopUpType::None), {});
+        platform::Require(game->LoadingManager())
+            ->SwitchScene(static_cast<int>(SceneEnum::Gameplay), false,
+                          static_cast<int>(VortaGameModeType::Menu),
+                          static_cast<int>(MenuSection::None),
+                          static_cast<int>(VortaPopUpType::None), {});
         return;
     }
     VortaStoryGameMode::ShowStoryScene(

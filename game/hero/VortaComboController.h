@@ -17,7 +17,6 @@ class VortaComboController : public platform::Behaviour {
     static constexpr float TIME_TO_RESTORE_COMBOS = 3.f;
     static constexpr int COMBO_MOVE_INDEX = 3;
 
-
     int ActualComboIndex = 0;
     float ComboTimeCounter = 0.f;
     bool IsComboTime = false;

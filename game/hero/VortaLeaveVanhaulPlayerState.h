@@ -28,7 +28,6 @@ class VortaLeaveVanhaulPlayerState : public PlexaRunnerEngine::PlayerState {
     platform::Ref<Vorta::Vanhaul> Vanhaul;
     bool IsTurningToLookAtDoor = false;
 
-
     void OnJump() override {}
     void OnRoll() override {}
     void OnTap() override {}

@@ -80,7 +80,6 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     // Below the current module by this much, the hero has fallen out of the track.
     float MinYToDie = -20.f;
 
-
     void Init(bool forceInit) override;
     void BindEvents() override;
     void UnBindEvents() override;

@@ -32,9 +32,9 @@ void VortaStoryGameMode::ShowStoryScene(const std::string& storyId, int modeToSt
     Prefs::SetInt(PREF_GAMEMODETOSTART_ID, modeToStart);
     Prefs::SetString(PREF_LEVEL_ID, levelIdToStart);
     VortaGameManager* game = platform::Require(VortaGameManager::Instance());
-    platform::Require(game->LoadingManager())->SwitchScene(
-        static_cast<int>(SceneEnum::Story), true, static_cast<int>(VortaGameModeType::None),
-        kNoSection, kNoPopUp, {});
+    platform::Require(game->LoadingManager())
+        ->SwitchScene(static_cast<int>(SceneEnum::Story), true,
+                      static_cast<int>(VortaGameModeType::None), kNoSection, kNoPopUp, {});
 }
 
 void VortaStoryGameMode::CleanPrefs() {
@@ -81,8 +81,9 @@ void VortaStoryGameMode::GoToNextScene() {
         return;
     }
     VortaGameManager* game = platform::Require(VortaGameManager::Instance());
-    platform::Require(game->LoadingManager())->SwitchScene(
-        static_cast<int>(SceneEnum::Gameplay), false, mode, kNoSection, kNoPopUp, level);
+    platform::Require(game->LoadingManager())
+        ->SwitchScene(static_cast<int>(SceneEnum::Gameplay), false, mode, kNoSection, kNoPopUp,
+                      level);
     CleanPrefs();
 }
 

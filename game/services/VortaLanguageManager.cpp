@@ -38,8 +38,7 @@ void VortaLanguageManager::ApplyNewLanguage(Language newLanguage, bool forceAppl
 
 Language VortaLanguageManager::LoadCurrentLanguage() {
     VortaGameManager* game = VortaGameManager::Instance();
-    auto settings =
-        game ? std::dynamic_pointer_cast<VortaGameSettings>(game->Settings()) : nullptr;
+    auto settings = game ? std::dynamic_pointer_cast<VortaGameSettings>(game->Settings()) : nullptr;
     return settings ? static_cast<Language>(settings->CurrentLanguage) : Language::Default;
 }
 

@@ -34,7 +34,6 @@ class GateModuleObject : public PlexaRunnerEngine::ModuleObject {
     platform::Ref<platform::GameObject> Chest;
     bool IsActionAplied = false;
 
-
     void Start() override;
     void OnEnable() override;
     void OnDisable() override { UnBindEvent(); }

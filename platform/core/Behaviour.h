@@ -28,7 +28,7 @@ class Behaviour : public Component {
     bool IsInvoking() const;
     bool IsInvoking(const std::string& method) const;
 
-private:
+  private:
     bool enabled_ = true;
 };
 

@@ -68,7 +68,7 @@ class Component : public Object {
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

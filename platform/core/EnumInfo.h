@@ -10,7 +10,7 @@ namespace platform {
 
 // Member names of an enumeration, kept for text and for naming objects.
 class EnumInfo {
-public:
+  public:
     using Members = std::vector<std::pair<std::string, int>>;
 
     static EnumInfo& Declare(std::type_index id);
@@ -22,7 +22,7 @@ public:
     std::string NameOf(int value) const;
     std::optional<int> Parse(const std::string& text) const;
 
-private:
+  private:
     std::string name_;
     Members members_;
 };

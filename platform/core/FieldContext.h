@@ -14,7 +14,7 @@ class TypeInfo;
 // references once every object of the file exists; Instantiate maps references that point
 // inside the copied tree to their copies.
 class FieldContext {
-public:
+  public:
     virtual ~FieldContext() = default;
 
     // A reference value as authored ({"ref": id}, {"asset": "path"} or null); `assign` is

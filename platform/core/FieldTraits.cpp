@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-[[maybe_unused]] const bool wrapModeRegistered = RegisterEnum<WrapMode>(
-    "WrapMode", {{"Clamp", 1}, {"Loop", 2}, {"PingPong", 4}});
+[[maybe_unused]] const bool wrapModeRegistered =
+    RegisterEnum<WrapMode>("WrapMode", {{"Clamp", 1}, {"Loop", 2}, {"PingPong", 4}});
 
 }  // namespace
 
@@ -70,10 +70,14 @@ bool ReadWrapMode(const nlohmann::json& curve, const char* name, WrapMode& mode,
     auto it = curve.find(name);
     if (it == curve.end()) return true;
     std::optional<WrapMode> parsed;
-    if (it->is_string()) parsed = EnumParse<WrapMode>(it->get<std::string>());
-    else if (it->is_number_integer()) parsed = static_cast<WrapMode>(it->get<int>());
-    if (!parsed) context.ReportError(std::string("unknown curve ") + name);
-    else mode = *parsed;
+    if (it->is_string())
+        parsed = EnumParse<WrapMode>(it->get<std::string>());
+    else if (it->is_number_integer())
+        parsed = static_cast<WrapMode>(it->get<int>());
+    if (!parsed)
+        context.ReportError(std::string("unknown curve ") + name);
+    else
+        mode = *parsed;
     return parsed.has_value();
 }
 
@@ -105,7 +109,8 @@ void FieldTraits<Quaternion>::Read(const nlohmann::json& value, Quaternion& fiel
     if (value.is_object() && value.contains("w")) {
         static const char* const names[] = {"x", "y", "z", "w"};
         float q[4] = {field.x, field.y, field.z, field.w};
-        if (detail::ReadFloats(value, q, 4, names, context)) field = Quaternion(q[3], q[0], q[1], q[2]);
+        if (detail::ReadFloats(value, q, 4, names, context))
+            field = Quaternion(q[3], q[0], q[1], q[2]);
         return;
     }
     static const char* const names[] = {"x", "y", "z"};

@@ -52,9 +52,12 @@ bool ReadFloats(const nlohmann::json& value, float* out, int count, const char* 
 template <>
 struct FieldTraits<bool> {
     static void Read(const nlohmann::json& value, bool& field, FieldContext& context) {
-        if (value.is_boolean()) field = value.get<bool>();
-        else if (value.is_number_integer()) field = value.get<long long>() != 0;
-        else context.ReportError("expected a bool");
+        if (value.is_boolean())
+            field = value.get<bool>();
+        else if (value.is_number_integer())
+            field = value.get<long long>() != 0;
+        else
+            context.ReportError("expected a bool");
     }
     static void Copy(const bool& s, bool& t, FieldContext& c) { detail::CopyPlain(s, t, c); }
 };
@@ -62,8 +65,10 @@ struct FieldTraits<bool> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const nlohmann::json& value, T& field, FieldContext& context) {
-        if (value.is_number()) field = value.get<T>();
-        else context.ReportError("expected a number");
+        if (value.is_number())
+            field = value.get<T>();
+        else
+            context.ReportError("expected a number");
     }
     static void Copy(const T& s, T& t, FieldContext& c) { detail::CopyPlain(s, t, c); }
 };
@@ -76,8 +81,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
             field = static_cast<T>(value.get<int>());
         } else if (value.is_string()) {
             auto parsed = EnumParse<T>(value.get<std::string>());
-            if (parsed) field = *parsed;
-            else context.ReportError("unknown enum member \"" + value.get<std::string>() + "\"");
+            if (parsed)
+                field = *parsed;
+            else
+                context.ReportError("unknown enum member \"" + value.get<std::string>() + "\"");
         } else {
             context.ReportError("expected an enum member name or number");
         }
@@ -88,8 +95,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <>
 struct FieldTraits<std::string> {
     static void Read(const nlohmann::json& value, std::string& field, FieldContext& context) {
-        if (value.is_string()) field = value.get<std::string>();
-        else context.ReportError("expected a text");
+        if (value.is_string())
+            field = value.get<std::string>();
+        else
+            context.ReportError("expected a text");
     }
     static void Copy(const std::string& s, std::string& t, FieldContext& c) {
         detail::CopyPlain(s, t, c);
@@ -111,10 +120,12 @@ struct VectorFieldTraits {
     }
     static void Copy(const T& s, T& t, FieldContext& c) { detail::CopyPlain(s, t, c); }
 
-private:
+  private:
     static float& FloatAt(T& v, int i) {
-        if constexpr (std::is_same_v<T, Color>) return (&v.r)[i];
-        else return v[i];
+        if constexpr (std::is_same_v<T, Color>)
+            return (&v.r)[i];
+        else
+            return v[i];
     }
 };
 template <>
@@ -164,7 +175,8 @@ struct FieldTraits<Ref<U>> {
 // gets a record of its own, as a value field would.
 template <class U>
 struct FieldTraits<std::shared_ptr<U>> {
-    static void Read(const nlohmann::json& value, std::shared_ptr<U>& field, FieldContext& context) {
+    static void Read(const nlohmann::json& value, std::shared_ptr<U>& field,
+                     FieldContext& context) {
         if (value.is_null()) {
             field.reset();
             return;
@@ -202,7 +214,8 @@ struct FieldTraits<std::vector<U>> {
     }
     static void Copy(const std::vector<U>& source, std::vector<U>& target, FieldContext& context) {
         target.assign(source.size(), U{});
-        for (size_t i = 0; i < source.size(); ++i) FieldTraits<U>::Copy(source[i], target[i], context);
+        for (size_t i = 0; i < source.size(); ++i)
+            FieldTraits<U>::Copy(source[i], target[i], context);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "platform/core/GameObject.h"
 
-
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -39,7 +38,8 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AddComponent(const TypeInfo& type) {
     if (!type.IsA<Component>() || !type.CanCreate()) {
         Log::Error("[GameObject] cannot add component of type " +
-                   (type.Name().empty() ? std::string("(unregistered)") : type.Name()) + " to " + name());
+                   (type.Name().empty() ? std::string("(unregistered)") : type.Name()) + " to " +
+                   name());
         return nullptr;
     }
     return AddComponent(type, [&type] {
@@ -55,7 +55,8 @@ Component* GameObject::AddComponent(const TypeInfo& type,
         // A transform of a derived kind (a rect transform) replaces the plain one.
         if (&transform_->GetType() == &type) return transform_;
         std::unique_ptr<Component> made = make();
-        world.ReplaceTransform(this, std::unique_ptr<Transform>(static_cast<Transform*>(made.release())));
+        world.ReplaceTransform(this,
+                               std::unique_ptr<Transform>(static_cast<Transform*>(made.release())));
         return transform_;
     }
     std::unique_ptr<Component> component = make();

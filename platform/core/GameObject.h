@@ -42,7 +42,8 @@ class GameObject : public Object {
 
     template <class T>
     T* AddComponent() {
-        return static_cast<T*>(AddComponent(TypeOf<T>(), [] { return std::unique_ptr<Component>(new T()); }));
+        return static_cast<T*>(
+            AddComponent(TypeOf<T>(), [] { return std::unique_ptr<Component>(new T()); }));
     }
     // By registered type, as templates do; null when the type cannot be created.
     Component* AddComponent(const TypeInfo& type);
@@ -110,14 +111,17 @@ class GameObject : public Object {
     // Templates are never in a scene; searches within one go by each object's own flag.
     bool IsActiveForSearch() const { return IsAsset() ? activeSelf_ : activeInHierarchy_; }
     // Depth first, parent before children; `visit` returns false to stop.
-    void VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+    void VisitHierarchy(bool includeInactive,
+                        const std::function<bool(const GameObject&)>& visit) const;
 
-private:
+  private:
     friend class World;
     friend class Transform;
     GameObject() = default;
-    Component* AddComponent(const TypeInfo& type, const std::function<std::unique_ptr<Component>()>& make);
-    bool VisitHierarchyImpl(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+    Component* AddComponent(const TypeInfo& type,
+                            const std::function<std::unique_ptr<Component>()>& make);
+    bool VisitHierarchyImpl(bool includeInactive,
+                            const std::function<bool(const GameObject&)>& visit) const;
 
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;

@@ -17,12 +17,19 @@ int NextInstanceId() {
 
 }  // namespace
 
-Object::Object() : instanceId_(NextInstanceId()), handle_(std::make_shared<ObjectHandle>(ObjectHandle{this})) {}
+Object::Object()
+    : instanceId_(NextInstanceId()), handle_(std::make_shared<ObjectHandle>(ObjectHandle{this})) {}
 
-Object::~Object() { handle_->object = nullptr; }
+Object::~Object() {
+    handle_->object = nullptr;
+}
 
-const TypeInfo& Object::StaticType() { return TypeOf<Object>(); }
-const TypeInfo& Object::GetType() const { return TypeOf<Object>(); }
+const TypeInfo& Object::StaticType() {
+    return TypeOf<Object>();
+}
+const TypeInfo& Object::GetType() const {
+    return TypeOf<Object>();
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (object && Engine::TryCurrent()) World::Current().Destroy(object, delay);

@@ -20,7 +20,7 @@ struct ObjectHandle {
 
 // Base of everything the engine owns: scene objects, components and loaded assets.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -64,11 +64,10 @@ public:
     static T* Instantiate(T* original, Vector3 position, Quaternion rotation,
                           Transform* parent = nullptr) {
         const Slot slot = SlotOf(original);
-        return static_cast<T*>(
-            slot.In(Instantiate(OwnerOf(original), position, rotation, parent)));
+        return static_cast<T*>(slot.In(Instantiate(OwnerOf(original), position, rotation, parent)));
     }
 
-private:
+  private:
     // Where a component stands on its object: its type and its rank among components of that
     // type (a whole object has no type). Taken before copying, since the copy's waking code may
     // unload the template the original belongs to.

@@ -12,7 +12,7 @@ namespace platform {
 // how "a destroyed instance counts as empty" holds for every reference the game keeps.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : handle_(object ? object->Handle() : nullptr) {}
@@ -38,7 +38,7 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     std::shared_ptr<ObjectHandle> handle_;
 };
 

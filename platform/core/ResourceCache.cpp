@@ -14,7 +14,8 @@ Object* ResourceCache::Find(const TypeInfo& type, const std::string& path) const
     return it == assets_.end() ? nullptr : it->second.asset.Get();
 }
 
-Object* ResourceCache::Store(const TypeInfo& type, const std::string& path, std::unique_ptr<Object> asset) {
+Object* ResourceCache::Store(const TypeInfo& type, const std::string& path,
+                             std::unique_ptr<Object> asset) {
     Object* stored = asset.get();
     assets_[{&type, path}] = Entry{std::move(asset), Ref<Object>(stored)};
     return stored;

@@ -19,7 +19,7 @@ class TypeInfo;
 // The loaded typed assets of one engine, by type and path, and the asynchronous loads waiting
 // for a later frame.
 class ResourceCache : public EngineSystem {
-public:
+  public:
     Object* Find(const TypeInfo& type, const std::string& path) const;
     Object* Store(const TypeInfo& type, const std::string& path, std::unique_ptr<Object> asset);
     // An asset the world owns (a template): the cache only refers to it, and destroys it when
@@ -32,7 +32,7 @@ public:
     // Loads what was asked for in an earlier frame.
     void OnFrameBegin() override;
 
-private:
+  private:
     struct Entry {
         std::unique_ptr<Object> owned;
         Ref<Object> asset;

@@ -74,7 +74,8 @@ std::optional<fs::path> Resources::Locate(const std::string& path) {
     if (!fs::is_directory(folder, ec)) return std::nullopt;
     std::vector<fs::path> matches;
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && entry.path().stem().string() == stem) matches.push_back(entry.path());
+        if (entry.is_regular_file(ec) && entry.path().stem().string() == stem)
+            matches.push_back(entry.path());
     if (matches.empty()) return std::nullopt;
     std::sort(matches.begin(), matches.end());
     if (!Inside(root, matches.front())) return std::nullopt;

@@ -24,7 +24,7 @@ struct FinishedOperation : AsyncOperation {
 // Packaged assets by path under the resource root ("GameData/levelsdata" names
 // resources/GameData/levelsdata.json). Paths never leave the root. A missing asset is empty.
 class Resources {
-public:
+  public:
     // A text asset: the one file at `path` with any extension.
     static std::optional<std::string> LoadText(const std::string& path);
     // Asset paths (without extension) of the files directly in `folder`, sorted.

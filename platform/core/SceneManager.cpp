@@ -58,7 +58,8 @@ int SceneManager::sceneCountInBuildSettings() {
 
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
     const auto& list = System().BuildList();
-    return buildIndex >= 0 && buildIndex < int(list.size()) ? list[size_t(buildIndex)] : std::string();
+    return buildIndex >= 0 && buildIndex < int(list.size()) ? list[size_t(buildIndex)]
+                                                            : std::string();
 }
 
 void SceneManager::LoadScene(int buildIndex) {

@@ -20,7 +20,9 @@ uint64_t& VersionCounter() {
     return version;
 }
 
-uint64_t NextVersion() { return ++VersionCounter(); }
+uint64_t NextVersion() {
+    return ++VersionCounter();
+}
 
 uint64_t& TrackedVersion() {
     static uint64_t version = 0;
@@ -39,9 +41,15 @@ Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
 
 }  // namespace
 
-uint64_t Transform::LatestVersion() { return VersionCounter(); }
-uint64_t Transform::LatestTrackedVersion() { return TrackedVersion(); }
-uint64_t Transform::TrackedChangeCount() { return TrackedChanges(); }
+uint64_t Transform::LatestVersion() {
+    return VersionCounter();
+}
+uint64_t Transform::LatestTrackedVersion() {
+    return TrackedVersion();
+}
+uint64_t Transform::TrackedChangeCount() {
+    return TrackedChanges();
+}
 
 void Transform::MarkChanged() {
     version_ = NextVersion();
@@ -68,8 +76,12 @@ void Transform::SetLocalScale(Vector3 scale) {
     MarkChanged();
 }
 
-Vector3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
+Vector3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    SetLocalRotation(Euler(degrees));
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     if (cachedVersion_ != version_) {
@@ -80,12 +92,17 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return cachedWorld_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+    return Vector3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(Vector3 position) {
-    SetLocalPosition(parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(position, 1.f)) : position);
+    SetLocalPosition(parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(position, 1.f))
+                             : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -96,19 +113,31 @@ void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Euler(degrees)); }
+Vector3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(Vector3 degrees) {
+    SetRotation(Euler(degrees));
+}
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetPosition(position);
     SetRotation(rotation);
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
-Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3(0, 0, 1);
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3(1, 0, 0);
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3(0, 1, 0);
+}
 
 std::vector<Transform*>& Transform::Siblings() const {
     if (parent_) return parent_->children_;
@@ -139,14 +168,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Siblings().push_back(this);
 
     if (worldPositionStays) {
-        localPosition_ = parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(worldPosition, 1.f)) : worldPosition;
-        localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
+        localPosition_ = parent_
+                             ? Vector3(parent_->worldToLocalMatrix() * Vector4(worldPosition, 1.f))
+                             : worldPosition;
+        localRotation_ =
+            parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
         Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.f);
-        for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.f ? worldScale[i] / parentScale[i] : 0.f;
+        for (int i = 0; i < 3; ++i)
+            localScale_[i] = parentScale[i] != 0.f ? worldScale[i] / parentScale[i] : 0.f;
     }
     MarkChanged();
-    if (parent_ && parent_->gameObject()->assembling_) world.BeginAssembly(go);
-    else world.RefreshActivation(go);
+    if (parent_ && parent_->gameObject()->assembling_)
+        world.BeginAssembly(go);
+    else
+        world.RefreshActivation(go);
 }
 
 Transform* Transform::root() const {
@@ -168,7 +203,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (current && start <= path.size()) {
         size_t end = path.find('/', start);
-        std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string part =
+            path.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const Transform* next = nullptr;
         for (Transform* child : current->children_)
             if (child->gameObject()->name() == part) {
@@ -200,7 +236,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(int(Siblings().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(int(Siblings().size()));
+}
 
 void Transform::DetachChildren() {
     auto children = children_;
@@ -213,7 +251,9 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return Vector3(worldToLocalMatrix() * Vector4(point, 1.f));
 }
-Vector3 Transform::TransformDirection(Vector3 direction) const { return rotation() * direction; }
+Vector3 Transform::TransformDirection(Vector3 direction) const {
+    return rotation() * direction;
+}
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
     return glm::inverse(rotation()) * direction;
 }
@@ -225,13 +265,16 @@ Vector3 Transform::InverseTransformVector(Vector3 vector) const {
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
-    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+    SetPosition(position() +
+                (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     Quaternion delta = Euler(eulerDegrees);
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * delta);
-    else SetRotation(delta * rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * delta);
+    else
+        SetRotation(delta * rotation());
 }
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {

@@ -83,11 +83,11 @@ class Transform : public Component {
     // Copies the local pose (used when a transform is replaced by a derived kind).
     void CopyPoseFrom(const Transform& other);
 
-protected:
+  protected:
     // Called after the world pose of this transform changed.
     virtual void OnTransformChanged() {}
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     void MarkChanged();

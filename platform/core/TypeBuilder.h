@@ -14,7 +14,7 @@ namespace platform {
 // methods callable by name. Used through PLATFORM_REGISTER in T's source file.
 template <class T>
 class TypeBuilder {
-public:
+  public:
     using Describe = void (*)(TypeBuilder<T>&);
 
     static bool Register(const std::string& qualifiedName, Describe describe) {
@@ -33,15 +33,15 @@ public:
     template <class M, class C>
     TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-        info_.AddField(FieldInfo{
-            std::move(name),
-            [member](void* instance, const nlohmann::json& value, FieldContext& context) {
-                FieldTraits<M>::Read(value, static_cast<T*>(instance)->*member, context);
-            },
-            [member](const void* source, void* target, FieldContext& context) {
-                FieldTraits<M>::Copy(static_cast<const T*>(source)->*member,
-                                     static_cast<T*>(target)->*member, context);
-            }});
+        info_.AddField(
+            FieldInfo{std::move(name),
+                      [member](void* instance, const nlohmann::json& value, FieldContext& context) {
+                          FieldTraits<M>::Read(value, static_cast<T*>(instance)->*member, context);
+                      },
+                      [member](const void* source, void* target, FieldContext& context) {
+                          FieldTraits<M>::Copy(static_cast<const T*>(source)->*member,
+                                               static_cast<T*>(target)->*member, context);
+                      }});
         return *this;
     }
 
@@ -62,7 +62,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
     TypeInfo& info_;
 };
@@ -72,11 +72,12 @@ private:
 #define PLATFORM_CONCAT_INNER(a, b) a##b
 #define PLATFORM_CONCAT(a, b) PLATFORM_CONCAT_INNER(a, b)
 
-// In a source file: PLATFORM_REGISTER(Ns::Type, "Ns.Type") { type.Field("speed", &Ns::Type::speed); }
-#define PLATFORM_REGISTER(Class, QualifiedName)                                                 \
-    static void PLATFORM_CONCAT(platformDescribe_, __LINE__)(::platform::TypeBuilder<Class>&);  \
-    [[maybe_unused]] static const bool PLATFORM_CONCAT(platformRegistered_, __LINE__) =         \
-        ::platform::TypeBuilder<Class>::Register(QualifiedName,                                 \
+// In a source file: PLATFORM_REGISTER(Ns::Type, "Ns.Type") { type.Field("speed", &Ns::Type::speed);
+// }
+#define PLATFORM_REGISTER(Class, QualifiedName)                                                  \
+    static void PLATFORM_CONCAT(platformDescribe_, __LINE__)(::platform::TypeBuilder<Class>&);   \
+    [[maybe_unused]] static const bool PLATFORM_CONCAT(platformRegistered_, __LINE__) =          \
+        ::platform::TypeBuilder<Class>::Register(QualifiedName,                                  \
                                                  &PLATFORM_CONCAT(platformDescribe_, __LINE__)); \
-    static void PLATFORM_CONCAT(platformDescribe_, __LINE__)(                                   \
-        [[maybe_unused]] ::platform::TypeBuilder<Class> & type)
+    static void PLATFORM_CONCAT(platformDescribe_,                                               \
+                                __LINE__)([[maybe_unused]] ::platform::TypeBuilder<Class> & type)

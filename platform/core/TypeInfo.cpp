@@ -45,7 +45,11 @@ void TypeInfo::ForEachRecordField(void* record,
     for (const auto& field : fields_) visit(field, record);
 }
 
-void TypeInfo::AddField(FieldInfo field) { fields_.push_back(std::move(field)); }
-void TypeInfo::AddMethod(MethodInfo method) { methods_.push_back(std::move(method)); }
+void TypeInfo::AddField(FieldInfo field) {
+    fields_.push_back(std::move(field));
+}
+void TypeInfo::AddMethod(MethodInfo method) {
+    methods_.push_back(std::move(method));
+}
 
 }  // namespace platform

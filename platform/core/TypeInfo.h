@@ -33,7 +33,7 @@ struct MethodInfo {
 // Run-time description of a component, asset or record type: qualified name, base, factory,
 // editor fields and named methods.
 class TypeInfo {
-public:
+  public:
     TypeInfo(std::type_index id, const TypeInfo* base);
 
     const std::string& Name() const { return name_; }
@@ -51,7 +51,8 @@ public:
     const FieldInfo* FindField(const std::string& name) const;
     const MethodInfo* FindMethod(const std::string& name) const;
     // Calls `visit(field, instance)` for every field, each with the subobject that declares it.
-    void ForEachField(Object& object, const std::function<void(const FieldInfo&, void*)>& visit) const;
+    void ForEachField(Object& object,
+                      const std::function<void(const FieldInfo&, void*)>& visit) const;
     void ForEachRecordField(void* record,
                             const std::function<void(const FieldInfo&, void*)>& visit) const;
     void* FromObject(Object& object) const { return fromObject_ ? fromObject_(object) : nullptr; }
@@ -61,12 +62,14 @@ public:
 
     // Registration, done once per type by TypeBuilder.
     void SetName(std::string name) { name_ = std::move(name); }
-    void SetFactory(std::function<std::unique_ptr<Object>()> factory) { factory_ = std::move(factory); }
+    void SetFactory(std::function<std::unique_ptr<Object>()> factory) {
+        factory_ = std::move(factory);
+    }
     void SetFromObject(std::function<void*(Object&)> cast) { fromObject_ = std::move(cast); }
     void AddField(FieldInfo field);
     void AddMethod(MethodInfo method);
 
-private:
+  private:
     std::type_index id_;
     const TypeInfo* base_;
     std::string name_;

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 
 #include "platform/core/TypeInfo.h"
 
@@ -12,7 +12,7 @@ namespace platform {
 
 // Every type the engine knows, by C++ type and by qualified name ("Vorta.VortaGameManager").
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Get();
 
     TypeInfo& Declare(std::type_index id, const TypeInfo* base);
@@ -20,7 +20,7 @@ public:
     bool Name(TypeInfo& type, const std::string& qualifiedName);
     const TypeInfo* FindByName(const std::string& qualifiedName) const;
 
-private:
+  private:
     std::map<std::type_index, std::unique_ptr<TypeInfo>> byId_;
     std::map<std::string, TypeInfo*> byName_;
 };
@@ -35,10 +35,11 @@ struct HasSuper<T, std::void_t<typename T::Super>> : std::true_type {};
 // The description of T; its base is T::Super when T declares one (PLATFORM_TYPE).
 template <class T>
 TypeInfo& TypeOf() {
-    static TypeInfo& info = [] () -> TypeInfo& {
+    static TypeInfo& info = []() -> TypeInfo& {
         const TypeInfo* base = nullptr;
         if constexpr (detail::HasSuper<T>::value) {
-            if constexpr (!std::is_same_v<typename T::Super, T>) base = &TypeOf<typename T::Super>();
+            if constexpr (!std::is_same_v<typename T::Super, T>)
+                base = &TypeOf<typename T::Super>();
         }
         return TypeRegistry::Get().Declare(std::type_index(typeid(T)), base);
     }();
@@ -53,8 +54,12 @@ bool TypeInfo::IsA() const {
 }  // namespace platform
 
 // Declares, inside a class derived from platform::Object, its base for the type registry.
-#define PLATFORM_TYPE(Class, BaseClass)                                                      \
-public:                                                                                      \
-    using Super = BaseClass;                                                                 \
-    static const ::platform::TypeInfo& StaticType() { return ::platform::TypeOf<Class>(); }  \
-    const ::platform::TypeInfo& GetType() const override { return ::platform::TypeOf<Class>(); }
+#define PLATFORM_TYPE(Class, BaseClass)                    \
+  public:                                                  \
+    using Super = BaseClass;                               \
+    static const ::platform::TypeInfo& StaticType() {      \
+        return ::platform::TypeOf<Class>();                \
+    }                                                      \
+    const ::platform::TypeInfo& GetType() const override { \
+        return ::platform::TypeOf<Class>();                \
+    }

@@ -23,7 +23,9 @@ World::~World() {
     objects_.clear();
 }
 
-World& World::Current() { return Engine::Current().GetWorld(); }
+World& World::Current() {
+    return Engine::Current().GetWorld();
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -47,7 +49,8 @@ GameObject* World::CreateGameObject(std::string name, int scene, bool assembling
 
 void World::Destroy(Object* object, double delay) {
     if (!dynamic_cast<GameObject*>(object) && !dynamic_cast<Component*>(object)) {
-        Log::Warning("[World] only scene objects and components can be destroyed: " + object->name());
+        Log::Warning("[World] only scene objects and components can be destroyed: " +
+                     object->name());
         return;
     }
     destroyQueue_.push_back({Time::time() + std::max(0.0, delay), Ref<Object>(object)});
@@ -63,7 +66,8 @@ void World::DestroyImmediate(Object* object) {
         }
         DestroyComponentNow(component);
     } else {
-        Log::Warning("[World] only scene objects and components can be destroyed: " + object->name());
+        Log::Warning("[World] only scene objects and components can be destroyed: " +
+                     object->name());
     }
 }
 
@@ -96,11 +100,13 @@ void World::DestroyComponentNow(Component* component) {
     Ref<Component> ref(component);
     RefreshComponent(component);
     StopBehaviour(component);
-    if (component->awoken_) Engine::SafeCall(component, "OnDestroy", [component] { component->OnDestroy(); });
+    if (component->awoken_)
+        Engine::SafeCall(component, "OnDestroy", [component] { component->OnDestroy(); });
     if (!ref) return;
     UnindexComponent(component);
     auto& list = component->gameObject_->components_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
     if (it != list.end()) list.erase(it);
 }
 
@@ -131,7 +137,8 @@ void World::DestroyObjectNow(GameObject* object) {
         Unindex(go);
         for (auto& c : go->components_) RemoveFromUpdateList(c.get());
     }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) objects_.erase((*it)->GetInstanceID());
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+        objects_.erase((*it)->GetInstanceID());
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -346,7 +353,8 @@ void World::ComputeActivity(GameObject* root) {
 
 void World::SendActivation(GameObject* root) {
     Ref<GameObject> alive(root);
-    for (size_t i = 0; alive && i < root->components_.size(); ++i) RefreshComponent(root->components_[i].get());
+    for (size_t i = 0; alive && i < root->components_.size(); ++i)
+        RefreshComponent(root->components_[i].get());
     if (!alive) return;
     std::vector<Ref<GameObject>> children;
     for (Transform* child : root->transform_->children_) children.emplace_back(child->gameObject_);
@@ -357,7 +365,9 @@ void World::SendActivation(GameObject* root) {
 void World::RefreshComponent(Component* component) {
     GameObject* go = component->gameObject_;
     Ref<Component> alive(component);
-    auto live = [&] { return go->activeInHierarchy_ && !go->assembling_ && !component->destroying_; };
+    auto live = [&] {
+        return go->activeInHierarchy_ && !go->assembling_ && !component->destroying_;
+    };
     if (live() && !component->awoken_) {
         component->awoken_ = true;
         Engine::SafeCall(component, "Awake", [component] { component->Awake(); });

@@ -31,7 +31,7 @@ struct SceneRecord {
 // the lifecycle bookkeeping: Awake and enable transitions, the update list, pending Starts
 // and deferred destruction.
 class World {
-public:
+  public:
     static constexpr int kKeptScene = -1;
 
     World();
@@ -75,7 +75,8 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* c : FindComponents(TypeOf<T>(), includeInactive)) out.push_back(static_cast<T*>(c));
+        for (auto* c : FindComponents(TypeOf<T>(), includeInactive))
+            out.push_back(static_cast<T*>(c));
         return out;
     }
     template <class T>
@@ -102,7 +103,7 @@ public:
     void OnTagChanged(GameObject* object, const std::string& oldTag);
     std::vector<Transform*>& RootsOf(int scene);
 
-private:
+  private:
     using Ordered = std::map<int, Component*>;
     void Index(GameObject* object);
     void Unindex(GameObject* object);

@@ -20,19 +20,29 @@ LogState& State() {
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Warning: return "warning: ";
-        case LogType::Error: return "error: ";
-        case LogType::Exception: return "exception: ";
-        case LogType::Log: break;
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Error:
+            return "error: ";
+        case LogType::Exception:
+            return "exception: ";
+        case LogType::Log:
+            break;
     }
     return "";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogType::Log, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
 void Log::Write(LogType type, std::string_view message) {
     auto& state = State();
@@ -44,11 +54,19 @@ void Log::Write(LogType type, std::string_view message) {
     for (auto& [id, sink] : sinks) sink(type, line);
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsEnabled() { return State().enabled; }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return State().enabled;
+}
 
-void Log::SetEchoEnabled(bool enabled) { State().echo = enabled; }
-bool Log::IsEchoEnabled() { return State().echo; }
+void Log::SetEchoEnabled(bool enabled) {
+    State().echo = enabled;
+}
+bool Log::IsEchoEnabled() {
+    return State().echo;
+}
 
 int Log::AddSink(Sink sink) {
     auto& state = State();
@@ -57,16 +75,22 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 LogCapture::LogCapture()
     : sinkId_(Log::AddSink([this](LogType type, const std::string& text) {
           lines_.push_back({type, text});
       })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId_);
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int n = 0;

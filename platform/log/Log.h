@@ -12,7 +12,7 @@ enum class LogType : int { Log = 0, Warning = 1, Error = 2, Exception = 3 };
 // The engine's log. While it is enabled, lines go to stderr (when echoed) and to every
 // attached sink, so tests can read what the game printed; a disabled log drops every line.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogType, const std::string&)>;
 
     static void Info(std::string_view message);
@@ -34,7 +34,7 @@ public:
 
 // Records every line written while it lives; the test-side view of the log.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogType type;
         std::string text;
@@ -50,7 +50,7 @@ public:
     int Count(std::string_view fragment) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
     int sinkId_;
 };

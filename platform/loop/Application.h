@@ -6,7 +6,7 @@ namespace platform {
 
 // Application-wide facts and requests: frame rate, quitting, the persistent data folder.
 class Application {
-public:
+  public:
     // Frames per second before the game sets its own.
     static constexpr int kDefaultFrameRate = 30;
 

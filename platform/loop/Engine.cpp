@@ -55,8 +55,12 @@ Engine::~Engine() {
     CurrentEngine() = previous_;
 }
 
-Engine& Engine::Current() { return *CurrentEngine(); }
-Engine* Engine::TryCurrent() { return CurrentEngine(); }
+Engine& Engine::Current() {
+    return *CurrentEngine();
+}
+Engine* Engine::TryCurrent() {
+    return CurrentEngine();
+}
 
 void Engine::LogException(const std::string& name, const char* message, const char* what) {
     Log::Write(LogType::Exception, std::string("[") + message + "] " + name + ": " + what);
@@ -100,12 +104,14 @@ void Engine::StepSeconds(double seconds) {
 
 void Engine::SetApplicationPaused(bool paused) {
     Application::SetPaused(paused);
-    ForEachEnabled("OnApplicationPause", false, [paused](Component* c) { c->OnApplicationPause(paused); });
+    ForEachEnabled("OnApplicationPause", false,
+                   [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::SetApplicationFocused(bool focused) {
     Application::SetFocused(focused);
-    ForEachEnabled("OnApplicationFocus", false, [focused](Component* c) { c->OnApplicationFocus(focused); });
+    ForEachEnabled("OnApplicationFocus", false,
+                   [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Engine::RaiseApplicationQuit() {

@@ -19,7 +19,7 @@ class Component;
 // The frame loop and the owner of the world, the routines and the engine systems. One engine
 // is current at a time; the static engine API (Time, scene search, Destroy...) works on it.
 class Engine {
-public:
+  public:
     struct Options {
         std::filesystem::path resources;
         std::filesystem::path dataFolder;
@@ -73,7 +73,7 @@ public:
         Guarded([sender] { return std::string(sender); }, message, call);
     }
 
-private:
+  private:
     template <class Name, class F>
     static void Guarded(const Name& name, const char* message, F& call) {
         try {

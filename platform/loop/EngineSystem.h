@@ -7,7 +7,7 @@ class Engine;
 // A service the frame loop drives (input, physics, animation, network, preferences...).
 // Each hook runs at its own point of the frame; systems run in their registration order.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void OnEngineStart(Engine& /*engine*/) {}
     // Before the clock advances (headless: wait for in-flight web requests).

@@ -19,7 +19,7 @@ namespace platform {
 // A listener that throws ends the raise; the event stays consistent for the next one.
 template <class... Args>
 class Event {
-public:
+  public:
     using Token = int;
 
     Token Subscribe(std::function<void(Args...)> listener) {
@@ -70,7 +70,7 @@ public:
             if (l->Live()) l->call(args...);
     }
 
-private:
+  private:
     struct Listener {
         Token token;
         std::function<void(Args...)> call;

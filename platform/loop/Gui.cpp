@@ -23,7 +23,11 @@ void Gui::Box(const Rect& rect, const std::string& text) {
     Elements().push_back({Element::Kind::Box, rect, text});
 }
 
-const std::vector<Gui::Element>& Gui::Recorded() { return Elements(); }
-void Gui::BeginPass() { Elements().clear(); }
+const std::vector<Gui::Element>& Gui::Recorded() {
+    return Elements();
+}
+void Gui::BeginPass() {
+    Elements().clear();
+}
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 // The immediate-mode GUI pass. Headless nothing is drawn: labels and buttons of the current
 // frame are recorded for tests, and buttons are never pressed.
 class Gui {
-public:
+  public:
     struct Element {
         enum class Kind { Label, Button, Box } kind;
         Rect rect;

@@ -22,14 +22,14 @@ struct RoutineState {
 
 // Names a started routine: to stop it, or to wait for it from another routine.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
     bool IsRunning() const { return state_ && !state_->done; }
     explicit operator bool() const { return static_cast<bool>(state_); }
     const std::shared_ptr<RoutineState>& State() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
@@ -49,7 +49,17 @@ struct WaitWhile {
     std::function<bool()> condition;
 };
 
-enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, Until, While, Async, Routine };
+enum class WaitKind {
+    None,
+    NextFrame,
+    Seconds,
+    SecondsRealtime,
+    EndOfFrame,
+    Until,
+    While,
+    Async,
+    Routine
+};
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
@@ -63,7 +73,7 @@ struct RoutineWait {
 // A timed routine: a member coroutine of a behaviour, started with StartRoutine. The first
 // step runs inside StartRoutine; each co_await suspends it until the loop finds its wait over.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -95,7 +105,9 @@ public:
             void await_resume() const noexcept {}
         };
 
-        WaitAwaiter await_transform(WaitForSeconds w) { return {Make(WaitKind::Seconds, w.seconds)}; }
+        WaitAwaiter await_transform(WaitForSeconds w) {
+            return {Make(WaitKind::Seconds, w.seconds)};
+        }
         WaitAwaiter await_transform(WaitForSecondsRealtime w) {
             return {Make(WaitKind::SecondsRealtime, w.seconds)};
         }
@@ -121,7 +133,7 @@ public:
         ChildAwaiter await_transform(Routine child);
         ChildAwaiter await_transform(const RoutineHandle& started) { return {started.State()}; }
 
-    private:
+      private:
         RoutineWait Make(WaitKind kind, double seconds);
     };
 
@@ -138,7 +150,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

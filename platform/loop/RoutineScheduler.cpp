@@ -12,7 +12,9 @@
 namespace platform {
 namespace {
 
-std::string OwnerName(const Behaviour* owner) { return owner ? owner->name() : std::string("(none)"); }
+std::string OwnerName(const Behaviour* owner) {
+    return owner ? owner->name() : std::string("(none)");
+}
 
 void LogException(const Behaviour* owner, const char* where, std::exception_ptr error) {
     std::string what = "unknown exception";
@@ -22,12 +24,15 @@ void LogException(const Behaviour* owner, const char* where, std::exception_ptr 
         what = e.what();
     } catch (...) {
     }
-    Log::Write(LogType::Exception, std::string("[") + where + "] " + OwnerName(owner) + ": " + what);
+    Log::Write(LogType::Exception,
+               std::string("[") + where + "] " + OwnerName(owner) + ": " + what);
 }
 
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -86,7 +91,8 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 void RoutineScheduler::StopAll(Behaviour* owner) {
     if (!perOwner_.count(owner)) return;
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].owner == owner && entries_[i].handle) Stop(RoutineHandle(entries_[i].state));
+        if (entries_[i].owner == owner && entries_[i].handle)
+            Stop(RoutineHandle(entries_[i].state));
 }
 
 int RoutineScheduler::RunningCount() const {
@@ -107,16 +113,24 @@ bool RoutineScheduler::IsDue(const RoutineWait& wait, bool endOfFrame) const {
     // Every other wait lasts at least until the next frame.
     if (Time::frameCount() <= wait.frame) return false;
     switch (wait.kind) {
-        case WaitKind::NextFrame: return true;
+        case WaitKind::NextFrame:
+            return true;
         // As for fixed steps, a small tolerance keeps the rounding of summed frame times from
         // holding a wait that is exactly due for one more frame.
-        case WaitKind::Seconds: return Time::time() + 1e-9 >= wait.until;
-        case WaitKind::SecondsRealtime: return Time::unscaledTime() + 1e-9 >= wait.until;
-        case WaitKind::Until: return !wait.condition || wait.condition();
-        case WaitKind::While: return !wait.condition || !wait.condition();
-        case WaitKind::Async: return !wait.operation || wait.operation->IsDone();
-        case WaitKind::Routine: return !wait.child || wait.child->done;
-        default: return true;
+        case WaitKind::Seconds:
+            return Time::time() + 1e-9 >= wait.until;
+        case WaitKind::SecondsRealtime:
+            return Time::unscaledTime() + 1e-9 >= wait.until;
+        case WaitKind::Until:
+            return !wait.condition || wait.condition();
+        case WaitKind::While:
+            return !wait.condition || !wait.condition();
+        case WaitKind::Async:
+            return !wait.operation || wait.operation->IsDone();
+        case WaitKind::Routine:
+            return !wait.child || wait.child->done;
+        default:
+            return true;
     }
 }
 
@@ -146,7 +160,8 @@ void RoutineScheduler::RunEndOfFrame() {
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
-        if (entry.handle && !entry.state->done && IsDue(entry.handle.promise().wait, true)) Resume(i);
+        if (entry.handle && !entry.state->done && IsDue(entry.handle.promise().wait, true))
+            Resume(i);
     }
     --passDepth_;
     Compact();
@@ -168,7 +183,8 @@ void RoutineScheduler::Clear() {
     invokes_.clear();
 }
 
-void RoutineScheduler::Invoke(Behaviour* owner, const std::string& method, double delay, double rate) {
+void RoutineScheduler::Invoke(Behaviour* owner, const std::string& method, double delay,
+                              double rate) {
     invokes_.push_back({owner, method, Time::time() + std::max(0.0, delay), rate, false});
 }
 
@@ -189,8 +205,10 @@ void RoutineScheduler::RunInvokes() {
         if (invokes_[i].cancelled || Time::time() < invokes_[i].next) continue;
         Behaviour* owner = invokes_[i].owner;
         std::string method = invokes_[i].method;
-        if (invokes_[i].rate > 0.0) invokes_[i].next += invokes_[i].rate;
-        else invokes_[i].cancelled = true;
+        if (invokes_[i].rate > 0.0)
+            invokes_[i].next += invokes_[i].rate;
+        else
+            invokes_[i].cancelled = true;
         const MethodInfo* info = owner->GetType().FindMethod(method);
         if (!info) {
             Log::Error("[Invoke] " + owner->name() + " has no method " + method);

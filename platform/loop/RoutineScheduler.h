@@ -15,7 +15,7 @@ class Behaviour;
 // frame: after Update (timers, next frame, conditions, async operations, child routines)
 // and at the end of the frame.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -37,7 +37,7 @@ public:
     // Destroys every routine without resuming it (engine shutdown).
     void Clear();
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<RoutineState> state;
         Behaviour* owner;

@@ -22,22 +22,46 @@ Clock& State() {
 
 }  // namespace
 
-double Time::time() { return State().inFixedStep ? State().fixedTime : State().time; }
-float Time::deltaTime() { return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime; }
-double Time::unscaledTime() { return State().unscaledTime; }
-float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::fixedTime() { return State().fixedTime; }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
+double Time::time() {
+    return State().inFixedStep ? State().fixedTime : State().time;
+}
+float Time::deltaTime() {
+    return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime;
+}
+double Time::unscaledTime() {
+    return State().unscaledTime;
+}
+float Time::unscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+double Time::fixedTime() {
+    return State().fixedTime;
+}
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(float seconds) {
     if (seconds > 0.f) State().fixedDeltaTime = seconds;
 }
-float Time::timeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = scale < 0.f ? 0.f : scale; }
-int Time::frameCount() { return State().frameCount; }
-double Time::realtimeSinceStartup() { return State().unscaledTime; }
-bool Time::inFixedTimeStep() { return State().inFixedStep; }
+float Time::timeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = scale < 0.f ? 0.f : scale;
+}
+int Time::frameCount() {
+    return State().frameCount;
+}
+double Time::realtimeSinceStartup() {
+    return State().unscaledTime;
+}
+bool Time::inFixedTimeStep() {
+    return State().inFixedStep;
+}
 
-void Time::Reset() { State() = Clock{}; }
+void Time::Reset() {
+    State() = Clock{};
+}
 
 void Time::BeginFrame(double unscaledDelta) {
     auto& s = State();
@@ -60,6 +84,8 @@ void Time::BeginFixedStep() {
     s.inFixedStep = true;
 }
 
-void Time::EndFixedStep() { State().inFixedStep = false; }
+void Time::EndFixedStep() {
+    State().inFixedStep = false;
+}
 
 }  // namespace platform

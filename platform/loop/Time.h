@@ -5,7 +5,7 @@ namespace platform {
 // The virtual clock. Headless, each frame lasts 1 / target frame rate of game time, so runs
 // are deterministic and faster than real time.
 class Time {
-public:
+  public:
     static double time();
     static float deltaTime();
     static double unscaledTime();

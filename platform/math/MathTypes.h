@@ -27,7 +27,9 @@ struct Rect {
     float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
-    bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

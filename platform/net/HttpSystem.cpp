@@ -7,11 +7,15 @@ namespace platform {
 
 PLATFORM_ENGINE_SYSTEM(HttpSystem, -1000);
 
-void HttpSystem::OnEngineStart(Engine& engine) { waitForReplies_ = engine.options().headless; }
+void HttpSystem::OnEngineStart(Engine& engine) {
+    waitForReplies_ = engine.options().headless;
+}
 
 void HttpSystem::BeforeFrame() {
-    if (waitForReplies_) Http::WaitForInFlight();
-    else Http::Pump();
+    if (waitForReplies_)
+        Http::WaitForInFlight();
+    else
+        Http::Pump();
 }
 
 }  // namespace platform

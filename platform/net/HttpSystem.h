@@ -7,11 +7,11 @@ namespace platform {
 // Advances web requests once per frame. Headless, the frame waits for the requests in
 // flight (up to their own time-outs), so a reply lands on a deterministic frame.
 class HttpSystem : public EngineSystem {
-public:
+  public:
     void OnEngineStart(Engine& engine) override;
     void BeforeFrame() override;
 
-private:
+  private:
     bool waitForReplies_ = true;
 };
 

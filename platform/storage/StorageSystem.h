@@ -8,13 +8,13 @@ namespace platform {
 // to it, writes the preferences through at the end of every frame that changed them and
 // at quit.
 class StorageSystem : public EngineSystem {
-public:
+  public:
     ~StorageSystem() override;
     void OnEngineStart(Engine& engine) override;
     void OnEndOfFrame() override;
     void OnApplicationQuit() override;
 
-private:
+  private:
     bool open_ = false;
 };
 

@@ -8,8 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
-#include "platform/testing/TempDataFolder.h"
 #include "platform/loop/Engine.h"
+#include "platform/testing/TempDataFolder.h"
 
 namespace platform::testing {
 
@@ -17,7 +17,7 @@ namespace platform::testing {
 // resources (or a folder of the test's own), a temporary data folder removed afterwards,
 // and the log on, captured (and kept off the console).
 class TestWorld {
-public:
+  public:
     explicit TestWorld(std::filesystem::path resources = {});
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
@@ -42,7 +42,7 @@ public:
     void Resume() { engine_->SetApplicationPaused(false); }
     void Quit() { engine_->RaiseApplicationQuit(); }
 
-private:
+  private:
     bool previousEnabled_;
     bool previousEcho_;
     LogCapture log_;

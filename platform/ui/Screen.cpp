@@ -18,11 +18,21 @@ Display& State() {
 
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-float Screen::dpi() { return State().dpi; }
-Rect Screen::safeArea() { return State().safeArea; }
-ScreenOrientation Screen::orientation() { return State().orientation; }
+int Screen::width() {
+    return State().width;
+}
+int Screen::height() {
+    return State().height;
+}
+float Screen::dpi() {
+    return State().dpi;
+}
+Rect Screen::safeArea() {
+    return State().safeArea;
+}
+ScreenOrientation Screen::orientation() {
+    return State().orientation;
+}
 
 void Screen::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) return;
@@ -33,8 +43,14 @@ void Screen::SetResolution(int width, int height) {
 void Screen::SetDpi(float dpi) {
     if (dpi > 0.f) State().dpi = dpi;
 }
-void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
-void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
-void Screen::Reset() { State() = Display{}; }
+void Screen::SetSafeArea(const Rect& area) {
+    State().safeArea = area;
+}
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    State().orientation = orientation;
+}
+void Screen::Reset() {
+    State() = Display{};
+}
 
 }  // namespace platform

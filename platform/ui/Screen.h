@@ -4,11 +4,17 @@
 
 namespace platform {
 
-enum class ScreenOrientation : int { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation : int {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 // The phone's display. Headless it is a portrait phone; tests and the executable may set it.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static float dpi();

@@ -30,7 +30,8 @@ TEST(Vorta, BadOptionsAndScriptsExitNonZeroWithOneLine) {
         {{"--clock", "yesterday"}, "--clock"},
         {{"--until-popup", "Nowhere"}, "--until-popup: not a pop-up type: Nowhere"},
         {{"--input", script("time.txt", "x swipe_left\n")}, "line 1"},
-        {{"--input", script("event.txt", "0 swipe_left\n\n# note\n1.5 jump\n")}, "line 4: unknown event \"jump\""},
+        {{"--input", script("event.txt", "0 swipe_left\n\n# note\n1.5 jump\n")},
+         "line 4: unknown event \"jump\""},
         {{"--input", script("tap.txt", "1 tap 10\n")}, "line 1: tap takes X and Y"},
         {{"--input", script("key.txt", "1 key\n")}, "line 1: key takes one name"},
     };
@@ -48,16 +49,16 @@ TEST(Vorta, BadOptionsAndScriptsExitNonZeroWithOneLine) {
 TEST(Vorta, HelpListsTheOptions) {
     VortaProcess run = VortaProcess::Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--resources", "--data-dir", "--seconds", "--input", "--seed", "--clock", "--until-popup",
-                               "--summary"})
+    for (const char* option : {"--resources", "--data-dir", "--seconds", "--input", "--seed",
+                               "--clock", "--until-popup", "--summary"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
 TEST(Vorta, SummaryIsOneJsonObjectAndTheSameRunGivesTheSameBytes) {
     platform::TempDataFolder a, b;
     auto play = [](const platform::TempDataFolder& folder) {
-        return VortaProcess::Run({"--data-dir", folder.Path().string(), "--seconds", "2", "--seed", "7",
-                                  "--clock", "2026-03-01T10:00:00", "--summary"});
+        return VortaProcess::Run({"--data-dir", folder.Path().string(), "--seconds", "2", "--seed",
+                                  "7", "--clock", "2026-03-01T10:00:00", "--summary"});
     };
     VortaProcess first = play(a);
     VortaProcess second = play(b);
@@ -67,8 +68,8 @@ TEST(Vorta, SummaryIsOneJsonObjectAndTheSameRunGivesTheSameBytes) {
     EXPECT_GE(summary["scene"], 2);
     EXPECT_GT(summary["frames"], 0);
     EXPECT_NEAR(summary["game_seconds"].get<double>(), 2.0, 0.05);
-    for (const char* field : {"game_mode", "level", "hero_state", "meters", "coins_run", "score", "lives",
-                              "hero_lives", "popups", "player"})
+    for (const char* field : {"game_mode", "level", "hero_state", "meters", "coins_run", "score",
+                              "lives", "hero_lives", "popups", "player"})
         EXPECT_TRUE(summary.contains(field)) << field;
     EXPECT_EQ(first.out, second.out);
 }
@@ -78,13 +79,15 @@ TEST(Vorta, SummaryIsOneJsonObjectAndTheSameRunGivesTheSameBytes) {
 TEST(Vorta, EveryScriptEventIsDeliveredAndTheRunPlaysToItsEnd) {
     platform::TempDataFolder folder;
     const auto script = folder.Path() / "all.txt";
-    std::ofstream(script) << "0.1 swipe_left\n0.3 swipe_right\n0.5 swipe_up\n0.7 swipe_down\n0.9 tap 100 200\n"
-                             "1.0 double_tap 50 60\n1.2 key space\n1.3 click NoSuchButton\n1.4 back\n";
-    VortaProcess run = VortaProcess::Run({"--data-dir", (folder.Path() / "data").string(), "--seconds", "2",
-                                          "--input", script.string(), "--until-popup", "LevelCompleted",
-                                          "--summary"});
+    std::ofstream(script)
+        << "0.1 swipe_left\n0.3 swipe_right\n0.5 swipe_up\n0.7 swipe_down\n0.9 tap 100 200\n"
+           "1.0 double_tap 50 60\n1.2 key space\n1.3 click NoSuchButton\n1.4 back\n";
+    VortaProcess run = VortaProcess::Run({"--data-dir", (folder.Path() / "data").string(),
+                                          "--seconds", "2", "--input", script.string(),
+                                          "--until-popup", "LevelCompleted", "--summary"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("line 8: no active, interactable button named NoSuchButton"), std::string::npos)
+    EXPECT_NE(run.err.find("line 8: no active, interactable button named NoSuchButton"),
+              std::string::npos)
         << run.err;
     auto summary = nlohmann::json::parse(run.out);
     EXPECT_NEAR(summary["game_seconds"].get<double>(), 2.0, 0.05);

@@ -26,8 +26,9 @@ std::string TopPopUp(const nlohmann::json& summary) {
 }
 
 std::vector<std::string> FirstRunExample() {
-    return {"--seconds", "60", "--input", std::string(VORTA_EXAMPLES) + "/first-run.txt", "--until-popup",
-            "LevelCompleted"};
+    return {"--seconds",     "60",
+            "--input",       std::string(VORTA_EXAMPLES) + "/first-run.txt",
+            "--until-popup", "LevelCompleted"};
 }
 
 double StoredCoins(const nlohmann::json& summary) {

@@ -1,11 +1,11 @@
 #include "VortaProcess.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace vorta_e2e {
 namespace {
@@ -20,8 +20,9 @@ std::string Quote(const std::string& arg) {
 
 VortaProcess VortaProcess::Run(const std::vector<std::string>& args) {
     static int counter = 0;
-    auto errFile = std::filesystem::temp_directory_path() /
-                   ("vorta-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".err");
+    auto errFile =
+        std::filesystem::temp_directory_path() /
+        ("vorta-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".err");
     std::string command = Quote(VORTA_BINARY);
     for (const auto& arg : args) command += " " + Quote(arg);
     command += " 2>" + Quote(errFile.string());
@@ -30,7 +31,8 @@ VortaProcess VortaProcess::Run(const std::vector<std::string>& args) {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.out.append(buffer, n);
     int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream err(errFile);

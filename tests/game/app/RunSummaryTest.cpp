@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "PlexaRunnerEngine/core/GameManager.h"
-#include "game/flow/VortaGameplayGameMode.h"
 #include "PlexaRunnerEngine/core/ScoreManager.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/RunPlayerState.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
 #include "PlexaRunnerEngine/ui/UIManager.h"
 #include "game/flow/ProfileScene.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

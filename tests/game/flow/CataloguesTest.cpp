@@ -37,7 +37,7 @@ TEST(Catalogues, ListsReadOnlyInTheirDoublyNestedForm) {
     // An element that is not a map is filed under the empty id with a new record's values.
     ASSERT_TRUE(boosters->Boosters.Find(""));
     EXPECT_EQ(boosters->Boosters.Find("")->Uses, 1);
-    EXPECT_EQ(boosters->Boosters.Find("Shield")->Uses, 1);
+    EXPECT_EQ(boosters->Boosters.Find("Shield")->Uses, 0);
     EXPECT_FALSE(BoosterListData().Deserialize(std::string(R"({"boosters":[{"id":"Shield"}]})")));
     EXPECT_FALSE(BoosterListData().Deserialize(std::string(R"({"boosters":{"boosters":[]}})")));
     EXPECT_TRUE(BoosterData().Deserialize(std::string()));

@@ -105,7 +105,9 @@ struct QuitCase {
     bool named;
 };
 
-void PrintTo(const QuitCase& tested, std::ostream* out) { *out << tested.name; }
+void PrintTo(const QuitCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 // A closing application tears its managers down in no set order while what is left still
 // runs: the player has just asked for a level, the first manager goes while it starts, then
@@ -178,19 +180,18 @@ TEST_P(QuitWithManagersGone, FinishesAndNamesWhatACallStillNeeded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, QuitWithManagersGone,
-    ::testing::Values(
-        QuitCase{"InCreationOrder", nullptr, false, false},
-        QuitCase{"InReverseOrder", nullptr, true, false},
-        QuitCase{"RegistryFirst", "Vorta.VortaGameManager", false, false},
-        QuitCase{"LoadingManagerFirst", "Vorta.VortaLoadingManager", false, false},
-        QuitCase{"PlayerManagerFirst", "Vorta.VortaPlayerManager", false, true},
-        QuitCase{"NavigationManagerFirst", "Vorta.UINavigationManager", false, true},
-        QuitCase{"LevelManagerFirst", "Vorta.VortaLevelManager", false, true},
-        QuitCase{"ShiftcoreManagerFirst", "Vorta.ShiftcoreManager", false, true},
-        QuitCase{"EventsManagerFirst", "Vorta.EventsManager", false, true},
-        QuitCase{"PopUpManagerFirst", "Vorta.VortaPopUpManager", false, false},
-        QuitCase{"DataManagerFirst", "PlexaRunnerEngine.DataManager", false, false},
-        QuitCase{"MenuModeFirst", "Vorta.VortaMenuGameMode", false, false}),
+    ::testing::Values(QuitCase{"InCreationOrder", nullptr, false, false},
+                      QuitCase{"InReverseOrder", nullptr, true, false},
+                      QuitCase{"RegistryFirst", "Vorta.VortaGameManager", false, false},
+                      QuitCase{"LoadingManagerFirst", "Vorta.VortaLoadingManager", false, false},
+                      QuitCase{"PlayerManagerFirst", "Vorta.VortaPlayerManager", false, true},
+                      QuitCase{"NavigationManagerFirst", "Vorta.UINavigationManager", false, true},
+                      QuitCase{"LevelManagerFirst", "Vorta.VortaLevelManager", false, true},
+                      QuitCase{"ShiftcoreManagerFirst", "Vorta.ShiftcoreManager", false, true},
+                      QuitCase{"EventsManagerFirst", "Vorta.EventsManager", false, true},
+                      QuitCase{"PopUpManagerFirst", "Vorta.VortaPopUpManager", false, false},
+                      QuitCase{"DataManagerFirst", "PlexaRunnerEngine.DataManager", false, false},
+                      QuitCase{"MenuModeFirst", "Vorta.VortaMenuGameMode", false, false}),
     [](const ::testing::TestParamInfo<QuitCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- loading

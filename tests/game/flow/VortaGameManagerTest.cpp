@@ -64,9 +64,7 @@ class VortaGameManagerRunTest : public ::testing::Test {
         token = VortaGameManager::OnGamePause.Subscribe(
             [this](bool paused) { pauses.push_back(paused); });
     }
-    ~VortaGameManagerRunTest() override {
-        VortaGameManager::OnGamePause.Unsubscribe(token);
-    }
+    ~VortaGameManagerRunTest() override { VortaGameManager::OnGamePause.Unsubscribe(token); }
 
     template <class M>
     M* Mode(const std::string& name, int kind) {

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/core/ConfigManager.h"
 #include "PlexaRunnerEngine/core/ScoreManager.h"
 #include "PlexaRunnerEngine/data/PlayerData.h"
 #include "PlexaRunnerEngine/hero/FollowTarget.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
-#include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
 #include "PlexaRunnerEngine/ui/UIManager.h"
 #include "game/aliens/TransformationManager.h"
-#include "game/flow/TapToRunController.h"
 #include "game/flow/ReturningPlayer.h"
+#include "game/flow/TapToRunController.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/flow/VortaMenuGameMode.h"
@@ -59,9 +59,7 @@ class VortaGameplayGameModeTest : public ::testing::Test {
         world.StepSeconds(6.0);
         game = VortaGameManager::Instance();
     }
-    ~VortaGameplayGameModeTest() override {
-        PopUpManager::OnPopUpShowed.Unsubscribe(shownToken);
-    }
+    ~VortaGameplayGameModeTest() override { PopUpManager::OnPopUpShowed.Unsubscribe(shownToken); }
 
     int CurrentKind() {
         return game->CurrentGameMode() ? game->CurrentGameMode()->GameModeType : -1;

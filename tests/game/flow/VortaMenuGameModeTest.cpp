@@ -31,9 +31,7 @@ class MenuLives : public ::testing::Test {
         menu = scene.world.Create("Menu")->AddComponent<VortaMenuGameMode>();
         token = VortaMenuGameMode::OnLivesRestored.Subscribe([this] { ++restored; });
     }
-    ~MenuLives() override {
-        VortaMenuGameMode::OnLivesRestored.Unsubscribe(token);
-    }
+    ~MenuLives() override { VortaMenuGameMode::OnLivesRestored.Unsubscribe(token); }
     int Top() {
         PlexaRunnerEngine::UIManager* top = popUps->GetPreviousPopUp();
         return top ? top->PopUpType : -1;

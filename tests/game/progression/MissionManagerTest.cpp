@@ -65,9 +65,7 @@ class MissionManagerTest : public ::testing::Test {
         manager->Init(false);
         allToken = MissionManager::OnAllMissionsCompleted.Subscribe([this] { ++allCompleted; });
     }
-    ~MissionManagerTest() override {
-        MissionManager::OnAllMissionsCompleted.Unsubscribe(allToken);
-    }
+    ~MissionManagerTest() override { MissionManager::OnAllMissionsCompleted.Unsubscribe(allToken); }
 
     void Level(const std::string& id, std::vector<std::shared_ptr<WinConditionData>> conditions) {
         auto list = std::make_shared<PlexaRunnerEngine::LevelListData>();

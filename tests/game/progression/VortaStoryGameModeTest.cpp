@@ -34,9 +34,7 @@ class VortaStoryGameModeTest : public ::testing::Test {
         loading = VortaLoadingManager::Instance();
         token = StoryPage::OnPageFinished.Subscribe([this](StoryPage*) { ++pagesFinished; });
     }
-    ~VortaStoryGameModeTest() override {
-        StoryPage::OnPageFinished.Unsubscribe(token);
-    }
+    ~VortaStoryGameModeTest() override { StoryPage::OnPageFinished.Unsubscribe(token); }
 
     bool HandedOver(int mode, const std::string& level) {
         return loading->NextScene == kGameplay && loading->GameModeToStart == mode &&

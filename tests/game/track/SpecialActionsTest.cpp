@@ -10,9 +10,9 @@
 #include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "game/aliens/TransformationManager.h"
+#include "game/enemies/VortaBossEnemyController.h"
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/hero/HeroTrack.h"
-#include "game/enemies/VortaBossEnemyController.h"
 #include "game/track/HudRecorder.h"
 #include "game/track/SpecialActionsFinishLevel001.h"
 #include "game/track/SpecialActionsFinishLevel002.h"
@@ -170,7 +170,11 @@ TEST(SpecialActionsOnTheDevice, EachStartActionLeavesTheDeviceAndTheGesturesAsIt
              action->AditionalTransformationTime = 5.f;
              return action;
          },
-         {"Aquaryx", "Quadrox", "Crystallor"}, "Aquaryx", 5.f, 7.f, false},
+         {"Aquaryx", "Quadrox", "Crystallor"},
+         "Aquaryx",
+         5.f,
+         7.f,
+         false},
         {"level 2 without an alien keeps the team and the gestures",
          [](platform::GameObject* o) { return o->AddComponent<SpecialActionsInitLevel002>(); },
          before, "", 0.f, 7.f, true},

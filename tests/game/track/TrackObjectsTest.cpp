@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/VortaGameplayGameMode.h"
 #include "PlexaRunnerEngine/core/ScoreManager.h"
 #include "PlexaRunnerEngine/hero/CameraShake.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
@@ -15,6 +14,7 @@
 #include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "game/aliens/TransformationManager.h"
 #include "game/aliens/VortaGameCharacter.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaDiePlayerState.h"
 #include "game/hero/VortaPlayerStateEnum.h"

@@ -10,7 +10,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Probe::Calls().clear(); }
     Calls Take() {
         Calls out = Probe::Calls();
@@ -40,7 +40,9 @@ TEST_F(Lifecycle, AwakeAndEnableRunInsideAddComponentStartBeforeFirstUpdate) {
     EXPECT_EQ(frame.front(), "a.Start");
     EXPECT_EQ(WithoutFrames(frame), (Calls{"a.Start"}));
     // Order inside the frame: fixed steps, Update, LateUpdate.
-    auto pos = [&](const std::string& s) { return std::find(frame.begin(), frame.end(), s) - frame.begin(); };
+    auto pos = [&](const std::string& s) {
+        return std::find(frame.begin(), frame.end(), s) - frame.begin();
+    };
     EXPECT_LT(pos("a.Update"), pos("a.LateUpdate"));
 }
 
@@ -101,8 +103,8 @@ TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrameAndRefsReadEmpty) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childRef);
     Calls calls = WithoutFrames(Take());
-    EXPECT_EQ(calls, (Calls{"a.Start", "child.Start", "a.OnDisable", "child.OnDisable", "a.OnDestroy",
-                            "child.OnDestroy"}));
+    EXPECT_EQ(calls, (Calls{"a.Start", "child.Start", "a.OnDisable", "child.OnDisable",
+                            "a.OnDestroy", "child.OnDestroy"}));
     EXPECT_EQ(GameObject::Find("a"), nullptr);
 }
 

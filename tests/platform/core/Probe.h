@@ -28,7 +28,7 @@ class Probe : public Behaviour {
 
     int counter = 0;
 
-private:
+  private:
     void Record(const std::string& message) { Calls().push_back(name() + "." + message); }
 };
 

@@ -21,7 +21,8 @@ TEST(SceneSearch, ByTypeFindsDerivedTypesInCreationOrderActiveOnlyByDefault) {
     hidden->SetActive(false);
 
     EXPECT_EQ(world.world().FindObjectsOfType<Probe>(), (std::vector<Probe*>{first, third}));
-    EXPECT_EQ(world.world().FindObjectsOfType<Probe>(true), (std::vector<Probe*>{first, special, third}));
+    EXPECT_EQ(world.world().FindObjectsOfType<Probe>(true),
+              (std::vector<Probe*>{first, special, third}));
     EXPECT_EQ(world.world().FindObjectOfType<Special>(), nullptr);
     EXPECT_EQ(world.world().FindObjectOfType<Special>(true), special);
     Object::DestroyImmediate(first->gameObject());

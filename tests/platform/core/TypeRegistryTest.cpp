@@ -8,7 +8,8 @@ namespace platform::testing {
 namespace {
 
 enum class Mood : int { Calm = 0, Angry = 3 };
-[[maybe_unused]] const bool moodRegistered = RegisterEnum<Mood>("Tests.Mood", {{"Calm", 0}, {"Angry", 3}});
+[[maybe_unused]] const bool moodRegistered =
+    RegisterEnum<Mood>("Tests.Mood", {{"Calm", 0}, {"Angry", 3}});
 
 struct Inner {
     int count = 1;
@@ -53,8 +54,10 @@ namespace {
 struct TableContext : FieldContext {
     std::map<int, Object*> objects;
     std::vector<std::string> errors;
-    void ResolveReference(const nlohmann::json& value, const TypeInfo&, std::function<void(Object*)> assign) override {
-        assign(value.is_object() && value.contains("ref") ? objects[value["ref"].get<int>()] : nullptr);
+    void ResolveReference(const nlohmann::json& value, const TypeInfo&,
+                          std::function<void(Object*)> assign) override {
+        assign(value.is_object() && value.contains("ref") ? objects[value["ref"].get<int>()]
+                                                          : nullptr);
     }
     Object* Remap(Object* original) override { return original; }
     void ReportError(const std::string& message) override { errors.push_back(message); }
@@ -93,7 +96,8 @@ TEST(TypeRegistry, FieldsReadEveryKindAndBadValuesKeepDefaults) {
         "inner": {"count": 3, "words": ["a", "b"]},
         "inners": [{"count": 4}, {"words": ["c"]}],
         "target": {"ref": 5}
-    })"), context);
+    })"),
+            context);
     EXPECT_TRUE(context.errors.empty());
     EXPECT_TRUE(f->flag);
     EXPECT_EQ(f->number, 42);
@@ -110,8 +114,10 @@ TEST(TypeRegistry, FieldsReadEveryKindAndBadValuesKeepDefaults) {
     EXPECT_EQ(f->target.Get(), go);
 
     auto* g = go->AddComponent<Fields>();
-    ReadAll(*g, nlohmann::json::parse(R"({"number": "x", "mood": "Sleepy", "offset": "up", "label": 3})"),
-            context);
+    ReadAll(
+        *g,
+        nlohmann::json::parse(R"({"number": "x", "mood": "Sleepy", "offset": "up", "label": 3})"),
+        context);
     EXPECT_EQ(context.errors.size(), 4u);
     EXPECT_EQ(g->number, 7);
     EXPECT_EQ(g->mood, Mood::Calm);
@@ -129,15 +135,18 @@ TEST(TypeRegistry, CurvesReadAsKeyListsOrWithWrapModes) {
     EXPECT_FLOAT_EQ(f->curve.Keys()[0].time, 0.f);
     EXPECT_FLOAT_EQ(f->curve.Evaluate(1.f), 2.f);
 
-    ReadAll(*f, nlohmann::json::parse(R"({"curve": {"keys": [{"time": 0, "value": 0, "outTangent": 1},
-        {"time": 1, "value": 1, "inTangent": 1}], "postWrapMode": "Loop"}})"), context);
+    ReadAll(*f,
+            nlohmann::json::parse(R"({"curve": {"keys": [{"time": 0, "value": 0, "outTangent": 1},
+        {"time": 1, "value": 1, "inTangent": 1}], "postWrapMode": "Loop"}})"),
+            context);
     EXPECT_TRUE(context.errors.empty());
     EXPECT_EQ(f->curve.PostWrapMode(), WrapMode::Loop);
     EXPECT_NEAR(f->curve.Evaluate(1.25f), 0.25f, 1e-5f);
 
     const AnimationCurve kept = f->curve;
-    for (const char* bad : {R"({"curve": 3})", R"({"curve": [{"time": "a"}]})",
-                            R"({"curve": {"keys": [1]}})", R"({"curve": {"preWrapMode": "Odd"}})"}) {
+    for (const char* bad :
+         {R"({"curve": 3})", R"({"curve": [{"time": "a"}]})", R"({"curve": {"keys": [1]}})",
+          R"({"curve": {"preWrapMode": "Odd"}})"}) {
         context.errors.clear();
         ReadAll(*f, nlohmann::json::parse(bad), context);
         EXPECT_EQ(context.errors.size(), 1u) << bad;

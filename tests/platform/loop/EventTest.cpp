@@ -42,7 +42,7 @@ TEST(Event, ChangingListenersWhileRaisingIsSafe) {
     Event<>::Token second = 0;
     event.Subscribe([&] {
         calls.push_back("first");
-        event.Unsubscribe(second);  // removed before its turn: not called
+        event.Unsubscribe(second);                          // removed before its turn: not called
         event.Subscribe([&] { calls.push_back("late"); });  // waits for the next raise
     });
     second = event.Subscribe([&] { calls.push_back("second"); });
@@ -90,7 +90,7 @@ TEST(Event, StaysConsistentWhenAListenerThrows) {
 
 // Engine objects that listen are held weakly: whatever way they go, they are never called after.
 class EventOwners : public ::testing::Test {
-protected:
+  protected:
     testing::Probe* Spawn(const std::string& name) {
         return world.Create(name)->AddComponent<testing::Probe>();
     }

@@ -21,7 +21,9 @@ class Runner : public Behaviour {
     bool flag = false;
     std::shared_ptr<FakeOperation> operation = std::make_shared<FakeOperation>();
 
-    void Note(const std::string& what) { log.push_back(what + "@" + std::to_string(Time::frameCount())); }
+    void Note(const std::string& what) {
+        log.push_back(what + "@" + std::to_string(Time::frameCount()));
+    }
 
     Routine Timers() {
         Note("start");
@@ -71,10 +73,12 @@ class Runner : public Behaviour {
     int invoked = 0;
 };
 
-PLATFORM_REGISTER(Runner, "Tests.Runner") { type.Method("Tick", &Runner::Tick); }
+PLATFORM_REGISTER(Runner, "Tests.Runner") {
+    type.Method("Tick", &Runner::Tick);
+}
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     TestWorld world;
     Runner* runner = world.Create("runner")->AddComponent<Runner>();
     using Log = std::vector<std::string>;

@@ -338,7 +338,8 @@ TEST(CharacterController, QueriesAfterAMoveSeeTheMoverAndEverythingThatMovedWith
     shield->transform()->SetLocalPosition({3.f, 1.f, 0.f});
     shield->AddComponent<BoxCollider>();
     runner->Move({0.f, -0.05f, 2.f});
-    EXPECT_EQ(Physics::OverlapBox(PositionOf(runner) + Vector3(3.f, 1.f, 0.f), Vector3(0.1f)).size(), 1u);
+    EXPECT_EQ(
+        Physics::OverlapBox(PositionOf(runner) + Vector3(3.f, 1.f, 0.f), Vector3(0.1f)).size(), 1u);
 
     GameObject* crate = world.Box("crate", {0.f, 1.f, 30.f}, {1.f, 1.f, 1.f});
     runner->Move({0.f, -0.05f, 0.f});

@@ -22,7 +22,9 @@ std::vector<std::string>& Linker::Seen() {
 [[maybe_unused]] const bool weatherRegistered =
     RegisterEnum<Weather>("Tests.Scenes.Weather", {{"Sunny", 0}, {"Stormy", 4}});
 
-void Unloader::Awake() { Resources::UnloadUnusedAssets(); }
+void Unloader::Awake() {
+    Resources::UnloadUnusedAssets();
+}
 
 }  // namespace platform::testing
 

@@ -65,9 +65,7 @@ class UIWindowsTest : public ::testing::Test {
             heard.push_back("dismissed:" + std::to_string(window->PopUpType));
         });
     }
-    ~UIWindowsTest() override {
-        PopUpManager::OnPopUpDismissed.Unsubscribe(dismissed);
-    }
+    ~UIWindowsTest() override { PopUpManager::OnPopUpDismissed.Unsubscribe(dismissed); }
 
     CountingController* Show(int id, bool dismissPrevious = false) {
         UIManager* window = popUps->Show(id, dismissPrevious);
