@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "game/ui/base/VortaPopUpType.h"
 #include "platform/core/EnumInfo.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/NumberFormat.h"
 
 namespace vorta_app {
 namespace fs = std::filesystem;
@@ -32,6 +34,8 @@ std::optional<RunOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     options.resources = DefaultResources(argv[0]);
     options.dataDir = DefaultDataDir();
     unsigned seed = 0;
+    // Read here rather than by the option parser, which takes "nan" for a number.
+    std::string seconds;
     std::string untilPopUp;
 
     CLI::App app{"vorta: plays the game headless from its cold start"};
@@ -39,8 +43,8 @@ std::optional<RunOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         ->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", options.dataDir,
                    "persistent data folder (default $XDG_DATA_HOME/vorta)");
-    app.add_option("--seconds", options.seconds, "game seconds to play")
-        ->check(CLI::NonNegativeNumber);
+    auto* secondsOption =
+        app.add_option("--seconds", seconds, "game seconds to play, 0 to 86400 (default 10)");
     app.add_option("--input", options.inputFile,
                    "input script: one '<seconds> <event> [args]' a line")
         ->check(CLI::ExistingFile);
@@ -61,14 +65,31 @@ std::optional<RunOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         return std::nullopt;
     }
     if (*seedOption) options.seed = seed;
-    if (!CheckValues(options, untilPopUp)) {
+    if ((*secondsOption && !ReadSeconds(seconds, options.seconds)) ||
+        !CheckValues(options, untilPopUp)) {
         exitCode = 2;
         return std::nullopt;
     }
     return options;
 }
 
+bool CommandLine::ReadSeconds(const std::string& text, double& seconds) {
+    const auto parsed = platform::NumberFormat::TryParseDouble(text);
+    if (!parsed || !std::isfinite(*parsed) || *parsed < 0.0 || *parsed > RunOptions::kMaxSeconds) {
+        std::cerr << "vorta: --seconds: expected game seconds from 0 to "
+                  << int(RunOptions::kMaxSeconds) << ", got \"" << text << "\"\n";
+        return false;
+    }
+    seconds = *parsed;
+    return true;
+}
+
 bool CommandLine::CheckValues(RunOptions& options, const std::string& untilPopUp) {
+    // An empty folder name would leave the run without saved data, and without a word.
+    if (options.dataDir.empty()) {
+        std::cerr << "vorta: --data-dir: expected a folder, got an empty name\n";
+        return false;
+    }
     if (!options.clock.empty() && !platform::DateTime::TryParse(options.clock)) {
         std::cerr << "vorta: --clock: not a date-time: " << options.clock << "\n";
         return false;

@@ -7,6 +7,9 @@ namespace vorta_app {
 
 // What `vorta` was asked to do.
 struct RunOptions {
+    // The longest run --seconds asks for: a day of game time.
+    static constexpr double kMaxSeconds = 86400.0;
+
     std::string resources;
     std::string dataDir;
     double seconds = 10.0;
@@ -28,6 +31,7 @@ class CommandLine {
     static std::string DefaultResources(const char* argv0);
     static std::string DefaultDataDir();
     // A bad value gets its one-line message on stderr.
+    static bool ReadSeconds(const std::string& text, double& seconds);
     static bool CheckValues(RunOptions& options, const std::string& untilPopUp);
 };
 

@@ -1,5 +1,7 @@
 #include "app/GameRun.h"
 
+#include <iostream>
+
 #include "app/RunSummary.h"
 #include "app/ScriptedInput.h"
 #include "platform/core/SceneManager.h"
@@ -24,11 +26,20 @@ GameRun::GameRun(RunOptions options, InputScript script)
 GameRun::~GameRun() = default;
 
 int GameRun::Play() {
-    platform::SceneManager::LoadScene(FirstScene());
+    const std::optional<int> first = FirstScene();
+    if (!first) return NoFirstScene("the build list names no scene");
+    platform::SceneManager::LoadScene(*first);
     const double end = options_.seconds - 1e-9;
     while (platform::Time::unscaledTime() < end && !platform::Application::QuitRequested()) {
         DeliverDueEvents();
         engine_->Step();
+        // The first scene is built at the end of the first frame; until then the engine's untitled
+        // scene is the active one.
+        if (platform::Time::frameCount() == 1 &&
+            platform::SceneManager::GetActiveScene().buildIndex() != *first)
+            return NoFirstScene("the first scene, \"" +
+                                platform::SceneManager::GetSceneNameByBuildIndex(*first) +
+                                "\", did not load");
         if (AwaitedPopUpOnTop()) break;
     }
     engine_->RaiseApplicationQuit();
@@ -36,11 +47,17 @@ int GameRun::Play() {
 }
 
 // The cold start: the first scene the build list holds (publisher scenes may leave entries empty).
-int GameRun::FirstScene() {
+std::optional<int> GameRun::FirstScene() {
     const int count = platform::SceneManager::sceneCountInBuildSettings();
     for (int index = 0; index < count; ++index)
         if (!platform::SceneManager::GetSceneNameByBuildIndex(index).empty()) return index;
-    return 0;
+    return std::nullopt;
+}
+
+// Nothing to play: the log has said why (no build list, a malformed file...).
+int GameRun::NoFirstScene(const std::string& why) const {
+    std::cerr << "vorta: " << options_.resources << ": " << why << "\n";
+    return 1;
 }
 
 bool GameRun::AwaitedPopUpOnTop() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
@@ -20,11 +22,12 @@ class GameRun {
     ~GameRun();
 
     // Plays for the configured game time, until the game quits or until the awaited pop-up
-    // is on top; returns the exit code.
+    // is on top; returns the exit code: 0, or 1 when the resources yield no first scene.
     int Play();
 
   private:
-    static int FirstScene();
+    static std::optional<int> FirstScene();
+    int NoFirstScene(const std::string& why) const;
     bool AwaitedPopUpOnTop() const;
     void DeliverDueEvents();
 

@@ -1,6 +1,8 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -41,7 +43,8 @@ std::string ReadArguments(const std::vector<std::string>& words, ScriptEvent& ev
             if (args != 2) return words[1] + " takes X and Y in pixels";
             auto x = platform::NumberFormat::TryParseFloat(words[2]);
             auto y = platform::NumberFormat::TryParseFloat(words[3]);
-            if (!x || !y) return "X and Y must be numbers";
+            if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+                return "X and Y must be finite numbers";
             event.x = *x;
             event.y = *y;
             return {};
@@ -71,7 +74,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             return std::nullopt;
         };
         auto seconds = platform::NumberFormat::TryParseDouble(words[0]);
-        if (!seconds || *seconds < 0.0)
+        // A NaN would sort anywhere and hold back every later event.
+        if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0)
             return fail("expected a time in seconds, got \"" + words[0] + "\"");
         if (words.size() < 2) return fail("missing event after the time");
         auto kind = Vocabulary().find(words[1]);
@@ -87,14 +91,23 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read input script " + file;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), error);
+    // Read in chunks up to the bound, so an endless file (a device, a pipe) ends the reading.
+    std::string text;
+    std::array<char, 1 << 16> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        if (text.size() + size_t(in.gcount()) > kMaxBytes) {
+            error = file + ": longer than " + std::to_string(kMaxBytes) +
+                    " bytes, the most an input script may hold";
+            return std::nullopt;
+        }
+        text.append(chunk.data(), size_t(in.gcount()));
+    }
+    auto script = Parse(text, error);
     if (!script) error = file + ": " + error;
     return script;
 }

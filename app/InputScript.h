@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct ScriptEvent {
 // are skipped; the first bad line stops parsing with its number.
 class InputScript {
   public:
+    // The longest script Load reads: 16 MiB.
+    static constexpr size_t kMaxBytes = size_t(16) << 20;
+
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
     static std::optional<InputScript> Load(const std::string& file, std::string& error);
 

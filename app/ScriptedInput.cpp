@@ -58,9 +58,9 @@ void ScriptedInput::Swipe(platform::Vector2 direction) {
 }
 
 void ScriptedInput::Click(const ScriptEvent& event) {
-    if (!platform::UiAutomation::ClickButtonNamed(event.name))
-        platform::Log::Warning("[vorta] line " + std::to_string(event.line) +
-                               ": no active, interactable button named " + event.name);
+    const std::string why = platform::UiAutomation::TryClickButtonNamed(event.name);
+    if (!why.empty())
+        platform::Log::Warning("[vorta] line " + std::to_string(event.line) + ": " + why);
 }
 
 void ScriptedInput::PressKey(const std::string& name) {

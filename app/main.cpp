@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
     const bool summary = options->summary;
     vorta_app::GameRun run(std::move(*options), std::move(script));
     exitCode = run.Play();
-    if (summary) std::cout << vorta_app::RunSummary::Read().dump() << std::endl;
+    if (summary && exitCode == 0) std::cout << vorta_app::RunSummary::Read().dump() << std::endl;
     return exitCode;
 }

@@ -7,4 +7,10 @@ std::shared_ptr<CharacterLevelData> CharacterLevelData::Deserialize(
     return ReadRecord(JsonUtils::NonEmptyMapUnderTag(TAG_THIS, objectDict));
 }
 
+int CharacterLevelData::CompareTo(const ISerializable* other) const {
+    const auto* level = dynamic_cast<const CharacterLevelData*>(other);
+    if (!level) return 1;
+    return (Level > level->Level) - (Level < level->Level);
+}
+
 }  // namespace PlexaRunnerEngine

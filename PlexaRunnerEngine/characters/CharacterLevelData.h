@@ -41,6 +41,8 @@ class CharacterLevelData : public ISerializableObject<CharacterLevelData> {
     // map itself.
     std::shared_ptr<CharacterLevelData> Deserialize(
         const nlohmann::json& objectDict) const override;
+    // 1 for anything but a level record, otherwise the order of the two levels.
+    virtual int CompareTo(const ISerializable* other) const;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -25,8 +25,10 @@ void GameCharacter::Init() {
     Level = record ? std::make_shared<CharacterLevelData>(*record) : nullptr;
     PlayerCharacterLevelData = manager->GetPlayerCharacterLevelData(Id);
     if (!Config) Config = manager->InstantiateCharacterConfig();
-    if (!SpecialSkill && Level && !Level->SkillId.empty())
+    if (!SpecialSkill && Level && !Level->SkillId.empty()) {
         SpecialSkill = manager->InstatiateGameCharacterSkill();
+        if (SpecialSkill) SpecialSkill->Init();
+    }
     if (Shadow) Shadow->SetActive(false);
 }
 

@@ -192,7 +192,7 @@ void PlayerManager::AddCoins(float coins) {
 
 void PlayerManager::RemoveCoins(float coins) {
     if (!player_) return;
-    player_->SoftCoins = std::max(0.f, player_->SoftCoins - coins);
+    player_->SoftCoins = std::max(0.0, player_->SoftCoins - coins);
     SavePlayer();
 }
 
@@ -204,7 +204,7 @@ void PlayerManager::AddHardCoins(float amount) {
 
 void PlayerManager::RemoveHardCoins(float amount) {
     if (!player_) return;
-    player_->HardCoins = std::max(0.f, player_->HardCoins - amount);
+    player_->HardCoins = std::max(0.0, player_->HardCoins - amount);
     SavePlayer();
 }
 

@@ -73,10 +73,10 @@ void StoreManager::ApplyBuyItem(const std::shared_ptr<StoreItemData>& item) {
     const std::vector<std::string> content = item->Content.value_or(std::vector<std::string>{});
     switch (static_cast<StoreItemType>(item->Type)) {
         case StoreItemType::SoftCoins:
-            if (player) player->SoftCoins += static_cast<float>(item->Amount);
+            if (player) player->SoftCoins += item->Amount;
             break;
         case StoreItemType::HardCoins:
-            if (player) player->HardCoins += static_cast<float>(item->Amount);
+            if (player) player->HardCoins += item->Amount;
             break;
         case StoreItemType::Lives:
             if (player) player->Lives += static_cast<float>(item->Amount);

@@ -27,7 +27,7 @@ class ConditionComponent : public platform::Behaviour, public ISerializableCompo
     }
     void FromData(const std::shared_ptr<TData>& data) override {
         if (!data) return;
-        Id = data->Id;
+        Id = data->Id.value_or("");
         Type = data->Type;
         Quantity = data->Quantity;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -12,7 +13,8 @@ namespace PlexaRunnerEngine {
 // but does not read is 0, not the new record's value.
 class ConditionData {
   public:
-    std::string Id;
+    // None when the stored id is not text.
+    std::optional<std::string> Id = "";
     int Type = 0;
     int Quantity = 1;
 

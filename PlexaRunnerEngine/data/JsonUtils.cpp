@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "platform/text/NumberFormat.h"
@@ -156,6 +158,11 @@ std::string JsonUtils::SerializeFloatParam(std::string_view key, float value,
     return Fragment(key, '"' + FormatFloat(value) + '"', addCommaSeparator);
 }
 
+std::string JsonUtils::SerializeDoubleParam(std::string_view key, double value,
+                                            bool addCommaSeparator) {
+    return Fragment(key, '"' + FormatDouble(value) + '"', addCommaSeparator);
+}
+
 std::string JsonUtils::SerializeBoolParam(std::string_view key, bool value,
                                           bool addCommaSeparator) {
     std::string quoted;
@@ -275,6 +282,22 @@ T ReadScalar(const nlohmann::json* value, T defaultValue, Parse parse, Report re
     return defaultValue;
 }
 
+// Group separators may stand in the integer part ("1,234.5").
+std::string WithoutGroupSeparators(std::string_view text) {
+    const size_t integerEnd = std::min(text.find_first_of(".eE"), text.size());
+    if (text.substr(0, integerEnd).find(',') == std::string_view::npos) return std::string(text);
+    std::string plain;
+    plain.reserve(text.size());
+    bool seenDigit = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        seenDigit = seenDigit || std::isdigit(static_cast<unsigned char>(c));
+        if (c == ',' && i < integerEnd && seenDigit) continue;
+        plain += c;
+    }
+    return plain;
+}
+
 }  // namespace
 
 int JsonUtils::DeserializeIntParam(std::string_view key, const nlohmann::json& dict,
@@ -286,6 +309,12 @@ int JsonUtils::DeserializeIntParam(std::string_view key, const nlohmann::json& d
 float JsonUtils::DeserializeFloatParam(std::string_view key, const nlohmann::json& dict,
                                        float defaultValue) {
     return ReadScalar(FindValue(key, dict), defaultValue, ParseFloat,
+                      [key](const nlohmann::json& value) { ReportBadValue(key, value); });
+}
+
+double JsonUtils::DeserializeDoubleParam(std::string_view key, const nlohmann::json& dict,
+                                         double defaultValue) {
+    return ReadScalar(FindValue(key, dict), defaultValue, ParseDouble,
                       [key](const nlohmann::json& value) { ReportBadValue(key, value); });
 }
 
@@ -377,25 +406,24 @@ std::string JsonUtils::FormatFloat(float value) {
     return platform::NumberFormat::Format(value);
 }
 
+std::string JsonUtils::FormatDouble(double value) {
+    // Past 2^53 a double no longer holds every whole number, so the general form is as exact.
+    constexpr double kExactWholeLimit = 9007199254740992.0;
+    if (std::trunc(value) == value && std::fabs(value) <= kExactWholeLimit)
+        return platform::NumberFormat::Format(static_cast<std::int64_t>(value));
+    return platform::NumberFormat::Format(value);
+}
+
 std::optional<int> JsonUtils::ParseInt(std::string_view text) {
     return platform::NumberFormat::TryParseInt(text);
 }
 
-// Group separators may stand in the integer part ("1,234.5").
 std::optional<float> JsonUtils::ParseFloat(std::string_view text) {
-    size_t integerEnd = std::min(text.find_first_of(".eE"), text.size());
-    if (text.substr(0, integerEnd).find(',') == std::string_view::npos)
-        return platform::NumberFormat::TryParseFloat(text);
-    std::string plain;
-    plain.reserve(text.size());
-    bool seenDigit = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        seenDigit = seenDigit || std::isdigit(static_cast<unsigned char>(c));
-        if (c == ',' && i < integerEnd && seenDigit) continue;
-        plain += c;
-    }
-    return platform::NumberFormat::TryParseFloat(plain);
+    return platform::NumberFormat::TryParseFloat(WithoutGroupSeparators(text));
+}
+
+std::optional<double> JsonUtils::ParseDouble(std::string_view text) {
+    return platform::NumberFormat::TryParseDouble(WithoutGroupSeparators(text));
 }
 
 std::optional<bool> JsonUtils::ParseBool(std::string_view text) {

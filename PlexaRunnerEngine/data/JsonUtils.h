@@ -34,6 +34,8 @@ class JsonUtils {
     static std::string SerializeIntParam(std::string_view key, int value, bool addCommaSeparator);
     static std::string SerializeFloatParam(std::string_view key, float value,
                                            bool addCommaSeparator);
+    static std::string SerializeDoubleParam(std::string_view key, double value,
+                                            bool addCommaSeparator);
     static std::string SerializeBoolParam(std::string_view key, bool value, bool addCommaSeparator);
     // A bare true or false, unquoted.
     static std::string SerializeBareBoolParam(std::string_view key, bool value,
@@ -110,6 +112,8 @@ class JsonUtils {
                                    int defaultValue);
     static float DeserializeFloatParam(std::string_view key, const nlohmann::json& dict,
                                        float defaultValue);
+    static double DeserializeDoubleParam(std::string_view key, const nlohmann::json& dict,
+                                         double defaultValue);
     static bool DeserializeBoolParam(std::string_view key, const nlohmann::json& dict,
                                      bool defaultValue);
     // Only a JSON boolean reads; anything else is reported and gives the default.
@@ -176,8 +180,11 @@ class JsonUtils {
 
     // ---- number and text forms, invariant culture
     static std::string FormatFloat(float value);
+    // A whole number is written as its digits (no exponent form), so counts stay exact in text.
+    static std::string FormatDouble(double value);
     static std::optional<int> ParseInt(std::string_view text);
     static std::optional<float> ParseFloat(std::string_view text);
+    static std::optional<double> ParseDouble(std::string_view text);
     static std::optional<bool> ParseBool(std::string_view text);
     // `text` in double quotes; quote, backslash and control characters escaped.
     static void AppendQuoted(std::string& out, std::string_view text);

@@ -54,8 +54,8 @@ void Player::FromData(const std::shared_ptr<PlayerData>& data) {
     Id = data->Id;
     Name = data->Name;
     ShortName = data->ShortName;
-    SoftCoins = data->SoftCoins;
-    HardCoins = data->HardCoins;
+    SoftCoins = static_cast<float>(data->SoftCoins);
+    HardCoins = static_cast<float>(data->HardCoins);
     Lives = data->Lives;
     Team = data->Team.value_or(std::vector<std::string>{});
     Fit(data->Characters, Characters, transform(), "Character ");

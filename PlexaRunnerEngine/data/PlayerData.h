@@ -29,8 +29,9 @@ class PlayerData : public ISerializableObject<PlayerData> {
     std::string Id;
     std::string Name;
     std::string ShortName;
-    float SoftCoins = 0.f;
-    float HardCoins = 0.f;
+    // Whole counts, exact in a double far beyond what a player can collect.
+    double SoftCoins = 0.0;
+    double HardCoins = 0.0;
     // Spare lives to continue a run after dying.
     float Lives = 0.f;
     // Every list is empty on creation; the team reads as none without its key.
@@ -64,7 +65,11 @@ class PlayerData : public ISerializableObject<PlayerData> {
     using ISerializableObject<PlayerData>::Deserialize;
     using ISerializableObject<PlayerData>::Serialize;
     // No record for no map or an empty one, nor for a "player" tag holding no map or an empty one.
+    // A balance that does not read is 0 with a warning; the other fields still read.
     std::shared_ptr<PlayerData> Deserialize(const nlohmann::json& objectDict) const override;
+
+  protected:
+    static void WarnOfUnreadableBalances(const nlohmann::json& map);
 };
 
 }  // namespace PlexaRunnerEngine

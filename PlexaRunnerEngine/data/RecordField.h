@@ -60,10 +60,10 @@ struct Element<RecordDictionary<T>> {
 }  // namespace record_field
 
 // One field of a record: its key, its member and how a missing key reads. The member's type
-// gives its form: text, an int, a float or a bool as quoted text (a bool bare by its rule), a
-// list of those, a nested record, a list of records or records filed by id; an optional member
-// is written only when it holds a value. Empty text, an empty list and no record are left out.
-// Nested records and lists are read by a plain instance of their class, or by the reader that
+// gives its form: text, an int, a float, a double or a bool as quoted text (a bool bare by its
+// rule), a list of those, a nested record, a list of records or records filed by id; an optional
+// member is written only when it holds a value. Empty text, an empty list and no record are left
+// out. Nested records and lists are read by a plain instance of their class, or by the reader that
 // `readerOf`, a function of the reading record, gives, so that a subclass reads them as its own.
 // Reading fills a new record: a member the map gives nothing for keeps what its rule says.
 template <class Record, class Member, class ReaderOf = std::nullptr_t>
@@ -102,6 +102,8 @@ class RecordField {
             field = JsonUtils::DeserializeIntParam(tag_, map, Bad(field));
         } else if constexpr (std::is_same_v<Member, float>) {
             field = JsonUtils::DeserializeFloatParam(tag_, map, Bad(field));
+        } else if constexpr (std::is_same_v<Member, double>) {
+            field = JsonUtils::DeserializeDoubleParam(tag_, map, Bad(field));
         } else if constexpr (std::is_same_v<Member, bool>) {
             field = rule_ == FieldRule::BareFlag
                         ? JsonUtils::DeserializeBareBoolParam(tag_, map, field)
@@ -138,6 +140,8 @@ class RecordField {
             return JsonUtils::SerializeIntParam(tag_, value, true);
         else if constexpr (std::is_same_v<Value, float>)
             return JsonUtils::SerializeFloatParam(tag_, value, true);
+        else if constexpr (std::is_same_v<Value, double>)
+            return JsonUtils::SerializeDoubleParam(tag_, value, true);
         else if constexpr (std::is_same_v<Value, bool>)
             return rule_ == FieldRule::BareFlag
                        ? JsonUtils::SerializeBareBoolParam(tag_, value, true)

@@ -7,9 +7,9 @@
 
 namespace PlexaRunnerEngine {
 
-ModuleObject* TrackRaycast::NearestModuleObject(const std::vector<platform::RaycastHit>& hits,
-                                                platform::Vector3 reference) {
-    ModuleObject* nearest = nullptr;
+TrackRaycast::TrackHit TrackRaycast::NearestTrackHit(const std::vector<platform::RaycastHit>& hits,
+                                                     platform::Vector3 reference) {
+    TrackHit nearest;
     float best = std::numeric_limits<float>::max();
     for (const auto& hit : hits) {
         auto* object =
@@ -17,10 +17,15 @@ ModuleObject* TrackRaycast::NearestModuleObject(const std::vector<platform::Rayc
         const float distance = platform::Distance(hit.point, reference);
         if (object && distance < best) {
             best = distance;
-            nearest = object;
+            nearest = {object, hit.point};
         }
     }
     return nearest;
+}
+
+ModuleObject* TrackRaycast::NearestModuleObject(const std::vector<platform::RaycastHit>& hits,
+                                                platform::Vector3 reference) {
+    return NearestTrackHit(hits, reference).object;
 }
 
 }  // namespace PlexaRunnerEngine

@@ -14,8 +14,18 @@ class TrackRaycast {
   public:
     TrackRaycast() = delete;
 
-    // Among the hits whose object or one of its parents carries a track object, the track
-    // object whose hit point lies nearest to `reference`; none when no hit has one.
+    // A track object a ray met, and where.
+    struct TrackHit {
+        ModuleObject* object = nullptr;
+        platform::Vector3 point{0.f};
+    };
+
+    // Among the hits whose object or one of its parents carries a track object, the one whose
+    // hit point lies nearest to `reference` (the earlier of equals); no object when no hit has
+    // one.
+    static TrackHit NearestTrackHit(const std::vector<platform::RaycastHit>& hits,
+                                    platform::Vector3 reference);
+    // The track object of NearestTrackHit.
     static ModuleObject* NearestModuleObject(const std::vector<platform::RaycastHit>& hits,
                                              platform::Vector3 reference);
 };

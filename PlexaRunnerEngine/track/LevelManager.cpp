@@ -38,6 +38,11 @@ std::shared_ptr<LevelData> LevelManager::GetLevel(const std::string& levelId) co
     return levelList->Levels.Find(levelId);
 }
 
+std::optional<std::vector<std::shared_ptr<LevelData>>> LevelManager::GetLevelsBySetting(
+    const std::shared_ptr<LevelSettingData>& /*setting*/) const {
+    return std::nullopt;
+}
+
 std::shared_ptr<PlayerLevelData> LevelManager::GetLevelPlayerData(
     const std::string& levelId) const {
     GameManager* game = GameManager::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ class LevelManager : public Singleton<LevelManager> {
     virtual std::shared_ptr<LevelListData> LoadAllLevels(bool forceLoad);
     virtual std::shared_ptr<LevelListData> CreateLevelListDataInstance() const;
     virtual std::shared_ptr<LevelData> GetLevel(const std::string& levelId) const;
+    // Always none: the catalogue keeps no levels by setting.
+    virtual std::optional<std::vector<std::shared_ptr<LevelData>>> GetLevelsBySetting(
+        const std::shared_ptr<LevelSettingData>& setting) const;
     // The player's result for the level.
     virtual std::shared_ptr<PlayerLevelData> GetLevelPlayerData(const std::string& levelId) const;
     virtual void InitLevel(const std::string& levelId);

@@ -8,7 +8,9 @@
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/LevelManager.h"
+#include "PlexaRunnerEngine/track/ModuleObjectFilter.h"
 #include "PlexaRunnerEngine/track/ModuleObjectProvider.h"
+#include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "PlexaRunnerEngine/track/ModulesManager.h"
 #include "platform/core/Require.h"
 #include "platform/core/ResourceRequest.h"
@@ -16,6 +18,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Gui.h"
 #include "platform/math/Random.h"
 #include "platform/physics/CharacterController.h"
@@ -55,6 +58,18 @@ platform::Vector3 AnchorIn(Module* module, ModuleAnchorPoint& anchor) {
 
 bool IsBranching(const Filter& entry) {
     return !entry->AlternativePaths.empty();
+}
+
+// Whether one of the template's filters places a floor: without one the hero falls through.
+bool StandsOnAFloor(const Module& prefab, ModuleObjectProvider& provider) {
+    for (ModuleObjectFilter* filter :
+         prefab.gameObject()->GetComponentsInChildren<ModuleObjectFilter>(true)) {
+        const auto candidates = provider.GetModuleObjectsByFilter(filter);
+        if (!candidates.empty() && candidates.front()->Setting &&
+            candidates.front()->Setting->ObjectType == int(ModuleObjectType::Floor))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -137,9 +152,9 @@ void ModuleGenerator::InitLevel(const std::string& levelId, bool /*restartMinZ*/
     CurrentLevelRegion = 0;
     LevelFilterList = GenerateFilterList(CurrentLevelData);
     CurrentFilterIndex = 0;
-    StopRoutine(initialPlacement);
-    ++levelStarts;
-    initialPlacement = StartRoutine(GenerateNextModulesInit(true, 0));
+    StopRoutine(initialPlacement_);
+    ++levelStarts_;
+    initialPlacement_ = StartRoutine(GenerateNextModulesInit(true, 0));
 }
 
 void ModuleGenerator::CleanActiveModules() {
@@ -291,10 +306,10 @@ platform::Routine ModuleGenerator::InstantiateModuleCoroutine(std::shared_ptr<Mo
     auto request = platform::Resources::LoadAsync<Module>(std::string(ModuleData::MODULE_RES_PATH) +
                                                           data->PrefabPath);
     // A module still loading when a new level starts belongs to the old track.
-    const int levelStart = levelStarts;
+    const int levelStart = levelStarts_;
     co_await request;
     co_await platform::NextFrame{};
-    if (levelStart != levelStarts) co_return;
+    if (levelStart != levelStarts_) co_return;
     auto* prefab = dynamic_cast<Module*>(request->asset());
     if (!prefab) {
         Debug::LogError("[ModuleGenerator] Unable to load module: " + data->Id + " -- " +
@@ -430,17 +445,45 @@ ModuleGenerator::Filters ModuleGenerator::GenerateFilterList(
 ModuleGenerator::Filters ModuleGenerator::GenerateFilterList(const Filter& filter) {
     if (!filter) return {};
     if (!filter->FixedModulesList.empty())
-        return GetFixedModulesFilterList(filter, filter->FixedModulesList);
+        return GetFixedModulesFilterList(filter, PlaceableModules(filter->FixedModulesList));
     std::vector<std::string> ids;
     if (ModulesManager)
         for (const auto& record : ModulesManager->GetModulesByFilter(filter.get()))
             if (!record->Id.empty()) ids.push_back(record->Id);
+    ids = PlaceableModules(ids);
     if (!IsBranching(filter)) return GetFixedModulesFilterList(filter, ids);
     if (ids.empty()) return {};
     // The level's own record stays as authored: the branch waits on a copy.
     auto branch = std::make_shared<ModuleFilterData>(*filter);
     branch->FixedModulesList = std::move(ids);
     return {branch};
+}
+
+std::vector<std::string> ModuleGenerator::PlaceableModules(const std::vector<std::string>& ids) {
+    std::vector<std::string> placeable;
+    for (const std::string& id : ids) {
+        auto [verdict, first] = placeable_.try_emplace(id, false);
+        if (first) verdict->second = IsPlaceable(id);
+        if (verdict->second) placeable.push_back(id);
+    }
+    return placeable;
+}
+
+bool ModuleGenerator::IsPlaceable(const std::string& moduleId) const {
+    auto record = ModulesManager ? ModulesManager->GetModule(moduleId) : nullptr;
+    if (!record) {
+        platform::Log::Warning("[ModuleGenerator] Skipping a module that is not packaged: " +
+                               moduleId);
+        return false;
+    }
+    // A template that does not load is left to the module loading, which reports it.
+    Module* prefab = record->Prefab();
+    if (prefab && ModuleObjectProvider && !StandsOnAFloor(*prefab, *ModuleObjectProvider)) {
+        platform::Log::Warning("[ModuleGenerator] Skipping a module whose template has no floor: " +
+                               moduleId);
+        return false;
+    }
+    return true;
 }
 
 ModuleGenerator::Filters ModuleGenerator::GetFixedModulesFilterList(

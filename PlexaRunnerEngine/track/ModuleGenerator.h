@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,10 +105,15 @@ class ModuleGenerator : public platform::Behaviour {
     void DropEmptySlots();
     // The z of the hero's mover.
     float HeroZ() const;
+    // The ids a track can be built from: packaged modules whose templates stand on a floor.
+    // Each id is judged once; a bad one is reported then and left out from then on.
+    std::vector<std::string> PlaceableModules(const std::vector<std::string>& ids);
+    bool IsPlaceable(const std::string& moduleId) const;
 
-    platform::RoutineHandle initialPlacement;
+    platform::RoutineHandle initialPlacement_;
     // Counts level starts, so that a load finishing late knows its track is gone.
-    int levelStarts = 0;
+    int levelStarts_ = 0;
+    std::map<std::string, bool> placeable_;
 };
 
 }  // namespace PlexaRunnerEngine

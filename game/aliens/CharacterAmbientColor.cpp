@@ -20,8 +20,12 @@ std::optional<platform::Color> CharacterAmbientColor::ForLevel(const std::string
 void CharacterAmbientColor::Apply(const std::vector<platform::Renderer*>& renderers,
                                   platform::Color color) {
     for (platform::Renderer* renderer : renderers)
-        for (platform::Material* material : renderer->materials())
-            if (material && material->HasProperty(PROPERTY)) material->SetColor(PROPERTY, color);
+        for (platform::Material* material : renderer->materials()) Apply(material, PROPERTY, color);
+}
+
+void CharacterAmbientColor::Apply(platform::Material* material, const std::string& property,
+                                  platform::Color color) {
+    if (material && material->HasProperty(property)) material->SetColor(property, color);
 }
 
 }  // namespace Vorta

@@ -7,12 +7,14 @@
 #include "platform/math/MathTypes.h"
 
 namespace platform {
+class Material;
 class Renderer;
-}
+}  // namespace platform
 
 namespace Vorta {
 
-// The tint a level's environment gives the characters and their camper.
+// The ambient tint of the characters' materials: the one a level's environment gives them and
+// their camper, or the menu's own.
 class CharacterAmbientColor {
   public:
     static constexpr const char* PROPERTY = "_AmbientColor";
@@ -23,6 +25,9 @@ class CharacterAmbientColor {
     static std::optional<platform::Color> ForLevel(const std::string& levelId);
     // Every material of the renderers that has the property takes the colour.
     static void Apply(const std::vector<platform::Renderer*>& renderers, platform::Color color);
+    // The material takes the colour only when it has the property.
+    static void Apply(platform::Material* material, const std::string& property,
+                      platform::Color color);
 };
 
 }  // namespace Vorta

@@ -12,6 +12,7 @@
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
 #include "game/aliens/TransformationManager.h"
+#include "game/flow/GameState.h"
 #include "game/flow/MenuSection.h"
 #include "game/flow/TapToRunController.h"
 #include "game/flow/VortaCharacterManager.h"
@@ -21,6 +22,7 @@
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaMenuGameMode.h"
+#include "game/flow/VortaPlayerData.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/flow/VortaScoreManager.h"
 #include "game/flow/VortaStoreManager.h"
@@ -53,7 +55,6 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "platform/log/Log.h"
 #include "platform/loop/Application.h"
 #include "platform/math/Random.h"
 
@@ -84,6 +85,30 @@ constexpr const char* kRespawnPointTag = "RespawnPoint";
 // Points this far behind the hero, or farther, are never chosen.
 constexpr float kMaxRespawnDistance = 500.f;
 constexpr float kRespawnDelay = 0.5f;
+// The level a development control completes at once.
+constexpr const char* kLockAllLevelsId = "LVL_0060";
+
+// Read back from its own text, so later changes to the live record leave it as it was.
+std::shared_ptr<VortaPlayerData> CopyOf(const std::shared_ptr<VortaPlayerData>& player) {
+    if (!player) return nullptr;
+    return std::dynamic_pointer_cast<VortaPlayerData>(
+        VortaPlayerData().Deserialize(player->Serialize()));
+}
+
+// A play of the level on top of its existing result, if any; without a condition list, no
+// star.
+std::shared_ptr<PlayerLevelData> LevelResult(const std::string& levelId,
+                                             const std::shared_ptr<PlayerLevelData>& existing,
+                                             float score,
+                                             const std::optional<std::vector<bool>>& conditions) {
+    auto result = std::make_shared<PlayerLevelData>();
+    result->Id = existing ? existing->Id : levelId;
+    result->TimesPlayed = existing ? existing->TimesPlayed + 1 : 1;
+    result->Score = score;
+    result->UnlockedStars = conditions.value_or(std::vector<bool>{false, false, false});
+    result->Stars = conditions ? int(std::count(conditions->begin(), conditions->end(), true)) : 0;
+    return result;
+}
 
 // Modules whose own respawn choice would not join the track they leave.
 bool NeedsForestRespawnModule(const std::string& moduleId) {
@@ -114,7 +139,6 @@ void VortaGameManager::Init(bool) {
 
 void VortaGameManager::Init() {
     GameManager::Init();
-    platform::Log::SetEnabled(true);
     IsGameFinished = false;
     IsPaused = false;
     platform::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
@@ -361,23 +385,15 @@ void VortaGameManager::LevelCompleted(const std::optional<std::vector<bool>>&) {
 
 void VortaGameManager::AddCompletedLevel(
     const std::optional<std::vector<bool>>& completedWinConditions) {
-    const std::string levelId = GetCurrentLevelId();
     Vorta::VortaPlayerManager* players = platform::Require(VortaPlayerManager());
-    auto existing = players->GetLevelPlayerData(levelId);
-    auto result = std::make_shared<PlayerLevelData>();
-    result->Id = existing ? existing->Id : levelId;
-    result->TimesPlayed = existing ? existing->TimesPlayed + 1 : 1;
+    auto* gameplay = CurrentGameplayGameMode();
+    const std::shared_ptr<GameState> state = gameplay ? gameplay->CurrentGameState : nullptr;
+    if (state) state->PreviousPlayerData = CopyOf(players->VortaPlayer());
+    const std::string levelId = gameplay ? gameplay->LevelIdToInit : std::string();
     PlexaRunnerEngine::ScoreManager* score = ScoreManager();
-    result->Score = score ? score->Score() : 0.f;
-    if (completedWinConditions) {
-        result->Stars = static_cast<int>(
-            std::count(completedWinConditions->begin(), completedWinConditions->end(), true));
-        result->UnlockedStars = *completedWinConditions;
-    } else {
-        result->Stars = 0;
-        result->UnlockedStars = {false, false, false};
-    }
-    players->AddCompleteLevel(result);
+    players->AddCompleteLevel(LevelResult(levelId, players->GetLevelPlayerData(levelId),
+                                          score ? score->Score() : 0.f, completedWinConditions));
+    if (state) state->CurrentPlayerData = players->VortaPlayer();
 }
 
 void VortaGameManager::GoToExperienceScreen() {
@@ -416,6 +432,15 @@ void VortaGameManager::LoadLastPlayedLevel() {
     if (levels->IsLevelLocked(levelId))
         if (auto last = levels->GetLastUnlockedLevel()) levelId = last->Id;
     players->SetLastPlayedLevel(levelId);
+}
+
+void VortaGameManager::OnLockAllLevels() {
+    auto result = std::make_shared<PlayerLevelData>();
+    result->Id = kLockAllLevelsId;
+    result->Stars = 3;
+    result->UnlockedStars = {true};
+    if (!platform::Require(VortaLevelManager())->IsLevelLocked(kLockAllLevelsId))
+        platform::Require(VortaPlayerManager())->AddCompleteLevel(result);
 }
 
 int VortaGameManager::GetLastUnlockedLevel() {

@@ -125,6 +125,7 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     void GoToNextLevelDetails();
     // The completed conditions are recorded later, by AddCompletedLevel.
     void LevelCompleted(const std::optional<std::vector<bool>>& completedWinConditions);
+    // The run's state keeps a copy of the record from before the result and the record after.
     void AddCompletedLevel(const std::optional<std::vector<bool>>& completedWinConditions);
     void GoToExperienceScreen();
     void GoToDailyChallenge();
@@ -134,6 +135,8 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     std::string GetNextLevelIdToPlay();
     void LoadLastPlayedLevel();
     int GetLastUnlockedLevel();
+    // For a development control: "LVL_0060" completed with three stars, when it is playable.
+    void OnLockAllLevels();
 
     PlexaRunnerEngine::ConfigManager* GetConfigManagerInstance() override;
     PlexaRunnerEngine::PlayerManager* GetPlayerManagerInstance() override;

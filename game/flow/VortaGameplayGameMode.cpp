@@ -10,6 +10,7 @@
 #include "PlexaRunnerEngine/track/RunnerInstantiateManager.h"
 #include "PlexaRunnerEngine/track/RunnerLODManager.h"
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
+#include "game/aliens/TransformationManager.h"
 #include "game/enemies/Vanhaul.h"
 #include "game/flow/TapToRunController.h"
 #include "game/flow/VortaGameManager.h"
@@ -147,6 +148,7 @@ void VortaGameplayGameMode::FinishGameMode() {
     if (VortaGameManager* game = VortaGameManager::Instance()) {
         if (auto* modules = game->ModulesManager()) modules->UnloadAllPrefabs();
         if (auto* objects = game->ModuleObjectProvider()) objects->UnloadAllPrefabs();
+        if (auto* device = game->TransformationManager()) device->UnloadAllCharacters();
     }
     GameplayGameMode::FinishGameMode();
     UIHUDGameplay = nullptr;
@@ -168,6 +170,12 @@ void VortaGameplayGameMode::StartCurrentLevel() {
     platform::Require(game->VortaPlayerManager())->SetLastPlayedLevel(LevelIdToInit);
     platform::Require(game->VortaLevelManager())->PlayLevelMusicByID(LevelIdToInit);
     if (PreloadCharactersEnabled) PreloadCharacters();
+}
+
+// Without a hero there is no device to load them for.
+void VortaGameplayGameMode::PreloadCharacters() {
+    if (auto* device = platform::Require(VortaGameManager::Instance())->TransformationManager())
+        device->CacheCharacters();
 }
 
 void VortaGameplayGameMode::StartNextLevel() {

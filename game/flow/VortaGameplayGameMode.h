@@ -40,8 +40,8 @@ class VortaGameplayGameMode : public PlexaRunnerEngine::GameplayGameMode {
     void InitControllers() override;
     virtual void StartLevel(const std::string& levelId);
     virtual void StartCurrentLevel();
-    // The characters themselves come with the transformation manager.
-    virtual void PreloadCharacters() {}
+    // The alien team's models, loaded once before the run needs them.
+    virtual void PreloadCharacters();
     virtual void StartNextLevel();
     virtual void ShowGameplayHUD();
     // The HUD opens half a second after the hero passes the start trigger.

@@ -6,6 +6,7 @@
 #include "PlexaRunnerEngine/core/ItemsManager.h"
 #include "PlexaRunnerEngine/core/StoreManager.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "game/aliens/CharacterAmbientColor.h"
 #include "game/flow/TapToRunController.h"
 #include "game/flow/VortaCharacterManager.h"
 #include "game/flow/VortaConfigManager.h"
@@ -47,6 +48,11 @@ PLATFORM_REGISTER(Vorta::VortaMenuGameMode, "Vorta.VortaMenuGameMode") {
     type.Field("UIHUDGameplay", &VortaMenuGameMode::UIHUDGameplay);
     type.Field("UIHUDMainMenu", &VortaMenuGameMode::UIHUDMainMenu);
     type.Field("LoadAtlas", &VortaMenuGameMode::LoadAtlas);
+    type.Field("CharactersAmbientColor", &VortaMenuGameMode::CharactersAmbientColor);
+    type.Field("ApplyAmbientColorToCharacters", &VortaMenuGameMode::ApplyAmbientColorToCharacters);
+    type.Field("CharactersAmbientColorMaterialParameterName",
+               &VortaMenuGameMode::CharactersAmbientColorMaterialParameterName);
+    type.Field("CharacterMaterials", &VortaMenuGameMode::CharacterMaterials);
     type.Method("RestorePlayerLives", &VortaMenuGameMode::RestorePlayerLives);
 }
 
@@ -73,6 +79,7 @@ void VortaMenuGameMode::StartGameMode() {
     initialDataApplied_ = false;
     GameMode::StartGameMode();
     PlayMenuMusic();
+    ApplyAmbientColor();
     if (IsCurrentMode()) platform::Prefs::SetString(kPreviousPopUpKey, "");
     if (!LoadAtlas.empty()) platform::Require(SpriteProvider::Instance())->LoadAtlasList(LoadAtlas);
     VortaGameManager* game = platform::Require(VortaGameManager::Instance());
@@ -217,6 +224,13 @@ void VortaMenuGameMode::ShowMainMenu(bool forceShow) {
 
 void VortaMenuGameMode::HideMainMenu() {
     if (auto* menu = UIHUDMainMenu.Get()) menu->Close(false, nullptr);
+}
+
+void VortaMenuGameMode::ApplyAmbientColor() {
+    const std::string& parameter = CharactersAmbientColorMaterialParameterName;
+    if (!ApplyAmbientColorToCharacters || parameter.empty()) return;
+    for (const platform::Ref<platform::Material>& material : CharacterMaterials)
+        CharacterAmbientColor::Apply(material.Get(), parameter, CharactersAmbientColor);
 }
 
 void VortaMenuGameMode::RestorePlayerLives() {

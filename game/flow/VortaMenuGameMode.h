@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "PlexaRunnerEngine/core/GameMode.h"
@@ -8,6 +9,8 @@
 #include "platform/core/Ref.h"
 #include "platform/loop/Event.h"
 #include "platform/loop/Routine.h"
+#include "platform/math/MathTypes.h"
+#include "platform/render/Material.h"
 
 namespace Vorta {
 
@@ -31,6 +34,10 @@ class VortaMenuGameMode : public PlexaRunnerEngine::GameMode {
     platform::Ref<UIWindowController> UIHUDGameplay;
     platform::Ref<UIWindowController> UIHUDMainMenu;
     std::vector<LoaderSpriteAtlas> LoadAtlas;
+    platform::Color CharactersAmbientColor{1.f, 1.f, 1.f, 1.f};
+    bool ApplyAmbientColorToCharacters = false;
+    std::string CharactersAmbientColorMaterialParameterName = "_AmbientColor";
+    std::vector<platform::Ref<platform::Material>> CharacterMaterials;
 
     // Starts only through a mode change.
     void Awake() override {}
@@ -48,6 +55,8 @@ class VortaMenuGameMode : public PlexaRunnerEngine::GameMode {
     // Only for a player without lives: the store's lives pack, for free, with its success
     // pop-up.
     virtual void RestorePlayerLives();
+    // The listed materials that have the parameter take the colour, when switched on.
+    virtual void ApplyAmbientColor();
 
   private:
     bool IsCurrentMode();

@@ -9,8 +9,10 @@ using PlexaRunnerEngine::PlayerData;
 std::shared_ptr<PlayerData> VortaPlayerData::Deserialize(const nlohmann::json& objectDict) const {
     if (!objectDict.is_object()) return nullptr;
     auto player = std::make_shared<VortaPlayerData>();
-    if (const nlohmann::json* map = JsonUtils::PlainRecordMap(TAG_THIS, objectDict))
+    if (const nlohmann::json* map = JsonUtils::PlainRecordMap(TAG_THIS, objectDict)) {
         FieldTable::Read(PlayerData::FIELDS, *this, *player, *map);
+        WarnOfUnreadableBalances(*map);
+    }
     FieldTable::Read(OWN_FIELDS, *this, *player, JsonUtils::MapUnderTag(TAG_THIS, objectDict));
     return player;
 }

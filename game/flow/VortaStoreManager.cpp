@@ -118,10 +118,10 @@ void VortaStoreManager::Apply(const Item& item, std::set<std::string>& granted) 
     const std::shared_ptr<PlexaRunnerEngine::PlayerData>& player = players->Player();
     switch (static_cast<VortaStoreItemType>(item->Type)) {
         case VortaStoreItemType::SoftCoins:
-            if (player) player->SoftCoins += static_cast<float>(item->Amount);
+            if (player) player->SoftCoins += item->Amount;
             break;
         case VortaStoreItemType::HardCoins:
-            if (player) player->HardCoins += static_cast<float>(item->Amount);
+            if (player) player->HardCoins += item->Amount;
             break;
         case VortaStoreItemType::Lives:
             if (player) player->Lives += static_cast<float>(item->Amount);

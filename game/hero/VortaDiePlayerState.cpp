@@ -9,6 +9,7 @@
 #include "game/aliens/TransformationManager.h"
 #include "game/hero/VortaHeroMoves.h"
 #include "game/hero/VortaPlayerController.h"
+#include "game/track/VortaFollowTarget.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "platform/core/Transform.h"
@@ -91,6 +92,8 @@ void VortaDiePlayerState::FinishActions() {
     DieState::FinishActions();
     if (auto* follow = CameraFollow()) {
         follow->SetEnabled(true);
+        // A camera trigger may have held the camera's height before the death.
+        if (auto* game = dynamic_cast<VortaFollowTarget*>(follow)) game->OnMoveCamera(true, 0.f);
         follow->RestorePosition();
     }
 }

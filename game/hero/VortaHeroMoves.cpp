@@ -4,7 +4,6 @@
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
-#include "PlexaRunnerEngine/hero/TrackRaycast.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaPlayerController.h"
@@ -64,16 +63,14 @@ bool VortaHeroMoves::UpAttack(PlayerState& state, const VortaEnemyDetector* dete
     return true;
 }
 
-bool VortaHeroMoves::IsMinSlopeToFall(const PlayerState& state) {
+PlexaRunnerEngine::TrackRaycast::TrackHit VortaHeroMoves::GroundBelow(const PlayerState& state) {
     auto* controller = GameController(state);
     auto* character = controller ? controller->CurrentCharacter.Get() : nullptr;
-    if (!character) return true;
+    if (!character) return {};
     const auto hits =
         platform::Physics::RaycastAll(character->transform()->position(),
                                       platform::Vector3(0, -1, 0), controller->MinSlopeToFall);
-    const auto* below =
-        PlexaRunnerEngine::TrackRaycast::NearestModuleObject(hits, state.transform()->position());
-    return !(below && below->CollisionConfig);
+    return PlexaRunnerEngine::TrackRaycast::NearestTrackHit(hits, state.transform()->position());
 }
 
 void VortaHeroMoves::SkillTap(PlayerState& state, bool shoot) {

@@ -2,6 +2,7 @@
 
 #include "PlexaRunnerEngine/hero/ChangeLaneDirection.h"
 #include "PlexaRunnerEngine/hero/EnemyLocation.h"
+#include "PlexaRunnerEngine/hero/TrackRaycast.h"
 
 namespace PlexaRunnerEngine {
 class ControllerConfig;
@@ -35,9 +36,10 @@ class VortaHeroMoves {
     // The up attack on an enemy above, when the character has the jump attack; false when
     // there is none.
     static bool UpAttack(PlexaRunnerEngine::PlayerState& state, const VortaEnemyDetector* detector);
-    // No track object with collision settings within the controller's MinSlopeToFall below the
-    // current character (nearest hit to the state's own object).
-    static bool IsMinSlopeToFall(const PlexaRunnerEngine::PlayerState& state);
+    // The track object within the controller's MinSlopeToFall below the current character
+    // whose hit lies nearest to the state's own object; none without a current character.
+    static PlexaRunnerEngine::TrackRaycast::TrackHit GroundBelow(
+        const PlexaRunnerEngine::PlayerState& state);
     // The skill tap: the dashing alien's own skill, else the shoot state when `shoot` is set.
     static void SkillTap(PlexaRunnerEngine::PlayerState& state, bool shoot);
 };

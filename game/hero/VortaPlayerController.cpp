@@ -281,8 +281,7 @@ void VortaPlayerController::GetHurt(int hurt, ModuleObject* touched) {
     // The shield goes only with what it saved: a life here, the hero's death in Die.
     if (!CostsNothing(touched) && HasBooster(SHIELD_BOOSTER) && Data.Lives - hurt > 0)
         SpendShield();
-    if (Config && Config->DefenseConfig.AffectedByEnemies &&
-        !Config->DefenseConfig.AffectedByObstacles && touched) {
+    if (Config && !Config->DefenseConfig.AffectedByObstacles && touched) {
         if (auto* enemy = touched->GetComponent<PlexaRunnerEngine::EnemyController>()) {
             enemy->GetHurt(1, true);
             return;
@@ -434,7 +433,19 @@ void VortaPlayerController::CollisionTriggerBehaviour(
         if (auto* trigger =
                 receiver->gameObject()->GetComponent<PlexaRunnerEngine::TriggerModuleObject>())
             trigger->LaunchTrigger();
+    PlaceCoinPickParticle();
     PlayerController::CollisionTriggerBehaviour(receiverType, receiver);
+}
+
+void VortaPlayerController::PlaceCoinPickParticle() {
+    PlexaRunnerEngine::GameCharacter* emitting =
+        CurrentCharacter && CurrentCharacter->ParticleEmitter ? CurrentCharacter.Get()
+                                                              : MainCharacter.Get();
+    platform::Transform* emitter = emitting ? emitting->ParticleEmitter.Get() : nullptr;
+    if (!emitter || !CoinPickParticle) return;
+    platform::Transform* effect = CoinPickParticle->transform();
+    effect->SetPosition(emitter->position());
+    effect->SetLocalScale(emitter->localScale());
 }
 
 }  // namespace Vorta

@@ -74,7 +74,8 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
 
     // A gate that lets the current form through takes the contact over.
     void CollisionBehaviour(int receiverType, const platform::ControllerColliderHit& hit) override;
-    // A trigger the hero passes is launched.
+    // A trigger the hero passes is launched; the coin-pick effect plays where the playing
+    // character emits effects.
     void CollisionTriggerBehaviour(int receiverType,
                                    PlexaRunnerEngine::CollisionReceiver* receiver) override;
     // Below the current module by this much, the hero has fallen out of the track.
@@ -135,6 +136,8 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     // The contact hurts no one or only the enemy touched.
     bool CostsNothing(PlexaRunnerEngine::ModuleObject* touched) const;
     bool HasFallenOutOfTrack() const;
+    // At the current character's particle emitter, else the main one's, with its scale.
+    void PlaceCoinPickParticle();
 };
 
 }  // namespace Vorta

@@ -1,6 +1,7 @@
 #include "game/hero/VortaRollPlayerState.h"
 
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaHeroMoves.h"
 #include "game/hero/VortaPlayerController.h"
@@ -38,7 +39,10 @@ void VortaRollPlayerState::FixedUpdate() {
 }
 
 bool VortaRollPlayerState::IsMinSlopeToFall() {
-    return VortaHeroMoves::IsMinSlopeToFall(*this);
+    const auto below = VortaHeroMoves::GroundBelow(*this);
+    // Unlike the run's test, a hit exactly at the world origin counts as no ground.
+    return !(below.object && below.point != platform::Vector3(0.f) &&
+             below.object->CollisionConfig);
 }
 
 void VortaRollPlayerState::OnJump() {

@@ -18,6 +18,7 @@ class VortaRollPlayerState : public PlexaRunnerEngine::RollPlayerState {
     float CurrentVerticalMovement = -0.3f;
 
     void FixedUpdate() override;
+    // No track object with collision settings close enough below the character.
     virtual bool IsMinSlopeToFall();
     void OnChangeLane(PlexaRunnerEngine::ChangeLaneDirection direction) override;
     void OnJump() override;

@@ -207,7 +207,8 @@ bool VortaRunPlayerState::HoleBehindChecker() {
 }
 
 bool VortaRunPlayerState::IsMinSlopeToFall() {
-    return VortaHeroMoves::IsMinSlopeToFall(*this);
+    const ModuleObject* below = VortaHeroMoves::GroundBelow(*this).object;
+    return !(below && below->CollisionConfig);
 }
 
 bool VortaRunPlayerState::CheckIfFrontEnemy(platform::Vector3 attackPoint) {

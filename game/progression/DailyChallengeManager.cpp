@@ -5,6 +5,7 @@
 #include "game/flow/VortaConfigManager.h"
 #include "game/flow/VortaStoreManager.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/log/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Clock.h"
 
@@ -58,12 +59,20 @@ void DailyChallengeManager::CheckDailyChallengeAvailable2() {
     if (elapsed.TotalDays() > MinDaysToReward) Reset();
 }
 
+// A stored time further ahead than one period was saved under a wrong clock; kept, it would
+// leave the challenge never due again.
 platform::DateTime DailyChallengeManager::LoadNextChallenge() {
+    const platform::DateTime now = platform::Clock::Now();
     const std::string stored = Prefs::GetString(NEXT_CHALLENGE_PREF);
     if (!stored.empty())
-        if (auto parsed = platform::DateTime::TryParse(stored)) return *parsed;
-    const platform::DateTime next =
-        platform::Clock::Now().Date().AddDays(MinDaysToReward).AddHours(MinHoursToReward);
+        if (auto parsed = platform::DateTime::TryParse(stored)) {
+            if (parsed->Ticks() <= now.AddDays(MinDaysToReward).AddHours(MinHoursToReward).Ticks())
+                return *parsed;
+            platform::Log::Warning(
+                "[DailyChallengeManager] The next challenge \"" + stored +
+                "\" lies more than one period ahead; it starts again from today");
+        }
+    const platform::DateTime next = now.Date().AddDays(MinDaysToReward).AddHours(MinHoursToReward);
     Prefs::SetString(NEXT_CHALLENGE_PREF, next.ToString());
     return next;
 }

@@ -17,8 +17,17 @@ bool IsKnown(ParameterType type) {
            type == ParameterType::Bool || type == ParameterType::Trigger;
 }
 
-// Which comparisons each kind of parameter supports, as in the engine's editor.
-bool Accepts(ParameterType type, Mode mode) {
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string Joined(const std::string& where, const std::string& part) {
+    return where.empty() ? part : where + ", " + part;
+}
+
+}  // namespace
+
+bool AnimatorControllerReader::Accepts(ParameterType type, Mode mode) {
     switch (type) {
         case ParameterType::Trigger:
             return mode == Mode::If;
@@ -32,16 +41,6 @@ bool Accepts(ParameterType type, Mode mode) {
     }
     return false;
 }
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
-std::string Joined(const std::string& where, const std::string& part) {
-    return where.empty() ? part : where + ", " + part;
-}
-
-}  // namespace
 
 template <class F>
 void AnimatorControllerReader::ForEachObject(const Json& owner, const char* key,

@@ -21,6 +21,9 @@ class AnimatorControllerReader {
 
     std::unique_ptr<AnimatorController> Read(const std::string& text);
 
+    // Which comparisons a condition on each kind of parameter supports, as in the engine's editor.
+    static bool Accepts(AnimatorControllerParameterType type, AnimatorConditionMode mode);
+
   private:
     using Json = nlohmann::json;
 

@@ -24,6 +24,9 @@ bool IsWav(const std::filesystem::path& file) {
     return extension == ".wav";
 }
 
+// A clip is a sound file, or a description of one where no sound is packaged.
+constexpr std::string_view kClipExtensions[] = {".wav", ".json"};
+
 std::unique_ptr<Object> Malformed(const std::string& path, const std::string& reason) {
     Log::Error("[AudioClip] " + path + ": " + reason);
     return nullptr;
@@ -49,7 +52,7 @@ std::optional<int> PositiveInt(const nlohmann::json& description, const char* ke
 }
 
 std::unique_ptr<Object> FromDescription(const std::string& path) {
-    auto text = Resources::LoadText(path);
+    auto text = Resources::LoadText(path, kClipExtensions);
     nlohmann::json description = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (!description.is_object()) return Malformed(path, "not a JSON object");
     auto length = description.find("length");
@@ -63,7 +66,7 @@ std::unique_ptr<Object> FromDescription(const std::string& path) {
 }
 
 std::unique_ptr<Object> LoadClip(const std::string& path) {
-    auto file = Resources::Locate(path);
+    auto file = Resources::Locate(path, kClipExtensions);
     if (!file) return nullptr;
     return IsWav(*file) ? FromWav(path, *file) : FromDescription(path);
 }

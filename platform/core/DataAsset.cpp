@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FieldReader.h"
+#include "platform/core/JsonDocument.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/log/Log.h"
@@ -38,7 +39,7 @@ const TypeInfo& TypeNamedIn(const nlohmann::json& document) {
 
 std::unique_ptr<DataAsset> DataAsset::FromJson(const std::string& text, const std::string& file) {
     try {
-        nlohmann::json document = nlohmann::json::parse(text);
+        nlohmann::json document = JsonDocument::Parse(text);
         const TypeInfo& type = TypeNamedIn(document);
         std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(type.Create().release()));
         FieldReader fields(file);

@@ -39,6 +39,10 @@ int ResourceCache::Unload(const std::function<bool(const Object&)>& inUse) {
     return count;
 }
 
+bool ResourceCache::MarkAmbiguous(const std::string& path) {
+    return ambiguous_.insert(path).second;
+}
+
 void ResourceCache::Enqueue(std::shared_ptr<ResourceRequest> request) {
     requests_.push_back(std::move(request));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ class ResourceCache : public EngineSystem {
     // Drops the assets `inUse` says nothing references any more; returns how many went.
     int Unload(const std::function<bool(const Object&)>& inUse);
 
+    // True the first time a path is found to name several files, so it is reported once.
+    bool MarkAmbiguous(const std::string& path);
+
     void Enqueue(std::shared_ptr<ResourceRequest> request);
     // Loads what was asked for in an earlier frame.
     void OnFrameBegin() override;
@@ -39,6 +43,7 @@ class ResourceCache : public EngineSystem {
     };
     std::map<std::pair<const TypeInfo*, std::string>, Entry> assets_;
     std::vector<std::shared_ptr<ResourceRequest>> requests_;
+    std::set<std::string> ambiguous_;
 };
 
 }  // namespace platform

@@ -57,6 +57,27 @@ bool Inside(const fs::path& root, const fs::path& candidate) {
     return !rel.empty() && *rel.begin() != "..";
 }
 
+// The first match with the most preferred extension, else the first by name.
+const fs::path& Preferred(const std::vector<fs::path>& sortedMatches,
+                          Resources::Extensions preferred) {
+    for (std::string_view extension : preferred)
+        for (const auto& match : sortedMatches)
+            if (match.extension().string() == extension) return match;
+    return sortedMatches.front();
+}
+
+// A stray copy beside an asset ("levelsdata.bak") must not go unnoticed.
+void ReportAmbiguous(const std::string& path, const fs::path& chosen,
+                     const std::vector<fs::path>& matches) {
+    ResourceCache* cache = Cache();
+    if (!cache || !cache->MarkAmbiguous(path)) return;
+    std::string others;
+    for (const auto& match : matches)
+        if (match != chosen) others += (others.empty() ? "" : ", ") + match.filename().string();
+    Log::Warning("[Resources] " + path + " names several files: using " +
+                 chosen.filename().string() + ", not " + others);
+}
+
 }  // namespace
 
 fs::path Resources::Root() {
@@ -64,7 +85,7 @@ fs::path Resources::Root() {
     return engine ? engine->options().resources : fs::path();
 }
 
-std::optional<fs::path> Resources::Locate(const std::string& path) {
+std::optional<fs::path> Resources::Locate(const std::string& path, Extensions preferred) {
     fs::path root = Root();
     if (root.empty() || !IsSafeRelative(path)) return std::nullopt;
     fs::path full = root / path;
@@ -78,12 +99,14 @@ std::optional<fs::path> Resources::Locate(const std::string& path) {
             matches.push_back(entry.path());
     if (matches.empty()) return std::nullopt;
     std::sort(matches.begin(), matches.end());
-    if (!Inside(root, matches.front())) return std::nullopt;
-    return matches.front();
+    const fs::path& chosen = Preferred(matches, preferred);
+    if (matches.size() > 1) ReportAmbiguous(path, chosen, matches);
+    if (!Inside(root, chosen)) return std::nullopt;
+    return chosen;
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
-    auto file = Locate(path);
+std::optional<std::string> Resources::LoadText(const std::string& path, Extensions preferred) {
+    auto file = Locate(path, preferred);
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
     if (!in) return std::nullopt;

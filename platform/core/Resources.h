@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -25,12 +27,19 @@ struct FinishedOperation : AsyncOperation {
 // resources/GameData/levelsdata.json). Paths never leave the root. A missing asset is empty.
 class Resources {
   public:
-    // A text asset: the one file at `path` with any extension.
-    static std::optional<std::string> LoadText(const std::string& path);
+    // Which file a path names when several share its name: the first of these extensions
+    // that one has, else the first by name; either way the choice is logged once per engine.
+    using Extensions = std::span<const std::string_view>;
+    static constexpr std::string_view kTextExtensions[] = {".json", ".txt"};
+
+    // A text asset: the file at `path` with any extension.
+    static std::optional<std::string> LoadText(const std::string& path,
+                                               Extensions preferred = kTextExtensions);
     // Asset paths (without extension) of the files directly in `folder`, sorted.
     static std::vector<std::string> ListFolder(const std::string& folder);
     // The file a path names, if it exists inside the root.
-    static std::optional<std::filesystem::path> Locate(const std::string& path);
+    static std::optional<std::filesystem::path> Locate(const std::string& path,
+                                                       Extensions preferred = kTextExtensions);
     static std::filesystem::path Root();
 
     // Typed assets (clips, sprites, controllers, data assets) are built by the loader of

@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonDocument.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
@@ -41,14 +42,6 @@ const json* OptionalList(const json& node, const char* key, const std::string& w
 int LayerNumber(const json& layer) {
     if (layer.is_string()) return LayerMask::NameToLayer(layer.get<std::string>());
     return layer.is_number_integer() ? layer.get<int>() : -1;
-}
-
-json Parse(const std::string& text) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        Fail(std::string("not JSON (") + e.what() + ")");
-    }
 }
 
 }  // namespace
@@ -101,7 +94,7 @@ void TemplateLoader::Wake(const std::vector<GameObject*>& roots) {
 
 bool TemplateLoader::Run(const std::string& text, const std::function<void(const json&)>& build) {
     try {
-        build(Parse(text));
+        build(JsonDocument::Parse(text));
         if (auto dangling = fields_.ResolveReferences()) Fail(*dangling);
         return true;
     } catch (const std::exception& e) {

@@ -17,11 +17,6 @@ constexpr double kTimeSlack = 1e-6;
 constexpr double kMultiTapSeconds = 0.5;
 constexpr float kMultiTapCentimetres = 1.f;
 
-std::string ConflictKey(const InputEvent& event) {
-    if (event.kind == InputEvent::Kind::Touch) return "finger " + std::to_string(event.fingerId);
-    return "key " + event.key;
-}
-
 }  // namespace
 
 PLATFORM_ENGINE_SYSTEM(InputSystem, 10);
@@ -39,20 +34,31 @@ void InputSystem::OnFrameBegin() {
     if (!touches_.empty()) mousePosition_ = touches_.front().position;
 }
 
-void InputSystem::Schedule(double time, InputEvent event) {
-    auto at = std::upper_bound(queue_.begin(), queue_.end(), time,
-                               [](double t, const Timed& queued) { return t < queued.time; });
-    queue_.insert(at, Timed{time, std::move(event)});
+InputSystem::Channel InputSystem::ChannelOf(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Touch) return event.fingerId;
+    return event.key;
 }
 
-int InputSystem::FreeFingerId() const {
-    std::set<int> used;
-    for (const Touch& touch : touches_) used.insert(touch.fingerId);
-    for (const Timed& queued : queue_)
-        if (queued.event.kind == InputEvent::Kind::Touch) used.insert(queued.event.fingerId);
-    int id = 0;
-    while (used.count(id)) ++id;
-    return id;
+void InputSystem::Schedule(double time, InputEvent event) {
+    const Channel channel = ChannelOf(event);
+    auto& queue = channels_[channel];
+    if (!queue.empty()) heads_.erase({queue.begin()->first, channel});
+    queue.emplace(Order{time, injected_++}, std::move(event));
+    heads_.emplace(queue.begin()->first, channel);
+}
+
+int InputSystem::FreeFingerId() {
+    while (IsFingerBusy(freeFingerFrom_)) ++freeFingerFrom_;
+    return freeFingerFrom_;
+}
+
+bool InputSystem::IsFingerBusy(int fingerId) const {
+    return touchIndex_.count(fingerId) > 0 || channels_.count(fingerId) > 0;
+}
+
+// Called wherever a finger may stop being busy, so the search start stays below every free id.
+void InputSystem::FingerMayBeFree(int fingerId) {
+    if (fingerId >= 0) freeFingerFrom_ = std::min(freeFingerFrom_, fingerId);
 }
 
 // Lifted fingers go; the others hold still until an event moves them.
@@ -60,25 +66,41 @@ void InputSystem::AgeTouches() {
     std::erase_if(touches_, [this](const Touch& touch) {
         if (!IsTouchOver(touch.phase)) return false;
         claimed_.erase(touch.fingerId);
+        FingerMayBeFree(touch.fingerId);
         return true;
     });
+    touchIndex_.clear();
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2{0.f};
+        touchIndex_.emplace(touch.fingerId, touchIndex_.size());
     }
 }
 
 void InputSystem::DeliverDueEvents(double now) {
-    std::set<std::string> delivered;
-    while (!queue_.empty() && queue_.front().time <= now + kTimeSlack) {
-        const InputEvent& event = queue_.front().event;
-        if (!delivered.insert(ConflictKey(event)).second) break;
+    std::vector<Channel> served;
+    while (!heads_.empty() && heads_.begin()->first.first <= now + kTimeSlack) {
+        Channel channel = heads_.extract(heads_.begin()).value().second;
+        auto& queue = channels_.at(channel);
+        const InputEvent& event = queue.begin()->second;
         if (event.kind == InputEvent::Kind::Touch)
             ApplyTouch(event, now);
         else
             ApplyKey(event);
-        queue_.pop_front();
+        queue.erase(queue.begin());
+        served.push_back(std::move(channel));
     }
+    for (const Channel& channel : served) Requeue(channel);
+}
+
+void InputSystem::Requeue(const Channel& channel) {
+    auto found = channels_.find(channel);
+    if (!found->second.empty()) {
+        heads_.emplace(found->second.begin()->first, channel);
+        return;
+    }
+    channels_.erase(found);
+    if (const int* fingerId = std::get_if<int>(&channel)) FingerMayBeFree(*fingerId);
 }
 
 void InputSystem::ApplyTouch(const InputEvent& event, double now) {
@@ -89,6 +111,7 @@ void InputSystem::ApplyTouch(const InputEvent& event, double now) {
                          " is already down; its new touch is dropped");
             return;
         }
+        touchIndex_.emplace(event.fingerId, touches_.size());
         touches_.push_back(Touch{event.fingerId, TouchPhase::Began, event.position, Vector2{0.f},
                                  TapCountAt(event.position, now)});
         return;
@@ -121,9 +144,8 @@ int InputSystem::TapCountAt(Vector2 position, double now) const {
 }
 
 Touch* InputSystem::FindTouch(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(),
-                           [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
-    return it == touches_.end() ? nullptr : &*it;
+    auto found = touchIndex_.find(fingerId);
+    return found == touchIndex_.end() ? nullptr : &touches_[found->second];
 }
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/input/Touch.h"
@@ -29,11 +32,12 @@ struct InputEvent {
 // the nearest scene object the ray through that point hits, or null.
 using RayProvider = std::function<GameObject*(Component& camera, Vector2 screenPosition)>;
 
-// The touch panel and keyboard of one engine. Injected events wait in a queue ordered by
-// their time (unscaled game seconds) and are delivered at the start of the first frame that
-// reaches it, in injection order; each is visible for exactly the frame it is delivered in.
-// A second event for the same finger or key waits for the next frame, so a press and a
-// release queued together last one frame each.
+// The touch panel and keyboard of one engine. Injected events wait, ordered by their time
+// (unscaled game seconds) and then by injection, and are delivered at the start of the first
+// frame that reaches it; each is visible for exactly the frame it is delivered in. A finger or
+// key takes one event a frame: its next due event waits for the next frame, so a press and a
+// release queued together last one frame each, while the other fingers' and keys' due events
+// are delivered all the same.
 class InputSystem : public EngineSystem {
   public:
     // The current engine's input; null when no engine runs.
@@ -42,8 +46,8 @@ class InputSystem : public EngineSystem {
     void OnFrameBegin() override;
 
     void Schedule(double time, InputEvent event);
-    // The lowest finger id neither down nor waiting in the queue.
-    int FreeFingerId() const;
+    // The lowest finger id (0 or more) neither down nor waiting in the queue.
+    int FreeFingerId();
 
     // In the order the fingers went down.
     const std::vector<Touch>& touches() const { return touches_; }
@@ -62,25 +66,39 @@ class InputSystem : public EngineSystem {
     void SetRayProvider(RayProvider provider) { rayProvider_ = std::move(provider); }
 
   private:
-    struct Timed {
-        double time;
-        InputEvent event;
-    };
+    // What takes one event a frame: a finger id or a key name.
+    using Channel = std::variant<int, std::string>;
+    // Time, then injection order.
+    using Order = std::pair<double, std::uint64_t>;
     struct Release {
         double time;
         Vector2 position;
         int tapCount;
     };
 
+    static Channel ChannelOf(const InputEvent& event);
     void AgeTouches();
     void DeliverDueEvents(double now);
+    // After a channel gave an event: its next one becomes due from the next frame, and a
+    // channel with none left goes.
+    void Requeue(const Channel& channel);
     void ApplyTouch(const InputEvent& event, double now);
     void ApplyKey(const InputEvent& event);
     int TapCountAt(Vector2 position, double now) const;
     Touch* FindTouch(int fingerId);
+    bool IsFingerBusy(int fingerId) const;
+    void FingerMayBeFree(int fingerId);
 
-    std::deque<Timed> queue_;
+    // Each channel's events in order, and each channel's first one: a frame costs what it
+    // delivers, however many events wait behind a busy finger or key.
+    std::map<Channel, std::map<Order, InputEvent>> channels_;
+    std::set<std::pair<Order, Channel>> heads_;
+    std::uint64_t injected_ = 0;
     std::vector<Touch> touches_;
+    // Where each finger's touch stands in touches_.
+    std::map<int, size_t> touchIndex_;
+    // Every finger id below it is down or waiting: FreeFingerId searches from here.
+    int freeFingerFrom_ = 0;
     std::set<std::string> held_, down_, up_;
     std::set<int> claimed_;
     std::optional<Release> lastRelease_;

@@ -62,29 +62,33 @@ fs::path Files::Root() {
         "[Files] Root", [] { return State().root; }, fs::path());
 }
 
-std::optional<fs::path> Files::Resolve(std::string_view path, Target target) {
-    const fs::path& root = State().canonical;
-    if (root.empty()) {
-        Refuse(path, "no data folder is set");
-        return std::nullopt;
-    }
+std::optional<fs::path> Files::Confine(const fs::path& root, std::string_view path, Target target,
+                                       std::string& why) {
     fs::path relative(path);
     // The OS would cut a path at a NUL, so what it opens would not be what was checked.
     if (relative.has_root_path() || HasParentStep(relative) || path.find('\0') != path.npos) {
-        Refuse(path, "not a path inside the data folder");
+        why = "not a path inside the data folder";
         return std::nullopt;
     }
     // Resolving symlinks in whatever part exists catches a link that points out.
     std::error_code error;
     fs::path resolved = WithoutTrailingSeparator(fs::weakly_canonical(root / relative, error));
     if (error || !LiesWithin(resolved, root)) {
-        Refuse(path, "leads outside the data folder");
+        why = "leads outside the data folder";
         return std::nullopt;
     }
     if (target == Target::File && resolved == root) {
-        Refuse(path, "the data folder itself is not a file");
+        why = "the data folder itself is not a file";
         return std::nullopt;
     }
+    return resolved;
+}
+
+std::optional<fs::path> Files::Resolve(std::string_view path, Target target) {
+    const fs::path& root = State().canonical;
+    std::string why = "no data folder is set";
+    auto resolved = root.empty() ? std::nullopt : Confine(root, path, target, why);
+    if (!resolved) Refuse(path, why);
     return resolved;
 }
 

@@ -31,8 +31,15 @@ class Files {
     // Names of the regular files directly in a folder ("" is the root), sorted.
     static std::vector<std::string> ListFiles(std::string_view folder);
 
-  private:
     enum class Target { File, Folder };
+    // The confinement every file of the data folder gets: `path` inside `root` (a folder with
+    // its symlinks resolved), with the symlinks of whatever part exists resolved; nothing,
+    // with `why` set, for a path that would lead outside or a file that names the root.
+    static std::optional<std::filesystem::path> Confine(const std::filesystem::path& root,
+                                                        std::string_view path, Target target,
+                                                        std::string& why);
+
+  private:
     static std::optional<std::filesystem::path> Resolve(std::string_view path, Target target);
 };
 

@@ -1,45 +1,32 @@
 #include "platform/storage/Prefs.h"
 
-#include <array>
-#include <cfloat>
-#include <climits>
-#include <cmath>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <variant>
 
 #include "platform/log/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Guarded.h"
+#include "platform/storage/PrefsFormat.h"
 #include "platform/storage/TextFile.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
-using Value = std::variant<int, float, std::string>;
-using Values = std::map<std::string, Value, std::less<>>;
+using Value = PrefsFormat::Value;
+using Values = PrefsFormat::Values;
 
-// The file keeps one object per type, so an int stays an int and a float a float across
-// a reload: {"int": {...}, "float": {...}, "string": {...}}. Indexed like Value.
-constexpr std::array<std::string_view, 3> kSections = {"int", "float", "string"};
 constexpr std::string_view kFileName = "prefs.json";
 
-// JSON has no NaN or infinities; these stand in for them in the "float" section.
-constexpr std::string_view kNaN = "NaN";
-constexpr std::string_view kInfinity = "Infinity";
-constexpr std::string_view kNegativeInfinity = "-Infinity";
-
 struct PrefsState {
-    fs::path folder;  // empty until Open
+    fs::path folder;     // empty until Open
+    fs::path canonical;  // the folder with symlinks resolved; empty when it is unusable
     Values values;
     bool dirty = false;
+    // The loop flushes every frame; one line per run of failures keeps the log readable.
     bool writeFailing = false;
+    bool keepFailing = false;
 };
 
 PrefsState& State() {
@@ -56,106 +43,6 @@ fs::path PrefsFile() {
 }
 fs::path BackupOf(const fs::path& file) {
     return WithSuffix(file, ".bak");
-}
-
-Json Encode(int value) {
-    return value;
-}
-Json Encode(const std::string& value) {
-    return value;
-}
-Json Encode(float value) {
-    if (std::isnan(value)) return kNaN;
-    if (std::isinf(value)) return value > 0 ? kInfinity : kNegativeInfinity;
-    return value;
-}
-
-std::optional<Value> DecodeInt(const Json& entry) {
-    if (entry.is_number_unsigned()) {
-        auto n = entry.get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(n);
-    } else if (entry.is_number_integer()) {
-        auto n = entry.get<std::int64_t>();
-        if (n >= INT_MIN && n <= INT_MAX) return static_cast<int>(n);
-    }
-    return std::nullopt;
-}
-
-std::optional<Value> DecodeFloat(const Json& entry) {
-    if (entry.is_number()) {
-        auto n = entry.get<double>();
-        if (std::abs(n) <= FLT_MAX) return static_cast<float>(n);
-    } else if (entry.is_string()) {
-        const auto& name = entry.get_ref<const std::string&>();
-        if (name == kNaN) return std::nanf("");
-        if (name == kInfinity) return INFINITY;
-        if (name == kNegativeInfinity) return -INFINITY;
-    }
-    return std::nullopt;
-}
-
-std::optional<Value> DecodeString(const Json& entry) {
-    if (entry.is_string()) return entry.get<std::string>();
-    return std::nullopt;
-}
-
-std::optional<Value> Decode(std::size_t section, const Json& entry) {
-    switch (section) {
-        case 0:
-            return DecodeInt(entry);
-        case 1:
-            return DecodeFloat(entry);
-        default:
-            return DecodeString(entry);
-    }
-}
-
-std::optional<std::size_t> SectionIndex(std::string_view name) {
-    for (std::size_t i = 0; i < kSections.size(); ++i)
-        if (kSections[i] == name) return i;
-    return std::nullopt;
-}
-
-// The preferences in `text`, or nothing with `problem` saying what is wrong with it.
-std::optional<Values> Parse(const std::string& text, std::string& problem) {
-    Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) {
-        problem = "not JSON";
-        return std::nullopt;
-    }
-    if (!document.is_object()) {
-        problem = "not a JSON object";
-        return std::nullopt;
-    }
-    Values values;
-    for (const auto& [name, entries] : document.items()) {
-        auto section = SectionIndex(name);
-        if (!section || !entries.is_object()) {
-            problem =
-                section ? "\"" + name + "\" is not an object" : "unknown entry \"" + name + "\"";
-            return std::nullopt;
-        }
-        for (const auto& [key, entry] : entries.items()) {
-            auto value = Decode(*section, entry);
-            if (!value) {
-                problem = "bad " + name + " value for \"" + key + "\"";
-                return std::nullopt;
-            }
-            values.insert_or_assign(key, std::move(*value));
-        }
-    }
-    return values;
-}
-
-std::string Serialize(const Values& values) {
-    Json document = Json::object();
-    for (auto section : kSections) document[std::string(section)] = Json::object();
-    for (const auto& [key, value] : values) {
-        document[std::string(kSections[value.index()])][key] =
-            std::visit([](const auto& v) { return Encode(v); }, value);
-    }
-    // Strings are bytes to the game; invalid UTF-8 is replaced rather than failing the write.
-    return document.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
 // The first free "<file>.corrupt-N", so every corrupt copy ever found is kept.
@@ -186,12 +73,30 @@ void MoveAside(const fs::path& file, const std::string& problem) {
 
 enum class LoadOutcome { Missing, Corrupt, Loaded };
 
+// The text of `file`, kept inside the data folder as Files keeps its own paths.
+std::optional<std::string> ReadConfined(const fs::path& file, std::string& problem) {
+    const fs::path& root = State().canonical;
+    if (root.empty()) {
+        problem = "the data folder is unusable";
+        return std::nullopt;
+    }
+    auto resolved = Files::Confine(root, file.filename().string(), Files::Target::File, problem);
+    if (!resolved) return std::nullopt;
+    std::error_code error;
+    if (!fs::is_regular_file(*resolved, error)) {
+        problem = "not a regular file";
+        return std::nullopt;
+    }
+    problem = "unreadable";
+    return TextFile::Read(*resolved);
+}
+
 LoadOutcome LoadFile(const fs::path& file, Values& values) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error))) return LoadOutcome::Missing;
-    std::string problem = "unreadable";
-    auto text = TextFile::Read(file);
-    auto parsed = text ? Parse(*text, problem) : std::nullopt;
+    std::string problem;
+    auto text = ReadConfined(file, problem);
+    auto parsed = text ? PrefsFormat::Parse(*text, problem) : std::nullopt;
     if (!parsed) {
         MoveAside(file, problem);
         return LoadOutcome::Corrupt;
@@ -229,15 +134,17 @@ void KeepPrevious(const fs::path& file) {
     fs::create_hard_link(file, staged, error);
     if (error) fs::copy_file(file, staged, fs::copy_options::overwrite_existing, error);
     if (!error) fs::rename(staged, BackupOf(file), error);
-    if (error) Log::Warning("[Prefs] could not keep the previous copy: " + error.message());
+    auto& state = State();
+    if (error && !state.keepFailing)
+        Log::Warning("[Prefs] could not keep the previous copy: " + error.message());
+    state.keepFailing = bool(error);
 }
 
 void WriteFile() {
     auto& state = State();
     fs::path file = PrefsFile();
     KeepPrevious(file);
-    if (auto error = TextFile::WriteAtomically(file, Serialize(state.values))) {
-        // The loop flushes every frame; one line per run of failures keeps the log readable.
+    if (auto error = TextFile::WriteAtomically(file, PrefsFormat::Serialize(state.values))) {
         if (!state.writeFailing)
             Log::Error("[Prefs] could not write " + file.string() + ": " + error.message());
         state.writeFailing = true;
@@ -272,7 +179,14 @@ void Prefs::Open(const fs::path& folder) {
         std::error_code error;
         fs::create_directories(folder, error);
         if (error) Log::Error("[Prefs] cannot create " + folder.string() + ": " + error.message());
-        State().folder = folder;
+        auto& state = State();
+        state.folder = folder;
+        state.canonical = fs::canonical(folder, error);
+        if (error) state.canonical.clear();
+        // Nothing else writes here while the game runs, so any temporary is a killed save's.
+        if (int removed = TextFile::RemoveTemporaries(PrefsFile()))
+            Log::Info("[Prefs] removed " + std::to_string(removed) +
+                      " temporary file(s) of an interrupted save");
         Load();
     });
 }

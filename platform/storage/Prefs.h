@@ -11,8 +11,10 @@ namespace platform {
 // key stored as another type gives the default. Nothing here throws.
 class Prefs {
   public:
-    // Loads the folder's preferences, creating the folder if needed. A corrupt file is
-    // moved aside and the previous copy is used, else the preferences start empty.
+    // Loads the folder's preferences, creating the folder if needed, after removing the
+    // temporaries of saves that never finished. A corrupt file (one that does not read as
+    // preferences, is not a regular file or leads out of the folder) is moved aside and the
+    // previous copy is used, else the preferences start empty.
     static void Open(const std::filesystem::path& folder);
     // Flushes, then forgets the folder and every value.
     static void Close();

@@ -26,6 +26,10 @@ std::error_code WriteFully(int fd, std::string_view text) {
     return {};
 }
 
+// A temporary is "<file>.tmp-" and six characters mkostemp picks.
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::string_view kTemplate = "XXXXXX";
+
 void RemoveQuietly(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
@@ -36,9 +40,14 @@ void RemoveQuietly(const std::filesystem::path& file) {
 std::optional<std::string> TextFile::Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
+    try {
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) return std::nullopt;
+        return text;
+    } catch (const std::ios_base::failure&) {
+        // The buffer throws on a read error, such as reading a folder.
+        return std::nullopt;
+    }
 }
 
 std::error_code TextFile::WriteAtomically(const std::filesystem::path& file,
@@ -54,10 +63,27 @@ std::error_code TextFile::WriteAtomically(const std::filesystem::path& file,
     return SyncFolder(file.parent_path());
 }
 
+int TextFile::RemoveTemporaries(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const std::string prefix = file.filename().string() + std::string(kTemporarySuffix);
+    int removed = 0;
+    std::error_code error;
+    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        std::error_code entryError;
+        bool temporary = name.size() == prefix.size() + kTemplate.size() &&
+                         name.compare(0, prefix.size(), prefix) == 0 &&
+                         !it->is_directory(entryError);
+        if (temporary && fs::remove(it->path(), entryError)) ++removed;
+    }
+    return removed;
+}
+
 std::error_code TextFile::WriteTemporary(const std::filesystem::path& file, std::string_view text,
                                          std::filesystem::path& temp) {
     // A unique name, so the temporary can never clobber another file in the folder.
-    std::string name = file.string() + ".tmp-XXXXXX";
+    std::string name = file.string() + std::string(kTemporarySuffix) + std::string(kTemplate);
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return LastError();
     temp = name;

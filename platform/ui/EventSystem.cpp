@@ -91,9 +91,9 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 Ref<GameObject> EventSystem::ProcessPointer(int pointerId, TouchPhase phase, Vector2 position) {
-    const bool lifted = std::find(lifted_.begin(), lifted_.end(), pointerId) != lifted_.end();
+    const bool lifted = lifted_.count(pointerId) > 0;
     if (phase == TouchPhase::Began) {
-        std::erase(lifted_, pointerId);
+        lifted_.erase(pointerId);
         PointerEventData& data = pointers_[pointerId];
         data = PointerEventData{};
         data.pointerId = pointerId;
@@ -115,7 +115,7 @@ Ref<GameObject> EventSystem::ProcessPointer(int pointerId, TouchPhase phase, Vec
         Drag(data);
         return {};
     }
-    lifted_.push_back(pointerId);
+    lifted_.insert(pointerId);
     return Release(data);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -63,8 +64,8 @@ class EventSystem : public EngineSystem {
     void DeselectIfPressedElsewhere(GameObject* pressed);
 
     std::map<int, PointerEventData> pointers_;
-    // Pointers lifted during the frame, forgotten at the next.
-    std::vector<int> lifted_;
+    // Pointers lifted during the frame, forgotten at the next; a set, as a burst lifts many.
+    std::set<int> lifted_;
     Ref<GameObject> selected_;
     // The last object pressed (by any pointer), to count quick presses of it as one series.
     Ref<GameObject> lastPress_;

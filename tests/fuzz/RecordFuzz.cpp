@@ -6,16 +6,20 @@
 #include <string>
 #include <type_traits>
 
+#include "PlexaRunnerEngine/characters/CharacterProgressionData.h"
 #include "PlexaRunnerEngine/data/AchievementData.h"
 #include "PlexaRunnerEngine/data/BoosterListData.h"
 #include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "PlexaRunnerEngine/data/ControllerConfigData.h"
+#include "PlexaRunnerEngine/data/GameBoosterData.h"
 #include "PlexaRunnerEngine/data/GameSettings.h"
 #include "PlexaRunnerEngine/data/ItemListData.h"
 #include "PlexaRunnerEngine/data/JsonUtils.h"
 #include "PlexaRunnerEngine/data/LoseConditionData.h"
 #include "PlexaRunnerEngine/data/PlayerData.h"
+#include "PlexaRunnerEngine/data/PlayerProgressData.h"
 #include "PlexaRunnerEngine/data/StoreData.h"
+#include "PlexaRunnerEngine/data/StoreItemListData.h"
 #include "PlexaRunnerEngine/data/TeamData.h"
 #include "PlexaRunnerEngine/data/WinConditionData.h"
 #include "game/flow/AliensConfigData.h"
@@ -79,13 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<PlexaRunnerEngine::TeamData>(text, map);
     Read<PlexaRunnerEngine::AchievementData>(text, map);
     Read<PlexaRunnerEngine::CharacterListData>(text, map);
+    Read<PlexaRunnerEngine::CharacterProgressionData>(text, map);
     Read<PlexaRunnerEngine::ControllerConfigData>(text, map);
     Read<PlexaRunnerEngine::PlayerData>(text, map);
     Read<Vorta::VortaPlayerData>(text, map);
+    Read<PlexaRunnerEngine::PlayerProgressData>(text, map);
     Read<PlexaRunnerEngine::StoreData>(text, map);
     Read<PlexaRunnerEngine::StoreItemData>(text, map);
+    Read<PlexaRunnerEngine::StoreItemListData>(text, map);
     Read<PlexaRunnerEngine::ItemListData>(text, map);
     Read<PlexaRunnerEngine::BoosterListData>(text, map);
+    Read<PlexaRunnerEngine::GameBoosterData>(text, map);
     ReadSection<Vorta::AppConfigData>(text);
     ReadSection<Vorta::CurrentBuildConfigData>(text);
     ReadSection<Vorta::AliensConfigData>(text);

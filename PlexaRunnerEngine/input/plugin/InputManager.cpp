@@ -134,13 +134,12 @@ void InputManager::UIOnDrop(std::shared_ptr<UIInputEventArgs> eventArg) {
     RelayUIEvent(UIDrop, std::move(eventArg));
 }
 
-// The window is counted from the latest UI event, so a burst of them keeps the scene closed
-// until 0.3 s after its last one.
+// Every event schedules its own reopening and the first one due clears the flag, so a burst
+// of UI events opens the scene again 0.3 s after its first event.
 void InputManager::RelayUIEvent(UIInputEventHandler& event,
                                 std::shared_ptr<UIInputEventArgs> eventArg) {
     avoidTouchesInScene = true;
     event.Raise(std::move(eventArg));
-    CancelInvoke("EnableTouchesInScene");
     Invoke("EnableTouchesInScene", UI_TOUCH_WINDOW);
 }
 

@@ -21,7 +21,7 @@
 class InputManager : public platform::Behaviour {
     PLATFORM_TYPE(InputManager, platform::Behaviour)
 
-    // Scene taps stay closed this long after the latest UI event.
+    // Scene taps stay closed this long after a UI event.
     static constexpr float UI_TOUCH_WINDOW = 0.3f;
 
     static bool applicationIsQuitting;

@@ -66,7 +66,7 @@ TEST(SerializableUtils, FittingComponentsToRecordsReusesReplacesAndAppends) {
     EXPECT_EQ(fitted[3]->transform()->parent(), parent->transform());
     std::vector<std::string> ids;
     for (const auto& record : SerializableUtils::SerializeList<WinConditionData>(fitted))
-        ids.push_back(record->Id + std::to_string(record->Quantity));
+        ids.push_back(record->Id.value_or("") + std::to_string(record->Quantity));
     EXPECT_EQ(ids, (std::vector<std::string>{"a1", "b2", "c3", "d4"}));
 
     // No records leave the components where they are.

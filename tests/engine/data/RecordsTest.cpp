@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "PlexaRunnerEngine/characters/CharacterData.h"
+#include "PlexaRunnerEngine/characters/CharacterLevelData.h"
+#include "PlexaRunnerEngine/characters/CharacterProgressionData.h"
 #include "PlexaRunnerEngine/data/AchievementData.h"
 #include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "PlexaRunnerEngine/data/ControllerConfigData.h"
 #include "PlexaRunnerEngine/data/GameSettings.h"
 #include "PlexaRunnerEngine/data/LoseConditionData.h"
+#include "PlexaRunnerEngine/data/PlayerLevelData.h"
+#include "PlexaRunnerEngine/data/PlayerProgressData.h"
 #include "PlexaRunnerEngine/data/TeamData.h"
 #include "PlexaRunnerEngine/data/WinConditionData.h"
 
@@ -75,7 +81,7 @@ TEST(Records, NoRecordWritesEmptyText) {
 struct ConditionCase {
     const char* text;
     bool read;
-    const char* id = "";
+    std::optional<std::string> id = "";
     int type = 0;
     int quantity = 1;
 };
@@ -89,7 +95,8 @@ TEST(Records, WinConditionReading) {
         {R"({"type":"x"})", true, "", 0, 1},
         {R"({"type":4,"qty":5})", true, "", 0, 0},
         {R"({"id":"c1"})", true, "c1", 0, 1},
-        {R"({"id":7})", true, "", 0, 1},
+        // An id that is not text is none, not the empty one of a record without the key.
+        {R"({"id":7})", true, std::nullopt, 0, 1},
         {R"({"win_cond":"x"})", false},
         {R"({"win_cond":{}})", false},
         {R"({})", false},
@@ -239,6 +246,102 @@ TEST(Records, ControllerConfigurationReadsItsIdOnly) {
     auto notAMap = ControllerConfigData().Deserialize(R"({"controllerconfigdata":3,"id":"x"})"s);
     ASSERT_TRUE(notAMap);
     EXPECT_EQ(notAMap->ControllerId, "");
+}
+
+// Characters order by id, ordinally, and stand after anything that is not a named character;
+// level records order by level number.
+TEST(Records, CharactersCompareByIdAndLevelRecordsByLevel) {
+    auto sign = [](int value) { return (value > 0) - (value < 0); };
+    CharacterData aquaryx, buzzmire, upper, unnamed;
+    aquaryx.Id = "aquaryx";
+    buzzmire.Id = "buzzmire";
+    upper.Id = "Zorg";
+    CharacterLevelData first, second;
+    second.Level = 2;
+    TeamData team;
+    struct Case {
+        const char* name;
+        int compared;
+        int expected;
+    };
+    const Case cases[] = {
+        {"earlier id", aquaryx.CompareTo(&buzzmire), -1},
+        {"later id", buzzmire.CompareTo(&aquaryx), 1},
+        {"same id", aquaryx.CompareTo(&aquaryx), 0},
+        {"capitals come first", upper.CompareTo(&aquaryx), -1},
+        {"no other", aquaryx.CompareTo(nullptr), 1},
+        {"other is not a character", aquaryx.CompareTo(&team), 1},
+        {"other has no id", aquaryx.CompareTo(&unnamed), 1},
+        {"this has no id", unnamed.CompareTo(&aquaryx), -1},
+        {"neither has an id", unnamed.CompareTo(&unnamed), 1},
+        {"lower level", first.CompareTo(&second), -1},
+        {"higher level", second.CompareTo(&first), 1},
+        {"same level", first.CompareTo(&first), 0},
+        {"level against a character", second.CompareTo(&aquaryx), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sign(c.compared), c.expected);
+    }
+}
+
+TEST(Records, ACharacterGivesItsFirstRecordOfALevel) {
+    auto character = CharacterData().Deserialize(
+        R"({"id":"Pyrokin","levels":[{"level":"2","attack":"5"},7,{"attack":"3"},{"level":"2","attack":"9"}]})"s);
+    ASSERT_TRUE(character);
+    ASSERT_TRUE(character->GetLevelData(2));
+    EXPECT_EQ(character->GetLevelData(2)->Attack, 5);
+    // A level object without "level" is level 0.
+    ASSERT_TRUE(character->GetLevelData(0));
+    EXPECT_EQ(character->GetLevelData(0)->Attack, 3);
+    EXPECT_EQ(character->GetLevelData(1), nullptr);
+
+    auto withoutLevels = CharacterData().Deserialize(R"({"id":"Pyrokin"})"s);
+    ASSERT_TRUE(withoutLevels);
+    EXPECT_EQ(withoutLevels->GetLevelData(0), nullptr);
+    CharacterData built;
+    built.Levels->push_back(nullptr);
+    built.Levels->push_back(std::make_shared<CharacterLevelData>());
+    EXPECT_EQ(built.GetLevelData(1), built.Levels->back());
+}
+
+TEST(Records, CharacterProgressionKeepsItsIdAndLevels) {
+    CharacterProgressionData progression;
+    progression.CharacterId = "Dashrex";
+    auto level = std::make_shared<CharacterLevelData>();
+    level->Level = 2;
+    level->SkillId = "DashSkill";
+    progression.Levels = std::vector{level};
+    const std::string text = progression.Serialize();
+    EXPECT_EQ(
+        text,
+        R"({"charecterid":"Dashrex","levels":[{"level":"2","exp":"1","attack":"1","defense":"1","skillRechargeTime":"1","skill":"DashSkill"}]})");
+    auto back = CharacterProgressionData().Deserialize(R"({"cprogresiondata":)" + text + "}");
+    ASSERT_TRUE(back && back->Levels && back->Levels->size() == 1);
+    EXPECT_EQ(back->CharacterId, "Dashrex");
+    EXPECT_EQ(back->Levels->front()->SkillId, "DashSkill");
+    // A tag that holds no map reads every key as missing.
+    auto notAMap = CharacterProgressionData().Deserialize(R"({"cprogresiondata":5})"s);
+    ASSERT_TRUE(notAMap);
+    EXPECT_EQ(notAMap->CharacterId, "");
+    EXPECT_FALSE(notAMap->Levels.has_value());
+    EXPECT_EQ(CharacterProgressionData().Deserialize("{}"s), nullptr);
+}
+
+TEST(Records, PlayerProgressReadsAndWritesOnlyItsId) {
+    PlayerProgressData progress;
+    progress.UserId = "u1";
+    auto result = std::make_shared<PlayerLevelData>();
+    result->Id = "LVL_0001";
+    result->Stars = 3;
+    progress.Levels.Set(result->Id, result);
+    EXPECT_EQ(progress.Serialize(), R"({"id":"u1"})");
+    auto back = PlayerProgressData().Deserialize(
+        R"({"player_data":{"id":"u2","levels":[{"id":"LVL_0001","stars":"3"}]}})"s);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->UserId, "u2");
+    EXPECT_TRUE(back->Levels.empty());
+    EXPECT_EQ(PlayerProgressData().Deserialize(R"({"player_data":"u2"})"s), nullptr);
 }
 
 }  // namespace

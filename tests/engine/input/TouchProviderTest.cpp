@@ -142,15 +142,15 @@ TEST_F(TouchProvider, SceneTapsCountAsTapsOnNothingShortlyAfterAUIEvent) {
     EXPECT_EQ(TapAndClear(), (std::vector<std::string>{"Tap"}));
 }
 
-// The window runs from the latest UI event, not the first of a burst.
-TEST_F(TouchProvider, BurstOfUIEventsKeepsTheSceneClosedUntilItsLastOneIsOld) {
+// The window runs from the first UI event of a burst, not its latest.
+TEST_F(TouchProvider, BurstOfUIEventsOpensTheSceneAgainAfterItsFirstOne) {
     Click();
     world.StepSeconds(0.2);
     provider->UIOnPressEnded(std::make_shared<UIInputEventArgs>(uiObject, nullptr));
-    world.StepSeconds(0.2);
+    world.StepSeconds(0.05);
     EXPECT_TRUE(provider->avoidTouchesInScene);
-    EXPECT_TRUE(TapAndClear().empty());
     world.StepSeconds(0.1);
+    EXPECT_FALSE(provider->avoidTouchesInScene);
     EXPECT_EQ(TapAndClear(), (std::vector<std::string>{"Tap"}));
 }
 

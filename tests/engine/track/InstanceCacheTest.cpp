@@ -96,6 +96,22 @@ TEST_F(InstanceCacheTest, WithinItsSizeNothingGoesHoweverOld) {
     EXPECT_EQ(cache->CachedCount(), 4u);
 }
 
+// Each start restarts the clean-up's clock: a routine left from an earlier start would clean
+// before the latest start's period is up.
+TEST_F(InstanceCacheTest, ARepeatedStartKeepsOneCleanUpRoutine) {
+    auto* cache = MakeCache(true, 1, 1000.f, 10.f);
+    world.StepSeconds(5.0);
+    cache->Init();
+    world.StepSeconds(3.0);
+    cache->Init();
+    Fill(cache, {"a", "b", "c"});
+    world.StepSeconds(8.0);
+    EXPECT_EQ(cache->CachedCount(), 3u);
+    world.StepSeconds(3.0);
+    EXPECT_EQ(cache->CachedCount(), 1u);
+    EXPECT_TRUE(Holds(cache, "c"));
+}
+
 TEST_F(InstanceCacheTest, ANewStartAndClearingDropTheCopies) {
     auto* cache = MakeCache(true, 0, 0.f, 5.f);
     Fill(cache, {"a", "b"});

@@ -8,8 +8,10 @@
 #include "PlexaRunnerEngine/core/BoosterManager.h"
 #include "PlexaRunnerEngine/core/ItemsManager.h"
 #include "PlexaRunnerEngine/data/BoosterListData.h"
+#include "PlexaRunnerEngine/data/GameBoosterData.h"
 #include "PlexaRunnerEngine/data/ItemListData.h"
 #include "PlexaRunnerEngine/data/ItemType.h"
+#include "PlexaRunnerEngine/data/StoreItemListData.h"
 #include "game/flow/AttackCollectibleItem.h"
 #include "game/flow/CoinsCollectibleItem.h"
 #include "game/flow/DefenseCollectibleItem.h"
@@ -25,9 +27,11 @@ namespace {
 using PlexaRunnerEngine::BoosterData;
 using PlexaRunnerEngine::BoosterListData;
 using PlexaRunnerEngine::BoosterManager;
+using PlexaRunnerEngine::GameBoosterData;
 using PlexaRunnerEngine::ItemData;
 using PlexaRunnerEngine::ItemListData;
 using PlexaRunnerEngine::ItemsManager;
+using PlexaRunnerEngine::StoreItemListData;
 
 TEST(Catalogues, ListsReadOnlyInTheirDoublyNestedForm) {
     auto boosters = BoosterListData().Deserialize(std::string(
@@ -51,6 +55,39 @@ TEST(Catalogues, ListsReadOnlyInTheirDoublyNestedForm) {
     auto again = ItemListData().Deserialize(R"({"items":)" + items->Serialize() + "}");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Serialize(), items->Serialize());
+}
+
+// Unlike the catalogues, the store item list holds its array directly under its tag.
+TEST(Catalogues, TheStoreItemListReadsItsArrayOnlyDirectlyUnderItsTag) {
+    auto list = StoreItemListData().Deserialize(std::string(
+        R"({"storeitem":[{"id":"lives_01","amount":"5"},7,{"id":"Shield"},{"id":"lives_01","amount":"3"}]})"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Items.size(), 2u);
+    EXPECT_EQ(list->Items.begin()->first, "lives_01");
+    EXPECT_EQ(list->Items.Find("lives_01")->Amount, 3);
+    auto again = StoreItemListData().Deserialize(list->Serialize());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Serialize(), list->Serialize());
+    for (const char* text : {R"({"storeitem":[]})", R"({"storeitem":{"storeitem":[{"id":"a"}]}})",
+                             R"({"stritems":[{"id":"a"}]})", "{}"})
+        EXPECT_FALSE(StoreItemListData().Deserialize(std::string(text))) << text;
+}
+
+TEST(Catalogues, AGameBoosterRecordReadsEveryElementOfItsList) {
+    auto record = GameBoosterData().Deserialize(std::string(
+        R"({"boostersdata":{"id":"pre_run","boosters":[{"id":"Shield","quantity":"2"},7]}})"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Id, "pre_run");
+    ASSERT_EQ(record->Boosters.size(), 2u);
+    EXPECT_EQ(record->Boosters[0]->Quantity, 2);
+    // An element that is not a map is a booster with a new record's values.
+    EXPECT_EQ(record->Boosters[1]->Uses, 1);
+    auto again = GameBoosterData().Deserialize(record->Serialize());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Serialize(), record->Serialize());
+    auto withoutList = GameBoosterData().Deserialize(std::string(R"({"id":"none"})"));
+    ASSERT_TRUE(withoutList);
+    EXPECT_TRUE(withoutList->Boosters.empty());
 }
 
 TEST(Catalogues, ThePackagedCataloguesLoadThroughTheirManagers) {

@@ -55,6 +55,8 @@ const std::map<std::string, std::vector<Move>>& ForestMoves() {
         {"M_Forest_Start_0002", {}},
         {"M_Forest_Transition_0001", {}},
         {"M_Forest_End_0001", {}},
+        // The middle lane's trigger at 35 opens the branch's first path.
+        {"M_Forest_Branch_0001", {}},
         // Its rock and thorns are on the side lanes.
         {"M_Forest_Generic_0101", {}},
         // Over the log at 20.

@@ -14,13 +14,17 @@
 #include <vector>
 
 #include "PlexaRunnerEngine/characters/CharacterData.h"
+#include "PlexaRunnerEngine/characters/CharacterProgressionData.h"
 #include "PlexaRunnerEngine/data/AchievementData.h"
 #include "PlexaRunnerEngine/data/BoosterListData.h"
 #include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "PlexaRunnerEngine/data/ControllerConfigData.h"
+#include "PlexaRunnerEngine/data/GameBoosterData.h"
 #include "PlexaRunnerEngine/data/ItemListData.h"
 #include "PlexaRunnerEngine/data/LoseConditionData.h"
+#include "PlexaRunnerEngine/data/PlayerProgressData.h"
 #include "PlexaRunnerEngine/data/StoreData.h"
+#include "PlexaRunnerEngine/data/StoreItemListData.h"
 #include "PlexaRunnerEngine/data/TeamData.h"
 #include "PlexaRunnerEngine/track/LevelListData.h"
 #include "PlexaRunnerEngine/track/ModuleAnchorPoint.h"
@@ -195,6 +199,9 @@ TEST(Records, ANewRecordAndOneReadWithoutItsKeysAgree) {
         {"CharacterLevelData",
          [] { return Read<CharacterLevelData>(); },
          {same, Paths{"level", "exp", "attack", "defense", "skillRechargeTime"}, none}},
+        {"CharacterProgressionData",
+         [] { return Read<CharacterProgressionData>(); },
+         {none, Paths{"levels"}, none}},
         // A new character writes "{}", which reads as no record.
         {"CharacterListData",
          [] { return ReadList(&CharacterListData::Characters); },
@@ -204,6 +211,7 @@ TEST(Records, ANewRecordAndOneReadWithoutItsKeysAgree) {
         {"ChestListData", [] { return ReadList(&ChestListData::Chests); }, {same, none, none}},
         {"ControllerConfigData", [] { return Read<ControllerConfigData>(); }, {none, same, none}},
         {"EnvironmentData", [] { return Read<EnvironmentData>(); }, {none, same, none}},
+        {"GameBoosterData", [] { return Read<GameBoosterData>(); }, {none, same, none}},
         {"GameSettings",
          [] { return Read<GameSettings>(); },
          {same, Paths{"msc", "snd", "ntf", "chm"}, none}},
@@ -253,6 +261,7 @@ TEST(Records, ANewRecordAndOneReadWithoutItsKeysAgree) {
          {same, Paths{"usages"}, same}},
         {"PlayerData", [] { return Read<PlayerData>(); }, {playerLists, playerLists, none}},
         {"PlayerLevelData", [] { return Read<PlayerLevelData>(); }, {same, same, none}},
+        {"PlayerProgressData", [] { return Read<PlayerProgressData>(); }, {none, same, none}},
         {"PlayerShiftcoreData", [] { return Read<PlayerShiftcoreData>(); }, {same, same, none}},
         {"ShiftcoreData", [] { return Read<ShiftcoreData>(); }, {same, same, same}},
         {"ShiftcoreLevelData",
@@ -266,6 +275,10 @@ TEST(Records, ANewRecordAndOneReadWithoutItsKeysAgree) {
         {"StoreItemData",
          [] { return Read<StoreItemData>(); },
          {Paths{"gid", "content"}, Paths{"gid", "amount", "content"}, none}},
+        // Not a stored list: its array stands under its tag directly.
+        {"StoreItemListData",
+         [] { return Read<StoreItemListData>(OneNewEntry(&StoreItemListData::Items)); },
+         {Paths{"storeitem[].gid", "storeitem[].content"}, none, none}},
         {"TeamData", [] { return Read<TeamData>(); }, {none, Paths{"team"}, none}},
         {"WinConditionData", [] { return Read<WinConditionData>(); }, {same, same, none}},
         {"VortaGameSettings",

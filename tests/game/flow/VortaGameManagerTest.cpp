@@ -11,9 +11,13 @@
 #include "PlexaRunnerEngine/hero/RunPlayerState.h"
 #include "PlexaRunnerEngine/track/LevelListData.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
+#include "game/flow/AppConfigData.h"
 #include "game/flow/FlowTestModes.h"
+#include "game/flow/GameState.h"
 #include "game/flow/ProfileScene.h"
+#include "game/flow/VortaConfigManager.h"
 #include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaPlayerData.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/services/SoundEffect.h"
 #include "game/services/VortaSoundManager.h"
@@ -27,6 +31,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Resources.h"
+#include "platform/log/Log.h"
 #include "platform/testing/TestWorld.h"
 
 namespace Vorta {
@@ -275,6 +280,43 @@ TEST_F(VortaGameManagerProfileTest, ACompletedLevelCountsItsPlaysAndItsStars) {
     EXPECT_EQ(none->UnlockedStars, (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(VortaGameManagerProfileTest, TheRunsStateKeepsTheRecordFromBeforeTheResultAndAfter) {
+    run->CurrentGameState = std::make_shared<GameState>();
+    const std::string before = players->VortaPlayer()->Serialize();
+    Complete("LVL_0001");
+    const GameState& state = *run->CurrentGameState;
+    ASSERT_TRUE(state.PreviousPlayerData);
+    EXPECT_EQ(state.CurrentPlayerData, players->VortaPlayer());
+    EXPECT_NE(state.PreviousPlayerData, players->VortaPlayer());
+    // A copy: neither the result nor what the live record gains later reaches it.
+    players->AddCoins(25);
+    EXPECT_EQ(state.PreviousPlayerData->Serialize(), before);
+    EXPECT_GT(state.CurrentPlayerData->Levels->size(), state.PreviousPlayerData->Levels->size());
+}
+
+TEST_F(VortaGameManagerProfileTest, TheDevelopmentControlCompletesLevelSixtyOnlyWhenItIsOpen) {
+    auto top = [](const char* level) {
+        auto config = std::make_shared<AppConfigData>();
+        config->topLevel = level;
+        VortaConfigManager::Instance()->AppConfig = config;
+    };
+    top("LVL_0060");
+    game->OnLockAllLevels();
+    EXPECT_FALSE(players->GetLevelPlayerData("LVL_0060"));
+
+    Complete("LVL_0059");
+    top("LVL_0030");
+    game->OnLockAllLevels();
+    EXPECT_FALSE(players->GetLevelPlayerData("LVL_0060"));
+
+    top("LVL_0060");
+    game->OnLockAllLevels();
+    auto result = players->GetLevelPlayerData("LVL_0060");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Stars, 3);
+    EXPECT_EQ(result->UnlockedStars, std::vector<bool>{true});
+}
+
 TEST_F(VortaGameManagerProfileTest, TheNextLevelToPlayIsTheLastPlayedUntilItIsCompleted) {
     players->SetLastPlayedLevel("LVL_0002");
     EXPECT_EQ(game->GetNextLevelIdToPlay(), "LVL_0002");
@@ -293,6 +335,18 @@ TEST_F(VortaGameManagerProfileTest, TheNextLevelToPlayIsTheLastPlayedUntilItIsCo
     VortaLevelManager::Instance()->SetLevelList(
         std::make_shared<PlexaRunnerEngine::LevelListData>());
     EXPECT_EQ(game->GetNextLevelIdToPlay(), "");
+}
+
+TEST(VortaGameManagerInit, TheEngineLogFollowsTheDebugSwitch) {
+    platform::testing::TestWorld world;
+    VortaGameManager* game = VortaGameManager::Instance();
+    // Ends with the switch on, as it ships.
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        PlexaRunnerEngine::GameManager::ENABLE_DEBUG = debug;
+        game->Init(true);
+        EXPECT_EQ(platform::Log::IsEnabled(), debug);
+    }
 }
 
 TEST(VortaGameManagerSettings, TheSoundSwitchesReachTheScenesSoundManager) {

@@ -156,6 +156,30 @@ TEST_F(VortaGameplayGameModeTest, ARunStartsWithTheDeviceOnAndLevelTwoAsItsAlien
     EXPECT_EQ(hero->CurrentCharacter->Id, "Vorta");
 }
 
+// The level's start loads the team's models; the run's end, here back to the menu in the same
+// scene with the hero still there, unloads every one.
+TEST_F(VortaGameplayGameModeTest, TheAlienModelsLoadedForARunAreUnloadedWhenItEnds) {
+    StartRun("LVL_0003");
+    ASSERT_EQ(CurrentKind(), kGameplay);
+    auto* hero = dynamic_cast<VortaPlayerController*>(Hero());
+    ASSERT_TRUE(hero && hero->TransformationManager);
+    const platform::Ref<TransformationManager> device = hero->TransformationManager;
+    ASSERT_EQ(device->CharactersTeam.size(), 3u);
+    for (const std::string& id : device->CharactersTeam) {
+        auto model = device->LoadedCharacters.find(id);
+        EXPECT_TRUE(model != device->LoadedCharacters.end() && model->second) << id;
+    }
+    ASSERT_TRUE(device->CharactersContainer);
+    EXPECT_GE(device->CharactersContainer->transform()->childCount(), 3);
+
+    game->ChangeGameMode(kMenu, nullptr);
+    world.StepFrames(1);
+    EXPECT_EQ(CurrentKind(), kMenu);
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->LoadedCharacters.empty());
+    EXPECT_EQ(device->CharactersContainer->transform()->childCount(), 0);
+}
+
 TEST_F(VortaGameplayGameModeTest,
        TheRunPausesWithTheApplicationUnderThePausePopUpAndResumesWhenItCloses) {
     StartRun("LVL_0003");

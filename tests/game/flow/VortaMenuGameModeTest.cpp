@@ -12,6 +12,8 @@
 #include "game/flow/VortaStoreManager.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "platform/math/MathTypes.h"
+#include "platform/render/Material.h"
 
 namespace Vorta {
 namespace {
@@ -78,6 +80,40 @@ TEST_F(MenuLives, OnlyAPlayerWithoutLivesGetsTheStoresLivesPack) {
         EXPECT_EQ(shown ? shown->Id : "", restores ? "lives_01" : "");
         if (PlexaRunnerEngine::UIManager* top = popUps->GetPreviousPopUp())
             popUps->DismissPopUp(top, true);
+    }
+}
+
+// Where a listed material lacks the parameter it is left as it is and does not gain it.
+TEST(VortaMenuGameMode, ItsStartTintsTheListedMaterialsThatHaveTheParameter) {
+    testing::ProfileScene scene;
+    auto* menu = scene.world.Create("Menu")->AddComponent<VortaMenuGameMode>();
+    const platform::Color white{1.f, 1.f, 1.f, 1.f};
+    const platform::Color dusk{0.4f, 0.3f, 0.6f, 1.f};
+    platform::Material skin;
+    platform::Material cloth;
+    menu->CharacterMaterials = {&skin, nullptr, &cloth};
+    menu->CharactersAmbientColor = dusk;
+    struct Case {
+        const char* name;
+        bool apply;
+        const char* parameter;
+        bool skinTinted;
+        bool clothTinted;
+    };
+    for (const Case& c : {Case{"switched off", false, "_AmbientColor", false, false},
+                          Case{"no parameter", true, "", false, false},
+                          Case{"the skin's parameter", true, "_AmbientColor", true, false},
+                          Case{"the cloth's parameter", true, "_RimColor", false, true}}) {
+        SCOPED_TRACE(c.name);
+        skin.SetColor("_AmbientColor", white);
+        cloth.SetColor("_RimColor", white);
+        menu->ApplyAmbientColorToCharacters = c.apply;
+        menu->CharactersAmbientColorMaterialParameterName = c.parameter;
+        menu->StartGameMode();
+        EXPECT_EQ(skin.GetColor("_AmbientColor"), c.skinTinted ? dusk : white);
+        EXPECT_EQ(cloth.GetColor("_RimColor"), c.clothTinted ? dusk : white);
+        EXPECT_FALSE(skin.HasProperty("_RimColor"));
+        EXPECT_FALSE(cloth.HasProperty("_AmbientColor"));
     }
 }
 

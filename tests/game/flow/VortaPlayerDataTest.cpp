@@ -7,6 +7,7 @@
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "game/flow/VortaPlayerData.h"
 #include "platform/core/Resources.h"
+#include "platform/log/Log.h"
 #include "platform/testing/TestWorld.h"
 
 namespace Vorta {
@@ -76,6 +77,49 @@ TEST(VortaPlayerData, ElementsFollowTheirOwnMissingKeyRules) {
     EXPECT_TRUE(Read(R"({"player":7})"));
     EXPECT_FALSE(Read("not a record"));
     EXPECT_FALSE(Read("[1]"));
+}
+
+TEST(VortaPlayerData, BalancesAreWholeCountsThatStayExact) {
+    struct Case {
+        const char* stored;
+        double coins;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"1250", 1250, "1250"},
+        {"16777217", 16777217, "16777217"},
+        {"123456789012", 123456789012, "123456789012"},
+        {"2,500", 2500, "2500"},
+        {"1E+20", 1e20, "1E+20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto player = Read(std::string(R"({"player":{"s_coins":")") + c.stored + R"("}})");
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->SoftCoins, c.coins);
+        EXPECT_NE(player->Serialize().find(std::string(R"("s_coins":")") + c.written + '"'),
+                  std::string::npos);
+    }
+    auto player = Read(R"({"s_coins":"16777216"})");
+    player->SoftCoins += 1.f;
+    EXPECT_EQ(Read(player->Serialize())->SoftCoins, 16777217.0);
+}
+
+TEST(VortaPlayerData, AnUnreadableBalanceIsHeardAndTheRestOfTheRecordKept) {
+    platform::LogCapture log;
+    auto player =
+        Read(R"({"player":{"s_coins":"lots","h_coins":[3],"lives":"2","team":["Quadrox"]}})");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->SoftCoins, 0);
+    EXPECT_EQ(player->HardCoins, 0);
+    EXPECT_FLOAT_EQ(player->Lives, 2.f);
+    EXPECT_EQ(player->Team, (std::vector<std::string>{"Quadrox"}));
+    EXPECT_EQ(log.Count("[PlayerData] The stored \"s_coins\" does not read"), 1);
+    EXPECT_EQ(log.Count("[PlayerData] The stored \"h_coins\" does not read"), 1);
+
+    log.Clear();
+    Read(R"({"player":{"s_coins":"40","h_coins":"2"}})");
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(VortaPlayerData, PackagedSeedHoldsWhatTheGameOnlyIncrements) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,24 @@ TEST(VortaPlayerManager, AnUnreadableStoredRecordIsKeptAsideAndTheSeedTakesItsPl
             scene.world.log().Count("[VortaPlayerManager] The stored player record does not read"),
             1);
     }
+}
+
+// The preferences fall back on their previous copy when the file is corrupt: the game then
+// reads the player saved there, not a new one, as the coins tell.
+TEST(VortaPlayerManager, ACorruptPreferencesFileGivesBackThePlayerOfItsPreviousCopy) {
+    ProfileScene scene;
+    VortaPlayerManager* players = scene.Players();
+    const float newPlayersCoins = players->Player()->SoftCoins;
+    players->AddCoins(150);
+    platform::Prefs::Flush();
+    players->AddCoins(50);
+    platform::Prefs::Flush();
+    platform::Prefs::Close();
+    std::ofstream(scene.world.dataFolder() / "prefs.json") << R"({"string": {"player": )";
+
+    platform::Prefs::Open(scene.world.dataFolder());
+    scene.Restart();
+    EXPECT_FLOAT_EQ(players->Player()->SoftCoins, newPlayersCoins + 150.f);
 }
 
 TEST(VortaPlayerManager, EveryChangeIsStoredAndSurvivesARestart) {

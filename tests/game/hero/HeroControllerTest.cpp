@@ -130,6 +130,38 @@ TEST_F(HeroController, AStompHurtsTheEnemyByTheLevelAttackWhenTheCharacterMayDro
     EXPECT_EQ(track.hero->Data.Lives, 1);
 }
 
+// A form that obstacles do not hurt hurts the enemy it touches instead, whether enemies hurt it
+// or not; a form that obstacles hurt takes the framework's hurt.
+TEST_F(HeroController, AFormObstaclesDoNotHurtHurtsTheEnemyItTouchesInstead) {
+    struct Case {
+        const char* name;
+        bool byEnemies;
+        bool byObstacles;
+        bool enemyHurt;
+        int lives;
+    };
+    const Case cases[] = {
+        {"hurt by enemies only", true, false, true, 2},
+        {"hurt by neither", false, false, true, 2},
+        {"hurt by both", true, true, false, 1},
+        {"hurt by obstacles only", false, true, false, 2},
+    };
+    track.SpawnHero();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        track.hero->ChangeState(S::Run);
+        track.hero->Data.Lives = 2;
+        auto& defense = track.hero->Config->DefenseConfig;
+        defense.AffectedByEnemies = c.byEnemies;
+        defense.AffectedByObstacles = c.byObstacles;
+        auto* enemy = track.AddEnemy<HurtRecorder>("Enemy", {7.5f, 1.f, 40.f});
+        track.hero->GetHurt(1, enemy);
+        using Hurts = std::vector<std::pair<int, bool>>;
+        EXPECT_EQ(enemy->hurts, (c.enemyHurt ? Hurts{{1, true}} : Hurts{}));
+        EXPECT_EQ(track.hero->Data.Lives, c.lives);
+    }
+}
+
 TEST_F(HeroController, RunningIntoACollectibleCollectsIt) {
     track.SpawnHero();
     platform::GameObject* coin = track.world.Create("Coin");

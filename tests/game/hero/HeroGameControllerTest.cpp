@@ -7,6 +7,7 @@
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionData.h"
+#include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
 #include "PlexaRunnerEngine/input/InputEventArgs.h"
 #include "PlexaRunnerEngine/input/InputManager.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
@@ -19,6 +20,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/TapGesture.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Screen.h"
 
@@ -131,6 +133,40 @@ TEST_F(HeroShield, TheSorcererBossKillsAtATouchWhateverSavesTheHero) {
     track.hero->GetHurt(1, Obstacle("Boss_Warlox"));
     EXPECT_EQ(track.CurrentId(), S::Die);
     EXPECT_TRUE(HasShield());
+}
+
+// The coin-pick effect plays where the playing character emits effects, at that point's
+// scale; a character without an emitter leaves it to the main one's.
+TEST(HeroGameController, TheCoinPickEffectPlaysAtTheEmittingCharactersPoint) {
+    for (const bool alienEmits : {true, false}) {
+        SCOPED_TRACE(alienEmits ? "the alien's emitter" : "the main character's emitter");
+        HeroTrack track;
+        track.SpawnHero();
+        auto emitterOn = [&](PlexaRunnerEngine::GameCharacter* character, platform::Vector3 at,
+                             platform::Vector3 scale) {
+            platform::Transform* point =
+                track.world.Create("Emitter", character->gameObject())->transform();
+            point->SetLocalPosition(at);
+            point->SetLocalScale(scale);
+            character->ParticleEmitter = point;
+            return point;
+        };
+        platform::Transform* expected =
+            emitterOn(track.hero->MainCharacter.Get(), {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f});
+        auto* alien = track.world.Create("Alien", track.hero->gameObject())
+                          ->AddComponent<PlexaRunnerEngine::GameCharacter>();
+        if (alienEmits) expected = emitterOn(alien, {0.f, 0.5f, 1.f}, {0.5f, 0.5f, 0.5f});
+        track.hero->CurrentCharacter = alien;
+        auto* effect = track.world.Create("CoinPick")->AddComponent<platform::ParticleSystem>();
+        effect->Stop();
+        track.hero->CoinPickParticle = effect;
+
+        track.hero->CollisionTriggerBehaviour(
+            int(PlexaRunnerEngine::CollisionReceiverType::Collectible), nullptr);
+        EXPECT_EQ(effect->transform()->position(), expected->position());
+        EXPECT_EQ(effect->transform()->localScale(), expected->localScale());
+        EXPECT_TRUE(effect->isPlaying());
+    }
 }
 
 TEST(HeroGameController, TheRespawnTakesTheLaneOfThePositionAndRuns) {

@@ -12,6 +12,7 @@
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaDiePlayerState.h"
 #include "game/hero/VortaPlayerStateEnum.h"
+#include "game/track/VortaFollowTarget.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "platform/core/Transform.h"
@@ -134,6 +135,31 @@ TEST_F(HeroDie, WithoutSavedLivesTheLevelIsFailed) {
     track.world.StepSeconds(1.2);
     EXPECT_EQ(popUps->shown, std::vector<int>{int(VortaPopUpType::LevelFailed)});
     EXPECT_EQ(track.CurrentId(), S::Die);
+}
+
+// A camera trigger held the camera's height before the death; after the continue the camera
+// follows the hero's height again.
+TEST_F(HeroDie, AContinueLetsAHeldCameraFollowTheHeroAgain) {
+    SetSavedLives(1.f);
+    platform::GameObject* cameraObject = track.camera->gameObject();
+    platform::Object::DestroyImmediate(track.camera);
+    auto* follow = cameraObject->AddComponent<VortaFollowTarget>();
+    follow->Offset = {0.f, 3.5f, -7.f};
+    follow->FollowSpeed = 10.f;
+    track.camera = follow;
+    track.SpawnHero();
+    track.world.StepFrames(1);
+    follow->OnMoveCamera(false, 9.f);
+    track.hero->ChangeState(S::Die);
+    track.world.StepSeconds(1.2);
+    ASSERT_EQ(popUps->shown, std::vector<int>{int(VortaPopUpType::Continue)});
+
+    track.hero->RespawnPlayerAtPosition({7.5f, HeroTrack::kStandingY, 30.f});
+    EXPECT_TRUE(follow->enabled());
+    EXPECT_TRUE(follow->MoveCamera);
+    EXPECT_FLOAT_EQ(follow->HoldCamera, 0.f);
+    track.world.StepSeconds(1.0);
+    EXPECT_NEAR(cameraObject->transform()->position().y, track.HeroPosition().y + 3.5f, 0.1f);
 }
 
 }  // namespace

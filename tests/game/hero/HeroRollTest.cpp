@@ -5,6 +5,7 @@
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/hero/VortaRollPlayerState.h"
+#include "game/hero/VortaRunPlayerState.h"
 #include "platform/core/Transform.h"
 
 namespace Vorta::testing {
@@ -80,6 +81,32 @@ TEST(HeroRoll, RollingOffTheEndOfTheFloorFalls) {
     EXPECT_EQ(track.CurrentId(), S::Fall);
     EXPECT_FLOAT_EQ(track.hero->characterController->height(),
                     track.hero->Config->CharacterControllerConfig.Height);
+}
+
+// The roll, unlike the run, takes a ground hit exactly at the world origin for no ground.
+TEST(HeroRoll, AGroundHitAtTheWorldOriginIsNoGround) {
+    HeroTrack track;
+    track.AddObject("Origin", PlexaRunnerEngine::ModuleObjectType::Floor, {0.f, -0.5f, 0.f},
+                    {2.f, 1.f, 2.f});
+    track.SpawnHero();
+    track.world.StepFrames(1);
+    auto standAbove = [&](float z) {
+        track.hero->transform()->SetPosition({0.f, HeroTrack::kStandingY, z});
+    };
+    auto* run = dynamic_cast<VortaRunPlayerState*>(track.Current());
+    ASSERT_TRUE(run);
+    standAbove(0.f);
+    EXPECT_FALSE(run->IsMinSlopeToFall());
+
+    track.hero->transform()->SetPosition({7.5f, HeroTrack::kStandingY, 5.f});
+    track.Swipe("down");
+    WaitFor(track, S::Roll, 5);
+    auto* roll = dynamic_cast<VortaRollPlayerState*>(track.Current());
+    ASSERT_TRUE(roll);
+    standAbove(0.f);
+    EXPECT_TRUE(roll->IsMinSlopeToFall());
+    standAbove(0.5f);
+    EXPECT_FALSE(roll->IsMinSlopeToFall());
 }
 
 }  // namespace

@@ -64,6 +64,20 @@ TEST_F(DailyChallengeManagerTest, AChallengeLeftTooLongStartsAgainFromToday) {
     EXPECT_EQ(Prefs::GetString("dc_nextChallenge"), tomorrow.ToString());
 }
 
+TEST_F(DailyChallengeManagerTest, ANextChallengeSavedUnderAFarFutureClockIsDueFromTodayAgain) {
+    Configure(true);
+    Prefs::SetInt("dc_currentDay", 2);
+    Prefs::SetString("dc_nextChallenge", "12/31/9999 00:00:00");
+    ASSERT_TRUE(platform::DateTime::TryParse("12/31/9999 00:00:00"));
+    DailyChallengeManager* challenge = DailyChallengeManager::Instance();
+    challenge->Init(true);
+
+    const platform::DateTime tomorrow = platform::Clock::Now().Date().AddDays(1);
+    EXPECT_EQ(challenge->NextChallenge.Ticks(), tomorrow.Ticks());
+    EXPECT_EQ(Prefs::GetString("dc_nextChallenge"), tomorrow.ToString());
+    EXPECT_EQ(challenge->CurrentDay, 2);
+}
+
 // A claimed prize is bought for free through the store; the challenge keeps what came back.
 TEST(DailyChallengeRewards, TheRewardedItemIsTheLastStoreItemBoughtSinceInitOrReset) {
     testing::ProfileScene scene;

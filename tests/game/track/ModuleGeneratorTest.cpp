@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlexaRunnerEngine/track/ModuleObjectContainer.h"
+#include "PlexaRunnerEngine/track/ModuleObjectFilter.h"
 #include "PlexaRunnerEngine/track/ModulesManager.h"
 #include "game/track/TrackScene.h"
 #include "platform/core/GameObject.h"
@@ -263,6 +264,45 @@ TEST_F(ModuleGeneratorTest, AModuleThatFailsToLoadLeavesNoSlotBehind) {
     EXPECT_EQ(scene.ActiveIds().size(), 2u) << "the first pass asks for the missing one";
     EXPECT_EQ(generator->ActiveModules->back()->GetMinZ(),
               generator->ActiveModules->front()->GetMaxZ());
+}
+
+TEST(ModuleGeneratorBadInput, ABadModuleIsReportedOnceAndTheLevelIsBuiltWithoutIt) {
+    struct Case {
+        const char* what;
+        std::string module;
+        bool dropFloor;
+    };
+    const Case cases[] = {
+        {"a region names a module that is not packaged", "M_Forest_Generic_0999", false},
+        {"a module template has no floor", "M_Forest_Generic_0107", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrackScene scene;
+        // With the preload the level's queue is built twice, once for the preload.
+        VortaModuleGenerator* generator = scene.Generator(true);
+        if (c.dropFloor) {
+            auto record = PlexaRunnerEngine::ModulesManager::Instance()->GetModule(c.module);
+            ASSERT_TRUE(record && record->Prefab());
+            for (auto* filter :
+                 record->Prefab()
+                     ->gameObject()
+                     ->GetComponentsInChildren<PlexaRunnerEngine::ModuleObjectFilter>(true))
+                if (filter->gameObject()->name() == "Floor")
+                    platform::Object::DestroyImmediate(filter->gameObject());
+        }
+        AddLevel("LVL_0907", {Region({"M_Forest_Start_0001"}, 1, true), Region({c.module}, 1, true),
+                              Region({kA}, 1, true), Region({"M_Forest_End_0001"}, 1, true)});
+        generator->InitLevel("LVL_0907");
+        scene.world.StepSeconds(3.0);
+        ASSERT_EQ(scene.Announced().size(), 1u);
+        EXPECT_EQ(scene.ActiveIds(), (Ids{"M_Forest_Start_0001", kA}));
+        scene.MoveHeroTo(71.f);
+        scene.world.StepFrames(5);
+        EXPECT_EQ(scene.ActiveIds(), (Ids{kA, "M_Forest_End_0001"}));
+        EXPECT_EQ(scene.world.log().Count("[ModuleGenerator] Skipping"), 1);
+        EXPECT_EQ(scene.world.log().Count(c.module), 1);
+    }
 }
 
 TEST_F(ModuleGeneratorTest, AnEmptyLevelIdLeavesTheTrackAndAnUnknownOneStillAnnounces) {

@@ -1,21 +1,46 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PlexaRunnerEngine/track/Module.h"
+#include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/ModuleObjectFilter.h"
 #include "PlexaRunnerEngine/track/ModuleObjectProvider.h"
+#include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "PlexaRunnerEngine/track/ModulesManager.h"
 #include "game/track/TrackScene.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/loop/Gui.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace Vorta::testing {
 namespace {
 
+using PlexaRunnerEngine::ChangeLaneDirection;
 using PlexaRunnerEngine::CollisionAction;
+using PlexaRunnerEngine::ModuleObject;
+
+// The lanes' x inside a module.
+constexpr float kLaneX[] = {4.5f, 7.5f, 10.5f};
+
+// The track objects a ray down from above the track meets at (x, z).
+std::vector<ModuleObject*> ObjectsBelow(float x, float z) {
+    std::vector<ModuleObject*> objects;
+    for (const auto& hit : platform::Physics::RaycastAll({x, 10.f, z}, {0.f, -1.f, 0.f}, 20.f))
+        if (auto* object = hit.gameObject()->GetComponentInParent<ModuleObject>())
+            objects.push_back(object);
+    return objects;
+}
+
+bool IsOfType(const ModuleObject* object, PlexaRunnerEngine::ModuleObjectType type) {
+    return object->Config && object->Config->ObjectType == int(type);
+}
 
 class TrackContentTest : public ::testing::Test {
   protected:
@@ -62,6 +87,75 @@ TEST_F(TrackContentTest, EveryModuleLoadsAsCataloguedAndEveryFilterHasAnObject) 
          {"M_Forest_Generic_0122", "M_Forest_Generic_0125", "M_Forest_Respawn_0002"})
         EXPECT_TRUE(modules->GetModule(named)) << named;
     EXPECT_EQ(modules->GetRespawnModuleForEnvironment("Forest")->Id, "M_Forest_Respawn_0001");
+}
+
+// A module whose record says two lanes at an end has floors under two lanes there; the third
+// is closed by a blocking object that refuses a lane change towards it and that nothing else
+// stands on.
+TEST_F(TrackContentTest, TwoLaneEndsHaveTwoFloorsAndTheThirdLaneClosed) {
+    scene.Generator();
+    float offset = 0.f;
+    int checked = 0;
+    for (const auto& [id, record] :
+         PlexaRunnerEngine::ModulesManager::Instance()->ModuleList->Modules) {
+        const auto& setting = *record->Setting;
+        std::vector<float> twoLaneZ;
+        if (setting.InitialLaneCount == 2) twoLaneZ.push_back(2.f);
+        if (setting.FinalLaneCount == 2) twoLaneZ.push_back(setting.ModuleLength - 2.f);
+        if (twoLaneZ.empty()) continue;
+        SCOPED_TRACE(id);
+        ++checked;
+        // Each module on its own stretch of x, its objects placed at once.
+        offset += 50.f;
+        PlexaRunnerEngine::Module* prefab = record->Prefab();
+        ASSERT_NE(prefab, nullptr);
+        prefab->LoadWithCoroutine = false;
+        PlexaRunnerEngine::Module* module = platform::Object::Instantiate(prefab);
+        module->transform()->SetPosition({offset, 0.f, 0.f});
+        module->gameObject()->SetActive(true);
+        scene.world.StepFrames(1);
+
+        for (float z : twoLaneZ) {
+            SCOPED_TRACE(z);
+            std::vector<int> floored;
+            int closed = -1;
+            for (int lane = 0; lane < 3; ++lane) {
+                const auto below = ObjectsBelow(offset + kLaneX[lane], z);
+                if (std::any_of(below.begin(), below.end(), [](auto* object) {
+                        return IsOfType(object, PlexaRunnerEngine::ModuleObjectType::Floor);
+                    }))
+                    floored.push_back(lane);
+                else if (std::any_of(below.begin(), below.end(), [](auto* object) {
+                             return object->Config && object->Config->IsBlockingModuleObject;
+                         }))
+                    closed = lane;
+            }
+            ASSERT_EQ(floored.size(), 2u);
+            ASSERT_NE(closed, -1) << "the lane without floor is closed";
+            ASSERT_NE(closed, 1) << "the middle lane runs through every module";
+            const auto towards =
+                closed == 0 ? ChangeLaneDirection::Left : ChangeLaneDirection::Right;
+            const auto away = closed == 0 ? ChangeLaneDirection::Right : ChangeLaneDirection::Left;
+            scene.hero->transform()->SetPosition({offset + kLaneX[1], 1.f, z});
+            EXPECT_FALSE(scene.hero->CanChangeLane(towards, false));
+            EXPECT_FALSE(scene.hero->CanChangeLane(towards, true));
+            EXPECT_TRUE(scene.hero->CanChangeLane(away, false));
+        }
+
+        const auto objects = module->gameObject()->GetComponentsInChildren<ModuleObject>(true);
+        for (ModuleObject* block : objects) {
+            if (!block->Config || !block->Config->IsBlockingModuleObject) continue;
+            const platform::Bounds closedArea = block->GetComponent<platform::Collider>()->bounds();
+            for (ModuleObject* other : objects) {
+                const platform::Vector3 at = other->transform()->position();
+                const bool inside = at.x > closedArea.min().x && at.x < closedArea.max().x &&
+                                    at.z >= closedArea.min().z && at.z < closedArea.max().z;
+                EXPECT_TRUE(other == block || !inside)
+                    << other->gameObject()->name() << " stands on the closed lane";
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(TrackContentTest, TrackObjectsCoverEveryActionAndFloorsKeepTheirColliders) {

@@ -57,6 +57,8 @@ TEST_F(VortaLevelManagerTest, ThePackagedCatalogueReadsAsTheGamesRecords) {
     for (const auto& [id, level] : levels->LevelList()->Levels) {
         ASSERT_TRUE(level->Setting) << id;
         EXPECT_TRUE(level->Validate(id)) << id;
+        // No levels are listed by setting, not even by a setting the catalogue holds.
+        EXPECT_FALSE(levels->GetLevelsBySetting(level->Setting)) << id;
         ASSERT_TRUE(
             dynamic_cast<VortaWinConditionData*>(level->Setting->WinConditions->front().get()))
             << id;

@@ -135,5 +135,15 @@ TEST_F(ClipFiles, WithoutAWavAJsonDescriptionGivesTheLength) {
     EXPECT_EQ(Load("Levels/Music/missing"), nullptr);
 }
 
+TEST_F(ClipFiles, ASoundIsPreferredToADescriptionBesideIt) {
+    // Mono 8-bit at 1 kHz: 500 bytes last half a second.
+    Write("Sounds/jump.wav", WavBytes().Format(1, 1000, 8).Tag("data").U32(500).Raw(500).File());
+    Write("Sounds/jump.json", R"({"length": 9})");
+    AudioClip* jump = Load("Sounds/jump");
+    ASSERT_NE(jump, nullptr);
+    EXPECT_FLOAT_EQ(jump->length(), 0.5f);
+    EXPECT_TRUE(world_.log().Contains("Sounds/jump names several files: using jump.wav"));
+}
+
 }  // namespace
 }  // namespace platform::testing

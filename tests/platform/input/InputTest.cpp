@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/input/Input.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Time.h"
@@ -38,11 +42,11 @@ TEST(InputKeys, PressAndReleaseQueuedTogetherTakeOneFrameEach) {
     Input::InjectKeyDown("left");
     world.StepFrames(1);
     EXPECT_TRUE(Input::GetKeyDown("escape"));
-    // Queued behind the release of escape, so it waits with it: order is kept.
-    EXPECT_FALSE(Input::GetKeyDown("left"));
+    // Queued behind the release of escape, but another key: it does not wait for it.
+    EXPECT_TRUE(Input::GetKeyDown("left"));
     world.StepFrames(1);
     EXPECT_TRUE(Input::GetKeyUp("escape"));
-    EXPECT_TRUE(Input::GetKeyDown("left"));
+    EXPECT_FALSE(Input::GetKeyDown("left"));
 }
 
 TEST(InputKeys, UnknownNameIsLoggedAndReadsFalse) {
@@ -154,6 +158,98 @@ TEST(InputTouches, QuickTapsAtOneSpotCountUp) {
     Input::InjectTap({900.f, 1500.f});  // too late
     step(2);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 1, 1}));
+}
+
+// What each frame shows: touches as finger and phase ("0B", "1E"), keys going down ("a+") and
+// up ("a-").
+std::vector<std::string> FramesSeen(TestWorld& world, int frames) {
+    std::vector<std::string> seen;
+    for (int f = 0; f < frames; ++f) {
+        world.StepFrames(1);
+        std::string frame;
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            const Touch touch = Input::GetTouch(i);
+            if (touch.phase == TouchPhase::Began || IsTouchOver(touch.phase))
+                frame += std::to_string(touch.fingerId) +
+                         (touch.phase == TouchPhase::Began ? "B " : "E ");
+        }
+        for (const char* key : {"a", "b"}) {
+            if (Input::GetKeyDown(key)) frame += std::string(key) + "+ ";
+            if (Input::GetKeyUp(key)) frame += std::string(key) + "- ";
+        }
+        seen.push_back(frame);
+    }
+    return seen;
+}
+
+struct BurstCase {
+    const char* name;
+    std::function<void()> inject;
+    std::vector<std::string> frames;
+};
+
+TEST(InputBursts, EachFingerAndKeyTakesItsDueEventsOneAFrameWithoutHoldingBackTheOthers) {
+    const BurstCase cases[] = {
+        {"taps given together go down together, each on a finger of its own",
+         [] {
+             for (int i = 0; i < 3; ++i) Input::InjectTap({100.f * float(i + 1), 500.f});
+         },
+         {"0B 1B 2B ", "0E 1E 2E ", ""}},
+        {"a busy key defers only its own next event",
+         [] {
+             for (int i = 0; i < 2; ++i) {
+                 Input::InjectKeyDown("a");
+                 Input::InjectKeyUp("a");
+             }
+             Input::InjectKeyDown("b");
+         },
+         {"a+ b+ ", "a- ", "a+ ", "a- ", ""}},
+        {"a finger waiting in the queue is not handed out again",
+         [] {
+             Input::InjectTouch(0, TouchPhase::Began, {10.f, 10.f});
+             Input::InjectTouch(0, TouchPhase::Ended, {10.f, 10.f});
+             Input::InjectTap({900.f, 900.f});
+         },
+         {"0B 1B ", "0E 1E ", ""}},
+        {"an event due later is not held up by a deferred one",
+         [] {
+             Input::InjectKeyDown("a");
+             Input::InjectKeyUp("a");
+             Input::InjectKeyDown("a");
+             // Between the first frame and the second.
+             Input::Schedule(1.5 / Application::EffectiveFrameRate(),
+                             InputEvent{InputEvent::Kind::KeyDown, 0, TouchPhase::Began, {}, "b"});
+         },
+         {"a+ ", "a- b+ ", "a+ ", ""}},
+    };
+    for (const BurstCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        c.inject();
+        EXPECT_EQ(FramesSeen(world, int(c.frames.size())), c.frames);
+    }
+}
+
+TEST(InputBursts, AThousandTapsTakeTwoFramesAndFreedFingersAreHandedOutFromTheLowest) {
+    TestWorld world;
+    Input::InjectTouch(1, TouchPhase::Began, {10.f, 10.f});
+    for (int i = 0; i < 1000; ++i) Input::InjectTap({float(i), 100.f});
+    world.StepFrames(1);
+    ASSERT_EQ(Input::touchCount(), 1001);
+    // Finger 1 was taken, so the taps use 0, 2, 3, ..., 1000.
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(2).fingerId, 2);
+    EXPECT_EQ(Input::GetTouch(1000).fingerId, 1000);
+    world.StepFrames(1);
+    for (int i = 1; i <= 1000; ++i) ASSERT_TRUE(IsTouchOver(Input::GetTouch(i).phase)) << i;
+    world.StepFrames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    Input::InjectTap({500.f, 500.f});
+    Input::InjectTap({600.f, 500.f});
+    world.StepFrames(1);
+    ASSERT_EQ(Input::touchCount(), 3);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(2).fingerId, 2);
 }
 
 TEST(InputStrokes, SwipeIsBeganThenEvenStepsEndingAtItsTarget) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/core/ResourceRequest.h"
 #include "platform/core/Resources.h"
@@ -153,6 +155,52 @@ TEST(DataAssets, LoadByPathWithTheTypeTheFileNames) {
     EXPECT_TRUE(world.log().Contains("[DataAsset] Config/Broken: unknown data asset type"));
     EXPECT_TRUE(world.log().Contains(
         "[FieldReader] Config/Bad: asset, Tests.Scenes.Settings.speed: expected a number"));
+}
+
+TEST(ResourcePaths, AStrayFileBesideAnAssetNeverReplacesIt) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;
+        const char* chosen;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a backup",
+         {"levelsdata.bak", "levelsdata.json"},
+         "levelsdata.json",
+         "levelsdata names several files: using levelsdata.json, not levelsdata.bak"},
+        {"a name before the asset's",
+         {"levelsdata.a", "levelsdata.json", "levelsdata.zz"},
+         "levelsdata.json",
+         "using levelsdata.json, not levelsdata.a, levelsdata.zz"},
+        {"a line-based text",
+         {"levelsdata.bak", "levelsdata.txt"},
+         "levelsdata.txt",
+         "using levelsdata.txt, not levelsdata.bak"},
+        {"JSON over a line-based text",
+         {"levelsdata.txt", "levelsdata.json"},
+         "levelsdata.json",
+         "using levelsdata.json, not levelsdata.txt"},
+        {"no preferred extension",
+         {"levelsdata.old", "levelsdata.bak"},
+         "levelsdata.bak",
+         "using levelsdata.bak, not levelsdata.old"},
+        {"one file of any extension", {"levelsdata.csv"}, "levelsdata.csv", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceFolder folder;
+        for (const char* file : c.files) folder.Write(std::string("GameData/") + file, file);
+        TestWorld world(folder.root());
+        EXPECT_EQ(Resources::LoadText("GameData/levelsdata"), c.chosen);
+        EXPECT_EQ(Resources::LoadText("GameData/levelsdata"), c.chosen);
+        // Once per engine, however often the path is read.
+        EXPECT_EQ(world.log().Count("[Resources] GameData/levelsdata names several files"),
+                  c.warning ? 1 : 0);
+        if (c.warning) {
+            EXPECT_TRUE(world.log().Contains(c.warning));
+        }
+    }
 }
 
 TEST(ResourcePaths, StayInsideTheRoot) {

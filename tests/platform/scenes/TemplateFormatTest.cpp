@@ -225,6 +225,72 @@ TEST(TemplateFormat, MalformedFilesLoadNothingAndNameTheFile) {
     }
 }
 
+// Objects nested `depth` deep, each inside its parent's "children" list.
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "L", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+int HierarchyDepth(const GameObject* root) {
+    int depth = 0;
+    for (const Transform* t = root->transform(); t; t = t->childCount() ? t->GetChild(0) : nullptr)
+        ++depth;
+    return depth;
+}
+
+TEST(TemplateFormat, NestingIsBoundedForTemplatesScenesAndDataAssets) {
+    // A template of 128 objects takes 255 levels of lists and objects, the most a file may nest;
+    // a scene's own object and list leave room for 127.
+    const auto scene = [](int depth) {
+        return R"({"name": "S", "objects": [)" + NestedObjects(depth) + "]}";
+    };
+    const std::string deepList = std::string(100000, '[') + std::string(100000, ']');
+    enum class Kind { Template, Scene, DataAsset };
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::string text;
+        int loadedDepth;  // 0: refused
+    };
+    const Case cases[] = {
+        {"template at the bound", Kind::Template, NestedObjects(128), 128},
+        {"template one object deeper", Kind::Template, NestedObjects(129), 0},
+        {"template tens of thousands deep", Kind::Template, NestedObjects(30000), 0},
+        {"a deep value in a template", Kind::Template,
+         R"({"name": "A", "layer": )" + deepList + "}", 0},
+        {"scene at the bound", Kind::Scene, scene(127), 127},
+        {"scene one object deeper", Kind::Scene, scene(128), 0},
+        {"data asset too deep", Kind::DataAsset,
+         R"({"type": "Tests.Scenes.Settings", "fields": {"label": )" + deepList + "}}", 0},
+    };
+    ResourceFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("Deep.json", c.text);
+        TestWorld world(folder.root());
+        Object* loaded = nullptr;
+        if (c.kind == Kind::Scene) {
+            auto roots = TemplateLoader::BuildScene(c.text, "Deep", world.world().activeScene());
+            if (roots && !roots->empty()) loaded = roots->front();
+        } else if (c.kind == Kind::DataAsset) {
+            loaded = Resources::Load<Settings>("Deep");
+        } else {
+            loaded = Resources::Load<GameObject>("Deep");
+        }
+        EXPECT_EQ(loaded != nullptr, c.loadedDepth > 0);
+        EXPECT_EQ(world.log().Contains("Deep: lists and objects nest more than 256 deep"),
+                  c.loadedDepth == 0);
+        auto* root = dynamic_cast<GameObject*>(loaded);
+        if (!root) continue;
+        EXPECT_EQ(HierarchyDepth(root), c.loadedDepth);
+        // Copying and the walk over what live objects reference go as deep as loading does.
+        EXPECT_EQ(HierarchyDepth(Object::Instantiate(root)), c.loadedDepth);
+        EXPECT_TRUE(Resources::UnloadUnusedAssets()->IsDone());
+    }
+}
+
 TEST(TemplateFormat, MalformedSceneFilesBuildNothing) {
     TestWorld world;
     size_t before = world.world().ObjectCount();

@@ -237,6 +237,114 @@ TEST_F(PrefsTest, CorruptFileWithoutUsableCopyStartsEmpty) {
     EXPECT_TRUE(log.Contains("[Prefs] no usable previous copy; starting with empty preferences"));
 }
 
+// A file that is no file of the folder's own is corrupt: moved aside, never followed or deleted,
+// and the next flush writes a real file in its place.
+TEST(PrefsUnusableFile, IsMovedAsideAndThePreviousCopyUsed) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        std::function<void(const fs::path& entry, const fs::path& outside)> make;
+        const char* problem;
+        int score;
+    };
+    const auto link = [](const fs::path& entry, const fs::path& outside) {
+        fs::create_symlink(outside / "prefs.json", entry);
+    };
+    const Case cases[] = {
+        {"a folder", "prefs.json",
+         [](const fs::path& e, const fs::path&) { fs::create_directory(e); }, "not a regular file",
+         1},
+        {"a folder with files", "prefs.json",
+         [](const fs::path& e, const fs::path&) {
+             fs::create_directory(e);
+             WriteRaw(e / "x", "x");
+         },
+         "not a regular file", 1},
+        {"a link out of the folder", "prefs.json", link, "leads outside the data folder", 1},
+        {"a link to a folder outside", "prefs.json",
+         [](const fs::path& e, const fs::path& outside) {
+             fs::create_directory_symlink(outside, e);
+         },
+         "leads outside the data folder", 1},
+        {"a previous copy linked out", "prefs.json.bak", link, "leads outside the data folder", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataFolder folder;
+        TempDataFolder outside;
+        const std::string secret = R"({"int": {"score": 7}})";
+        WriteRaw(outside.Path() / "prefs.json", secret);
+        if (std::string(c.entry) == "prefs.json")
+            WriteRaw(folder.Path() / "prefs.json.bak", R"({"int": {"score": 1}})");
+        c.make(folder.Path() / c.entry, outside.Path());
+
+        LogCapture log;
+        Prefs::Open(folder.Path());
+        EXPECT_EQ(Prefs::GetInt("score"), c.score);
+        EXPECT_TRUE(log.Contains(std::string("[Prefs] ") + c.entry + " is corrupt (" + c.problem +
+                                 "); moved it to " + c.entry + ".corrupt-1"));
+        EXPECT_TRUE(
+            fs::exists(fs::symlink_status(folder.Path() / (std::string(c.entry) + ".corrupt-1"))));
+        Prefs::SetInt("coins", 3);
+        Prefs::Flush();
+        Prefs::Flush();
+        EXPECT_FALSE(Prefs::IsDirty());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "prefs.json")));
+        EXPECT_FALSE(log.Contains("could not"));
+        EXPECT_EQ(ReadRaw(outside.Path() / "prefs.json"), secret);
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, AFailureToKeepThePreviousCopyIsLoggedOncePerRunOfFailures) {
+    Prefs::SetInt("score", 1);
+    Prefs::Flush();
+    // The staging name taken by a folder that cannot be removed.
+    fs::create_directory(InFolder("prefs.json.bak-new"));
+    WriteRaw(InFolder("prefs.json.bak-new") / "x", "x");
+    LogCapture log;
+    for (int score : {2, 3, 4}) {
+        Prefs::SetInt("score", score);
+        Prefs::Flush();
+    }
+    EXPECT_EQ(log.Count("[Prefs] could not keep the previous copy"), 1);
+    // The preferences themselves are still written.
+    EXPECT_FALSE(Prefs::IsDirty());
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("score"), 4);
+
+    fs::remove_all(InFolder("prefs.json.bak-new"));
+    Prefs::SetInt("score", 5);
+    Prefs::Flush();
+    fs::create_directory(InFolder("prefs.json.bak-new"));
+    WriteRaw(InFolder("prefs.json.bak-new") / "x", "x");
+    Prefs::SetInt("score", 6);
+    Prefs::Flush();
+    EXPECT_EQ(log.Count("[Prefs] could not keep the previous copy"), 2);
+}
+
+TEST_F(PrefsTest, TemporariesOfInterruptedSavesAreRemovedAtStart) {
+    Prefs::SetInt("score", 1);
+    Prefs::Close();
+    for (const char* name : {"prefs.json.tmp-a1B2c3", "prefs.json.tmp-XXXXXX"})
+        WriteRaw(InFolder(name), "{\"int\": {\"sco");
+    // Only the names a save gives its temporaries go.
+    const std::vector<std::string> others = {"other.json.tmp-a1B2c3", "prefs.json.tmp-a1B2c3d",
+                                             "prefs.json.tmp-short", "prefs.json.tmp-d1r2c3"};
+    for (const auto& name : others) WriteRaw(InFolder(name), "keep");
+    fs::remove(InFolder("prefs.json.tmp-d1r2c3"));
+    fs::create_directory(InFolder("prefs.json.tmp-d1r2c3"));
+
+    LogCapture log;
+    Prefs::Open(folder_.Path());
+    EXPECT_EQ(Prefs::GetInt("score"), 1);
+    EXPECT_TRUE(log.Contains("[Prefs] removed 2 temporary file(s) of an interrupted save"));
+    std::vector<std::string> expected = {"prefs.json"};
+    expected.insert(expected.end(), others.begin(), others.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(folder_.Path()), expected);
+}
+
 TEST(PrefsFileShape, OnlyWellFormedFilesAreAccepted) {
     struct Case {
         const char* text;

@@ -33,10 +33,15 @@ struct AutomationCase {
     const char* button;
     // Index of the button clicked (0 first, 1 second), or -1 for none.
     int clicked;
-    const char* logged;
+    // Why not, when none.
+    const char* why;
 };
 
-TEST(UiAutomation, ClicksTheFirstUsableButtonOfTheNameThroughTheHitTest) {
+TEST(UiAutomation, ClicksTheFirstUsableButtonOfTheNameThroughTheHitTestOrSaysWhyNot) {
+    auto bothInactive = [](MenuScene& s) {
+        s.first->gameObject()->SetActive(false);
+        s.second->gameObject()->SetActive(false);
+    };
     const AutomationCase cases[] = {
         {"first of the name", [](MenuScene&) {}, "Play", 0, nullptr},
         {"inactive ones are passed over",
@@ -47,28 +52,53 @@ TEST(UiAutomation, ClicksTheFirstUsableButtonOfTheNameThroughTheHitTest) {
          [](MenuScene& s) {
              s.Make<Image>("Curtain", s.canvas->gameObject(), Rect{0, 0, 1080, 300});
          },
-         "Play", -1, "did not take the click"},
+         "Play", -1, "button Play did not take the click"},
         {"on a scaled canvas",
          [](MenuScene& s) {
              s.canvas->gameObject()->AddComponent<CanvasScaler>()->SetScaleFactor(0.5f);
          },
          "Play", 0, nullptr},
-        {"an unknown name", [](MenuScene&) {}, "Quit", -1,
-         "no active, interactable button named Quit"},
+        {"an unknown name", [](MenuScene&) {}, "Quit", -1, "no button named Quit"},
+        {"only inactive ones", bothInactive, "Play", -1, "button Play is inactive"},
+        {"an active one tells why before an inactive one",
+         [&](MenuScene& s) {
+             bothInactive(s);
+             s.AddButton("Play", Rect{600, 100, 200, 100})->SetInteractable(false);
+         },
+         "Play", -1, "button Play is not interactable"},
+        {"a switched-off button",
+         [](MenuScene& s) {
+             s.first->SetEnabled(false);
+             s.second->SetEnabled(false);
+         },
+         "Play", -1, "button Play is disabled"},
+        {"a button without a rect transform",
+         [](MenuScene& s) {
+             s.world.Create("Settings", s.canvas->gameObject())->AddComponent<Button>();
+         },
+         "Settings", -1, "button Settings has no rect transform"},
     };
     for (const AutomationCase& c : cases) {
         SCOPED_TRACE(c.name);
         MenuScene scene;
         c.change(scene);
-        EXPECT_EQ(UiAutomation::ClickButtonNamed(c.button), c.clicked >= 0);
+        const std::string why = UiAutomation::TryClickButtonNamed(c.button);
+        EXPECT_EQ(why.empty(), c.clicked >= 0) << why;
         const std::vector<Button*> expected =
             c.clicked < 0 ? std::vector<Button*>{}
                           : std::vector<Button*>{c.clicked == 0 ? scene.first : scene.second};
         EXPECT_EQ(scene.clicked, expected);
-        if (c.logged) {
-            EXPECT_TRUE(scene.world.log().Contains(c.logged));
+        if (c.why) {
+            EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
         }
     }
+}
+
+TEST(UiAutomation, ClickButtonNamedLogsWhyNot) {
+    MenuScene scene;
+    EXPECT_TRUE(UiAutomation::ClickButtonNamed("Play"));
+    EXPECT_FALSE(UiAutomation::ClickButtonNamed("Quit"));
+    EXPECT_TRUE(scene.world.log().Contains("[UiAutomation] no button named Quit"));
 }
 
 TEST(BackKey, GoesDownForOneFrame) {
