@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,8 @@ class GameMode : public platform::Behaviour {
     virtual void Init();
     // A scene's mode becomes current as soon as the scene has loaded.
     void Awake() override { Init(); }
-    void OnEnable() override { BindEvents(); }
+    // Copies of this mode on its object that have not woken yet go first: one mode per object.
+    void OnEnable() override;
     void OnDisable() override { UnBindEvents(); }
     virtual void StartGameMode();
     virtual void FinishGameMode();
@@ -45,11 +48,22 @@ class GameMode : public platform::Behaviour {
     virtual void RaiseOnGameModeFinished();
 
   protected:
+    // One step of the mode's start. A manager it cannot do without that is missing (a Require
+    // that answered none) ends only this step, with one line naming the manager and the mode;
+    // the start goes on with its next step.
+    void StartStep(const std::function<void()>& step);
+    // Each in order, as StartStep runs it.
+    void StartSteps(std::initializer_list<std::function<void()>> steps);
+
     // References set on the scene object win over the search.
     template <class M>
     static void FindWhenEmpty(platform::Ref<M>& field) {
         if (!field) field = platform::World::Current().FindObjectOfType<M>();
     }
+
+  private:
+    // Each copy would run the whole start and hear every other copy's loads.
+    void RemoveCopiesNotYetAwake();
 };
 
 }  // namespace PlexaRunnerEngine

@@ -18,6 +18,10 @@ namespace PlexaRunnerEngine {
 class ModuleFilterData : public ISerializableObject<ModuleFilterData> {
   public:
     static constexpr std::string_view TAG_THIS = "module_filter";
+    // The most repetitions a stored region may ask for: ten thousand passes are hours of running,
+    // far beyond any level, so a larger count is taken for corrupt data and the region is read
+    // with 1, which keeps its modules on the track.
+    static constexpr int kMaxRepetitions = 10000;
 
     std::shared_ptr<ModuleSettingData> ModuleSetting = std::make_shared<ModuleSettingData>();
     // Carried by the authoring twin; not stored.
@@ -40,6 +44,7 @@ class ModuleFilterData : public ISerializableObject<ModuleFilterData> {
 
     using ISerializableObject<ModuleFilterData>::Deserialize;
     using ISerializableObject<ModuleFilterData>::Serialize;
+    // A count above kMaxRepetitions is logged and read as 1.
     std::shared_ptr<ModuleFilterData> Deserialize(const nlohmann::json& objectDict) const override;
 };
 

@@ -7,6 +7,7 @@
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/track/DeferredRepetitions.h"
 #include "PlexaRunnerEngine/track/LevelManager.h"
 #include "PlexaRunnerEngine/track/ModuleObjectFilter.h"
 #include "PlexaRunnerEngine/track/ModuleObjectProvider.h"
@@ -40,8 +41,9 @@ using Filter = std::shared_ptr<ModuleFilterData>;
 // Z of a module placed with nothing to attach to, per initial slot.
 constexpr float kUnattachedSlotSpacing = 120.f;
 
+template <class Entry = ModuleFilterData>
 Filter MakeEntry(const ModuleFilterData& filter, std::vector<std::string> ids, int repetitions) {
-    auto entry = std::make_shared<ModuleFilterData>();
+    auto entry = std::make_shared<Entry>();
     entry->ModuleSetting = filter.ModuleSetting;
     entry->AlternativePaths = filter.AlternativePaths;
     entry->OnlyOneFixedModule = filter.OnlyOneFixedModule;
@@ -193,7 +195,7 @@ platform::Routine ModuleGenerator::GenerateNextModulesInit(bool restartMinZ,
 bool ModuleGenerator::QueueStep(int alternativePathIndex, int slot) {
     if (LevelFilterList.empty()) return false;
     if (CurrentFilterIndex < int(LevelFilterList.size())) {
-        Filter entry = LevelFilterList[CurrentFilterIndex];
+        Filter entry = EntryAt(CurrentFilterIndex);
         if (entry->FixedModulesList.empty()) {
             if (!IsBranching(entry)) ++CurrentFilterIndex;
             return false;
@@ -258,6 +260,16 @@ void ModuleGenerator::GenerateNextModules(int alternativePathIndex) {
                : OffsetToAutoGenerate;
 }
 
+Filter ModuleGenerator::EntryAt(int index) {
+    Filter entry = LevelFilterList[index];
+    if (!dynamic_cast<const DeferredRepetitions*>(entry.get())) return entry;
+    Filters pass = GetFixedModulesFilterList(entry, entry->FixedModulesList);
+    if (pass.empty()) return entry;
+    LevelFilterList[index] = pass.front();
+    LevelFilterList.insert(LevelFilterList.begin() + index + 1, pass.begin() + 1, pass.end());
+    return LevelFilterList[index];
+}
+
 void ModuleGenerator::DropEmptySlots() {
     if (!ActiveModules) return;
     ActiveModules->erase(std::remove_if(ActiveModules->begin(), ActiveModules->end(),
@@ -269,7 +281,7 @@ void ModuleGenerator::GenerateAlternativePath(int alternativePathIndex) {
     if (LevelFilterList.empty()) return;
     if (CurrentFilterIndex >= int(LevelFilterList.size()))
         CurrentFilterIndex = int(LevelFilterList.size()) - 1;
-    const Filter entry = LevelFilterList[CurrentFilterIndex];
+    const Filter entry = EntryAt(CurrentFilterIndex);
     if (alternativePathIndex < 0 || alternativePathIndex >= int(entry->AlternativePaths.size()))
         return;
     Filters path = GenerateFilterList(entry->AlternativePaths[alternativePathIndex]);
@@ -493,20 +505,23 @@ ModuleGenerator::Filters ModuleGenerator::GetFixedModulesFilterList(
     const int repetitions = filter->Repetitions;
     if (filter->OnlyOneFixedModule) {
         if (repetitions <= 0) return {MakeEntry(*filter, moduleIds, 0)};
-        entries.assign(size_t(repetitions), MakeEntry(*filter, moduleIds, 1));
-        return entries;
-    }
-    if (repetitions == 0) return entries;
-    const int passes = repetitions > 0 ? repetitions : 1;
-    for (int pass = 0; pass < passes; ++pass) {
+        entries.push_back(MakeEntry(*filter, moduleIds, 1));
+    } else {
+        if (repetitions == 0) return entries;
         for (size_t j = 0; j < moduleIds.size(); ++j) {
             const size_t pick = filter->RandomFixedModules
                                     ? size_t(platform::Random::Range(0, int(moduleIds.size())))
                                     : j;
             entries.push_back(MakeEntry(*filter, {moduleIds[pick]}, 1));
         }
+        if (repetitions < 0) {
+            entries.push_back(MakeEntry(*filter, moduleIds, -1));
+            return entries;
+        }
     }
-    if (repetitions < 0) entries.push_back(MakeEntry(*filter, moduleIds, -1));
+    // Only the first pass is made now: the queue grows with what is placed, not with the count.
+    if (repetitions > 1)
+        entries.push_back(MakeEntry<DeferredRepetitions>(*filter, moduleIds, repetitions - 1));
     return entries;
 }
 

@@ -89,6 +89,8 @@ class ModuleGenerator : public platform::Behaviour {
     virtual Module* GetCurrentActiveModule() const;
     virtual Filters GenerateFilterList(const std::string& levelId);
     virtual Filters GenerateFilterList(const std::shared_ptr<LevelData>& level);
+    // The first pass of `filter` over `moduleIds`; the passes after it wait in one
+    // DeferredRepetitions entry.
     virtual Filters GetFixedModulesFilterList(const std::shared_ptr<ModuleFilterData>& filter,
                                               const std::vector<std::string>& moduleIds) const;
     virtual Filters GenerateFilterList(const std::shared_ptr<ModuleFilterData>& filter);
@@ -102,6 +104,9 @@ class ModuleGenerator : public platform::Behaviour {
     // One step of the queue; `slot` is -1 in a pass, the step number in the initial placement.
     // True when the queue moved to a new region and grew.
     bool QueueStep(int alternativePathIndex, int slot);
+    // The queue entry at `index`; deferred repetitions there are first unfolded, in their place,
+    // into their next pass.
+    std::shared_ptr<ModuleFilterData> EntryAt(int index);
     void DropEmptySlots();
     // The z of the hero's mover.
     float HeroZ() const;

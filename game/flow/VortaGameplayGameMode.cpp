@@ -73,62 +73,93 @@ void VortaGameplayGameMode::Init() {
 }
 
 void VortaGameplayGameMode::StartGameMode() {
-    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
-    platform::Require(game->PopUpManager())->ClearCache();
-    game->ApplyInitialData(this);
+    auto game = [] { return platform::Require(VortaGameManager::Instance()); };
+    StartSteps({
+        [&] { platform::Require(game()->PopUpManager())->ClearCache(); },
+        [&] { game()->ApplyInitialData(this); },
+    });
     LoadControllers();
     InitControllers();
     InitModuleGenerator();
     if (!CurrentGameState) CurrentGameState = std::make_shared<GameState>();
     CurrentGameState->Reset();
-    if (MissionManager* missions = game->MissionManager())
-        missions->LoadMissions(game->GetCurrentLevelId());
+    StartStep([&] {
+        VortaGameManager* registry = game();
+        if (MissionManager* missions = registry->MissionManager())
+            missions->LoadMissions(registry->GetCurrentLevelId());
+    });
     if (!UIHUDMainMenu) UIHUDMainMenu = platform::World::Current().FindObjectOfType<UIHUDMenu>();
     if (!UIHUDGameplay)
         UIHUDGameplay = platform::World::Current().FindObjectOfType<Vorta::UIHUDGameplay>();
     ShowGameplayHUD();
-    if (!LoadAtlas.empty()) platform::Require(SpriteProvider::Instance())->LoadAtlasList(LoadAtlas);
+    StartStep([this] {
+        if (!LoadAtlas.empty())
+            platform::Require(SpriteProvider::Instance())->LoadAtlasList(LoadAtlas);
+    });
     platform::Resources::UnloadUnusedAssets();
     RaiseOnGameModeStarted();
 }
 
 void VortaGameplayGameMode::InitControllers() {
-    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
-    game->Init(false);
-    platform::Require(game->NavigationManager())->Init();
-    if (auto* data = DataManager.Get()) data->Init(ForceDataManagerInit);
-    if (auto* score = ScoreManager.Get()) score->Init(true);
-    platform::Require(game->VortaLevelManager())->Init(false);
-    if (MissionManager* missions = game->MissionManager()) missions->Init(false);
-    if (auto* modules = game->ModulesManager()) modules->Init(false);
-    if (auto* generator = ModuleGenerator.Get()) generator->Init(true);
-    if (auto* cache = InstantiateManager.Get()) cache->Init();
-    if (auto* sound = SoundManager.Get()) sound->Init();
-    if (auto* checker = PerformanceChecker.Get()) checker->Init();
-    PlexaRunnerEngine::RunnerLODManager* lod = game->LODManager();
-    if (lod) lod->Init(true);
-    platform::Require(game->PopUpManager())->Init(true);
-    platform::Require(game->ShiftcoreManager())->Init(false);
-    platform::Require(game->VortaPlayerManager())->Init(true);
-    game->LoadLastPlayedLevel();
-    if (auto* tapToRun = TapToRunController.Get()) tapToRun->Init();
-    if (auto* boosters = game->BoosterManager()) boosters->Init(true);
-    platform::Require(game->ExperienceManager())->Init(true);
-    platform::Require(game->MapManager())->Init(true);
-    if (lod) {
-        lod->Init(false);
-        lod->StartLODProcess();
-    }
-    platform::Require(game->DailyChallengeManager())->Init(true);
-    platform::Require(game->ArchievementManager())->Init(false);
-    platform::Require(game->EventsManager())->Init(false);
-    if (auto* camper = platform::World::Current().FindObjectOfType<Vanhaul>())
-        camper->RepositionPlayer();
-    ChooseLevel();
-    InitSkybox();
-    platform::Require(game->VortaAnalyticsManager())->Init();
-    if (auto* sound = game->SoundManager()) sound->Init();
-    platform::Require(game->UITutorialsManager())->Init(true);
+    auto game = [] { return platform::Require(VortaGameManager::Instance()); };
+    // The level-of-detail manager is initialised twice: forced first, then to start its process.
+    PlexaRunnerEngine::RunnerLODManager* lod = nullptr;
+    StartSteps({
+        [&] { game()->Init(false); },
+        [&] { platform::Require(game()->NavigationManager())->Init(); },
+        [this] {
+            if (auto* data = DataManager.Get()) data->Init(ForceDataManagerInit);
+            if (auto* score = ScoreManager.Get()) score->Init(true);
+        },
+        [&] { platform::Require(game()->VortaLevelManager())->Init(false); },
+        [&] {
+            if (MissionManager* missions = game()->MissionManager()) missions->Init(false);
+        },
+        [&] {
+            if (auto* modules = game()->ModulesManager()) modules->Init(false);
+        },
+        [this] {
+            if (auto* generator = ModuleGenerator.Get()) generator->Init(true);
+            if (auto* cache = InstantiateManager.Get()) cache->Init();
+            if (auto* sound = SoundManager.Get()) sound->Init();
+            if (auto* checker = PerformanceChecker.Get()) checker->Init();
+        },
+        [&] {
+            lod = game()->LODManager();
+            if (lod) lod->Init(true);
+        },
+        [&] { platform::Require(game()->PopUpManager())->Init(true); },
+        [&] { platform::Require(game()->ShiftcoreManager())->Init(false); },
+        [&] { platform::Require(game()->VortaPlayerManager())->Init(true); },
+        [&] { game()->LoadLastPlayedLevel(); },
+        [this] {
+            if (auto* tapToRun = TapToRunController.Get()) tapToRun->Init();
+        },
+        [&] {
+            if (auto* boosters = game()->BoosterManager()) boosters->Init(true);
+        },
+        [&] { platform::Require(game()->ExperienceManager())->Init(true); },
+        [&] { platform::Require(game()->MapManager())->Init(true); },
+        [&] {
+            if (!lod) return;
+            lod->Init(false);
+            lod->StartLODProcess();
+        },
+        [&] { platform::Require(game()->DailyChallengeManager())->Init(true); },
+        [&] { platform::Require(game()->ArchievementManager())->Init(false); },
+        [&] { platform::Require(game()->EventsManager())->Init(false); },
+        [] {
+            if (auto* camper = platform::World::Current().FindObjectOfType<Vanhaul>())
+                camper->RepositionPlayer();
+        },
+        [this] { ChooseLevel(); },
+        [this] { InitSkybox(); },
+        [&] { platform::Require(game()->VortaAnalyticsManager())->Init(); },
+        [&] {
+            if (auto* sound = game()->SoundManager()) sound->Init();
+        },
+        [&] { platform::Require(game()->UITutorialsManager())->Init(true); },
+    });
 }
 
 // A level handed over or set before the start is kept; a player's build has no default level.

@@ -81,9 +81,16 @@ void VortaMenuGameMode::StartGameMode() {
     PlayMenuMusic();
     ApplyAmbientColor();
     if (IsCurrentMode()) platform::Prefs::SetString(kPreviousPopUpKey, "");
-    if (!LoadAtlas.empty()) platform::Require(SpriteProvider::Instance())->LoadAtlasList(LoadAtlas);
-    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
-    platform::Require(game->PopUpManager())->ClearCache();
+    StartSteps({
+        [this] {
+            if (!LoadAtlas.empty())
+                platform::Require(SpriteProvider::Instance())->LoadAtlasList(LoadAtlas);
+        },
+        [] {
+            platform::Require(platform::Require(VortaGameManager::Instance())->PopUpManager())
+                ->ClearCache();
+        },
+    });
     platform::Resources::UnloadUnusedAssets();
 }
 
@@ -121,18 +128,25 @@ void VortaMenuGameMode::UnBindEvents() {
 
 void VortaMenuGameMode::LoadControllers() {
     GameMode::LoadControllers();
-    if (!TapToRunController)
-        TapToRunController = platform::Require(VortaGameManager::Instance())->TapToRunController();
+    StartStep([this] {
+        if (!TapToRunController)
+            TapToRunController =
+                platform::Require(VortaGameManager::Instance())->TapToRunController();
+    });
 }
 
 void VortaMenuGameMode::InitControllers() {
-    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
-    game->Init(true);
-    platform::Require(game->NavigationManager())->Init();
-    GameMode::InitControllers();
-    platform::Require(game->LoadingManager())->Init();
-    platform::Require(game->VortaConfigManager())->Init(false);
-    if (auto* sound = game->SoundManager()) sound->Init();
+    auto game = [] { return platform::Require(VortaGameManager::Instance()); };
+    StartSteps({
+        [&] { game()->Init(true); },
+        [&] { platform::Require(game()->NavigationManager())->Init(); },
+        [this] { GameMode::InitControllers(); },
+        [&] { platform::Require(game()->LoadingManager())->Init(); },
+        [&] { platform::Require(game()->VortaConfigManager())->Init(false); },
+        [&] {
+            if (auto* sound = game()->SoundManager()) sound->Init();
+        },
+    });
 }
 
 // The splash's and a run's configuration and store reports reach every listener; a menu
@@ -149,57 +163,65 @@ void VortaMenuGameMode::HandleOnConfigLoadFinished(bool) {
 platform::Routine VortaMenuGameMode::InitControllersCoroutine() {
     // Asked again at every step: the registry may have gone by the next frame.
     auto game = [] { return platform::Require(VortaGameManager::Instance()); };
-    platform::Require(game()->PopUpManager())->Init(false);
+    StartStep([&] { platform::Require(game()->PopUpManager())->Init(false); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->VortaLevelManager())->Init(false);
+    StartStep([&] { platform::Require(game()->VortaLevelManager())->Init(false); });
     co_await platform::EndOfFrame{};
-    if (MissionManager* missions = game()->MissionManager()) missions->Init(false);
+    StartStep([&] {
+        if (MissionManager* missions = game()->MissionManager()) missions->Init(false);
+    });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->UITutorialsManager())->Init(true);
+    StartStep([&] { platform::Require(game()->UITutorialsManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->MapManager())->Init(false);
+    StartStep([&] { platform::Require(game()->MapManager())->Init(false); });
     co_await platform::EndOfFrame{};
-    if (auto* items = game()->ItemsManager()) items->Init(false);
+    StartStep([&] {
+        if (auto* items = game()->ItemsManager()) items->Init(false);
+    });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->VortaCharacterManager())->Init(false);
+    StartStep([&] { platform::Require(game()->VortaCharacterManager())->Init(false); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->ShiftcoreManager())->Init(false);
+    StartStep([&] { platform::Require(game()->ShiftcoreManager())->Init(false); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->VortaPlayerManager())->Init(true);
+    StartStep([&] { platform::Require(game()->VortaPlayerManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    game()->LoadLastPlayedLevel();
+    StartStep([&] { game()->LoadLastPlayedLevel(); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->ExperienceManager())->Init(true);
+    StartStep([&] { platform::Require(game()->ExperienceManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->NotificationManager())->Init(true);
+    StartStep([&] { platform::Require(game()->NotificationManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->DailyChallengeManager())->Init(true);
+    StartStep([&] { platform::Require(game()->DailyChallengeManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->ArchievementManager())->Init(true);
+    StartStep([&] { platform::Require(game()->ArchievementManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->EventsManager())->Init(true);
+    StartStep([&] { platform::Require(game()->EventsManager())->Init(true); });
     co_await platform::EndOfFrame{};
     if (auto* tapToRun = TapToRunController.Get()) {
-        tapToRun->Init();
+        StartStep([tapToRun] { tapToRun->Init(); });
         co_await platform::EndOfFrame{};
     }
-    platform::Require(game()->VortaAnalyticsManager())->Init();
+    StartStep([&] { platform::Require(game()->VortaAnalyticsManager())->Init(); });
     co_await platform::EndOfFrame{};
-    if (StoreManager* store = game()->StoreManager()) store->Init(false);
+    StartStep([&] {
+        if (StoreManager* store = game()->StoreManager()) store->Init(false);
+    });
 }
 
 void VortaMenuGameMode::HandleOnStoreLoadFinished(bool) {
     if (!IsCurrentMode()) return;
-    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
-    if (auto* hero = platform::Require(game->VortaPlayerManager())->PlayerController())
-        hero->ChangeState(VortaPlayerStateEnum::Idle);
+    auto game = [] { return platform::Require(VortaGameManager::Instance()); };
+    StartStep([&] {
+        if (auto* hero = platform::Require(game()->VortaPlayerManager())->PlayerController())
+            hero->ChangeState(VortaPlayerStateEnum::Idle);
+    });
     if (!UIHUDMainMenu) UIHUDMainMenu = platform::World::Current().FindObjectOfType<UIHUDMenu>();
     if (!UIHUDGameplay)
         UIHUDGameplay = platform::World::Current().FindObjectOfType<Vorta::UIHUDGameplay>();
     ShowMainMenu(false);
     if (!initialDataApplied_) {
         initialDataApplied_ = true;
-        game->ApplyInitialData(this);
+        StartStep([&] { game()->ApplyInitialData(this); });
     }
     platform::Resources::UnloadUnusedAssets();
     RaiseOnGameModeStarted();

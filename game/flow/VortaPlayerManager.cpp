@@ -1,6 +1,7 @@
 #include "game/flow/VortaPlayerManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "PlexaRunnerEngine/characters/CharacterLevelData.h"
 #include "PlexaRunnerEngine/characters/CharacterManager.h"
@@ -11,6 +12,7 @@
 #include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "PlexaRunnerEngine/data/ItemType.h"
+#include "PlexaRunnerEngine/data/JsonUtils.h"
 #include "PlexaRunnerEngine/data/PlayerDataController.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
@@ -60,11 +62,11 @@ std::shared_ptr<VortaPlayerData> VortaPlayerManager::VortaPlayer() const {
 
 void VortaPlayerManager::Init(bool forceLoad) {
     if (IsInitialized && !forceLoad) return;
-    std::shared_ptr<VortaPlayerData> player = LoadPlayerData<VortaPlayerData>(forceLoad);
+    std::shared_ptr<VortaPlayerData> player = ReadPlayerRecord(StoredPlayerText());
     SetVortaPlayer(player);
     if (!player) {
         KeepUnreadableRecord();
-        SetVortaPlayer(StartFromSeed());
+        SetVortaPlayer(RecoverPlayer());
         SavePlayer();
     }
     if (auto* controller = PlayerController()) controller->Init(false);
@@ -72,19 +74,50 @@ void VortaPlayerManager::Init(bool forceLoad) {
     UpdateCharacterList();
 }
 
-void VortaPlayerManager::KeepUnreadableRecord() {
-    std::optional<std::string> text = StoredPlayerText();
-    if (!text || text->empty()) return;
+// A text that parses but holds no player ({} or a "player" that is no object) would otherwise
+// read as a player with nothing, and be saved over the stored one.
+std::shared_ptr<VortaPlayerData> VortaPlayerManager::ReadPlayerRecord(
+    const std::optional<std::string>& text) {
+    if (!text) return nullptr;
+    const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!PlexaRunnerEngine::JsonUtils::PlainRecordMap(PlexaRunnerEngine::PlayerData::TAG_THIS,
+                                                      json))
+        return nullptr;
+    return ParseJsonData<VortaPlayerData>(*text, false);
+}
+
+std::string VortaPlayerManager::PlayerPrefName() {
     PlexaRunnerEngine::DataManager* data = DataManager();
     auto* controller = data ? dynamic_cast<PlexaRunnerEngine::PlayerDataController*>(
                                   data->GetDataController(DataControllerType::Player))
                             : nullptr;
-    if (!controller || controller->PlayerPrefName.empty()) return;
-    const std::string backup = controller->PlayerPrefName + std::string(BACKUP_PREF_SUFFIX);
+    return controller ? controller->PlayerPrefName : std::string();
+}
+
+void VortaPlayerManager::KeepUnreadableRecord() {
+    std::optional<std::string> text = StoredPlayerText();
+    const std::string prefName = PlayerPrefName();
+    if (!text || text->empty() || prefName.empty()) return;
+    const std::string backup = prefName + std::string(BACKUP_PREF_SUFFIX);
     platform::Prefs::SetString(backup, *text);
     platform::Log::Warning(
-        "[VortaPlayerManager] The stored player record does not read; kept as \"" + backup +
-        "\" and started again from the packaged one");
+        "[VortaPlayerManager] The stored player record does not read; kept as \"" + backup + "\"");
+}
+
+// Whichever way this ends, the previous preferences copy is the last one that may hold the
+// player's progress, so this run's saves leave it alone.
+std::shared_ptr<VortaPlayerData> VortaPlayerManager::RecoverPlayer() {
+    platform::Prefs::HoldPreviousCopy();
+    const std::string prefName = PlayerPrefName();
+    if (!prefName.empty()) {
+        if (auto player = ReadPlayerRecord(platform::Prefs::GetPreviousString(prefName))) {
+            platform::Log::Warning(
+                "[VortaPlayerManager] Started from the previous preferences copy's player record");
+            return player;
+        }
+    }
+    platform::Log::Warning("[VortaPlayerManager] Started again from the packaged player record");
+    return StartFromSeed();
 }
 
 // A bare record would lack the inventory entries the item operations only ever increment.

@@ -79,7 +79,15 @@ class VortaPlayerManager : public PlexaRunnerEngine::PlayerManager {
     int GetStartsFromAdventure(int adventureId);
 
   private:
-    // The packaged seed, or a new record when there is none; saved at once.
+    // The player `text` holds; none when it is absent or does not read as a player's record.
+    static std::shared_ptr<VortaPlayerData> ReadPlayerRecord(
+        const std::optional<std::string>& text);
+    // The preference the player record is stored under; empty without its data controller.
+    std::string PlayerPrefName();
+    // For a stored record that does not read: the previous preferences copy's record, else the
+    // packaged seed, else a new record.
+    std::shared_ptr<VortaPlayerData> RecoverPlayer();
+    // The packaged seed, or a new record when there is none.
     std::shared_ptr<VortaPlayerData> StartFromSeed();
     // Keeps a stored text that does not read under the backup key.
     void KeepUnreadableRecord();

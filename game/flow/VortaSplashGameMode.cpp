@@ -37,7 +37,7 @@ void VortaSplashGameMode::OnEnable() {
 
 void VortaSplashGameMode::Init() {
     if (IsInitialized) return;
-    LoadRequiredAtlas();
+    StartStep([this] { LoadRequiredAtlas(); });
     IsInitialized = true;
     GameMode::Init();
 }
@@ -60,12 +60,16 @@ void VortaSplashGameMode::UnBindEvents() {
 }
 
 void VortaSplashGameMode::InitControllers() {
-    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
-    platform::Require(game->VortaPlayerManager())->ClearLastPlayedLevel();
-    game->Init(true);
-    platform::Require(game->NavigationManager())->Init();
-    platform::Require(game->VortaConfigManager())->Init(false);
-    if (auto* data = DataManager.Get()) data->Init(ForceDataManagerInit);
+    auto game = [] { return platform::Require(VortaGameManager::Instance()); };
+    StartSteps({
+        [&] { platform::Require(game()->VortaPlayerManager())->ClearLastPlayedLevel(); },
+        [&] { game()->Init(true); },
+        [&] { platform::Require(game()->NavigationManager())->Init(); },
+        [&] { platform::Require(game()->VortaConfigManager())->Init(false); },
+        [this] {
+            if (auto* data = DataManager.Get()) data->Init(ForceDataManagerInit);
+        },
+    });
 }
 
 void VortaSplashGameMode::HandleOnConfigLoadFinished(bool) {
@@ -77,21 +81,23 @@ platform::Routine VortaSplashGameMode::InitControllersCoroutine() {
     // Asked again at every step: the registry may have gone by the next frame.
     auto game = [] { return platform::Require(VortaGameManager::Instance()); };
     co_await platform::EndOfFrame{};
-    platform::Require(game()->LoadingManager())->Init();
+    StartStep([&] { platform::Require(game()->LoadingManager())->Init(); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->VortaLevelManager())->Init(true);
+    StartStep([&] { platform::Require(game()->VortaLevelManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->VortaCharacterManager())->Init(true);
+    StartStep([&] { platform::Require(game()->VortaCharacterManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->VortaPlayerManager())->Init(true);
+    StartStep([&] { platform::Require(game()->VortaPlayerManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->NotificationManager())->Init(true);
+    StartStep([&] { platform::Require(game()->NotificationManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->VortaAnalyticsManager())->Init();
+    StartStep([&] { platform::Require(game()->VortaAnalyticsManager())->Init(); });
     co_await platform::EndOfFrame{};
-    platform::Require(game()->PopUpManager())->Init(true);
+    StartStep([&] { platform::Require(game()->PopUpManager())->Init(true); });
     co_await platform::EndOfFrame{};
-    if (StoreManager* store = game()->StoreManager()) store->Init(true);
+    StartStep([&] {
+        if (StoreManager* store = game()->StoreManager()) store->Init(true);
+    });
     co_await platform::EndOfFrame{};
 }
 

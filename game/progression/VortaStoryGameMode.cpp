@@ -58,11 +58,15 @@ void VortaStoryGameMode::UnBindEvents() {
 }
 
 void VortaStoryGameMode::InitControllers() {
-    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
-    game->Init(true);
-    platform::Require(game->NavigationManager())->Init();
-    GameMode::InitControllers();
-    if (Vorta::StoryManager* stories = game->StoryManager()) stories->Init(true);
+    auto game = [] { return platform::Require(VortaGameManager::Instance()); };
+    StartSteps({
+        [&] { game()->Init(true); },
+        [&] { platform::Require(game()->NavigationManager())->Init(); },
+        [this] { GameMode::InitControllers(); },
+        [&] {
+            if (Vorta::StoryManager* stories = game()->StoryManager()) stories->Init(true);
+        },
+    });
 }
 
 void VortaStoryGameMode::StartStory() {

@@ -45,6 +45,10 @@ template <class T>
 void CopyPlain(const T& source, T& target, FieldContext&) {
     target = source;
 }
+template <class T>
+inline constexpr bool kIsHeldRecord = false;
+template <class U>
+inline constexpr bool kIsHeldRecord<std::shared_ptr<U>> = true;
 bool ReadFloats(const nlohmann::json& value, float* out, int count, const char* const* names,
                 FieldContext& context);
 }  // namespace detail
@@ -208,9 +212,23 @@ struct FieldTraits<std::vector<U>> {
             context.ReportError("expected a list");
             return;
         }
-        // Sized first: deferred reference fix-ups keep pointing at stable elements.
-        field.assign(value.size(), U{});
-        for (size_t i = 0; i < value.size(); ++i) FieldTraits<U>::Read(value[i], field[i], context);
+        if constexpr (detail::kIsHeldRecord<U>) {
+            // Only records make the list: an element of another kind, null included, is
+            // reported and left out, so that no user of the list meets an empty one.
+            field.clear();
+            for (size_t i = 0; i < value.size(); ++i) {
+                if (value[i].is_object())
+                    FieldTraits<U>::Read(value[i], field.emplace_back(), context);
+                else
+                    context.ReportError("element " + std::to_string(i) + " is " +
+                                        value[i].type_name() + ", not a record: left out");
+            }
+        } else {
+            // Sized first: deferred reference fix-ups keep pointing at stable elements.
+            field.assign(value.size(), U{});
+            for (size_t i = 0; i < value.size(); ++i)
+                FieldTraits<U>::Read(value[i], field[i], context);
+        }
     }
     static void Copy(const std::vector<U>& source, std::vector<U>& target, FieldContext& context) {
         target.assign(source.size(), U{});

@@ -27,6 +27,9 @@ struct PrefsState {
     // The loop flushes every frame; one line per run of failures keeps the log readable.
     bool writeFailing = false;
     bool keepFailing = false;
+    // Set once a run has recovered data from the previous copy, or given up on it: that copy
+    // then stays as it is until the next run.
+    bool holdPrevious = false;
 };
 
 PrefsState& State() {
@@ -128,7 +131,7 @@ void Load() {
 // renaming it into place means the backup itself is never torn.
 void KeepPrevious(const fs::path& file) {
     std::error_code error;
-    if (!fs::exists(file, error)) return;
+    if (State().holdPrevious || !fs::exists(file, error)) return;
     fs::path staged = WithSuffix(file, ".bak-new");
     fs::remove(staged, error);
     fs::create_hard_link(file, staged, error);
@@ -241,6 +244,26 @@ void Prefs::DeleteAll() {
         state.values.clear();
         state.dirty = true;
     });
+}
+
+std::optional<std::string> Prefs::GetPreviousString(const std::string& key) {
+    return Guarded(
+        "[Prefs] GetPreviousString",
+        [&]() -> std::optional<std::string> {
+            std::string problem;
+            auto text = ReadConfined(BackupOf(PrefsFile()), problem);
+            auto values = text ? PrefsFormat::Parse(*text, problem) : std::nullopt;
+            if (!values) return std::nullopt;
+            auto found = values->find(key);
+            if (found == values->end()) return std::nullopt;
+            const std::string* value = std::get_if<std::string>(&found->second);
+            return value ? std::optional(*value) : std::nullopt;
+        },
+        std::nullopt);
+}
+
+void Prefs::HoldPreviousCopy() {
+    Guarded("[Prefs] HoldPreviousCopy", [] { State().holdPrevious = true; });
 }
 
 void Prefs::Save() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -28,6 +29,12 @@ class Prefs {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // The string `key` held in the previous copy of the file (the one each save replaces); none
+    // when that copy, or the key in it, is missing or does not read.
+    static std::optional<std::string> GetPreviousString(const std::string& key);
+    // Keeps the previous copy as it is until Close: a run that recovered a value from it, or
+    // gave up on it, must not let its own saves rotate the last good copy away.
+    static void HoldPreviousCopy();
     // Writes now rather than at the end of the frame.
     static void Save();
 

@@ -143,6 +143,20 @@ TEST_F(GameModeTest, ARunWithoutAGeneratorStillReportsItsStart) {
     EXPECT_EQ(Calls(), (Strings{"finished:Run", "started:Run"}));
 }
 
+// Each copy would start, finishing the one before it, and hear every other copy's loads.
+TEST_F(GameModeTest, AnObjectWithCopiesOfAModeKeepsTheFirstAndStartsItOnce) {
+    platform::GameObject* object = world.Create("Modes");
+    object->SetActive(false);
+    auto* first = object->AddComponent<ModeRecorder>();
+    for (int copy = 0; copy < 4; ++copy) object->AddComponent<ModeRecorder>();
+    object->SetActive(true);
+
+    EXPECT_EQ(object->GetComponents<ModeRecorder>(), std::vector<ModeRecorder*>{first});
+    EXPECT_EQ(GameManager::Instance()->CurrentGameMode(), first);
+    EXPECT_EQ(Calls(), (Strings{"Modes.finish", "finished:Modes", "Modes.start"}));
+    EXPECT_EQ(world.log().Count("[GameMode] Modes: 4 more"), 1);
+}
+
 TEST_F(GameModeTest, FinishingARunEndsTheLevelOfDetailProcess) {
     auto* run = world.Create("Run")->AddComponent<GameplayGameMode>();
     ASSERT_TRUE(RunnerLODManager::Instance()->IsStarted);

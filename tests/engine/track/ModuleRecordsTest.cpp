@@ -91,6 +91,35 @@ TEST(ModuleFilterData, SwitchesReadFalseWhenNotStoredAndBranchesNest) {
     EXPECT_EQ(again->Serialize(), read->Serialize());
 }
 
+TEST(ModuleFilterData, ARepetitionCountAboveTheBoundIsReportedAndReadAsOne) {
+    platform::testing::TestWorld world;
+    struct Case {
+        const char* reps;
+        int read;
+    };
+    const Case cases[] = {
+        {"10000", ModuleFilterData::kMaxRepetitions},
+        {"10001", 1},
+        {"10000000", 1},
+        {"-10000000", -10000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reps);
+        const int reported = world.log().Count("[ModuleFilterData]");
+        auto read =
+            ModuleFilterData().Deserialize(std::string(R"({"reps":")") + c.reps +
+                                           R"(","alt_paths":[{"reps":")" + c.reps + R"("}]})");
+        ASSERT_TRUE(read && read->AlternativePaths.size() == 1);
+        EXPECT_EQ(read->Repetitions, c.read);
+        EXPECT_EQ(read->AlternativePaths[0]->Repetitions, c.read) << "a branch is a region too";
+        const int expected = c.read == 1 ? 2 : 0;
+        EXPECT_EQ(world.log().Count("[ModuleFilterData]") - reported, expected);
+    }
+    EXPECT_TRUE(world.log().Contains(
+        "[ModuleFilterData] A region repeats 10000000 times, more than the 10000 allowed: it is "
+        "used once"));
+}
+
 TEST(ModuleAnchorPoint, RoundTripsAndReadsAQuotedFlagAsLeft) {
     ModuleAnchorPoint anchor;
     anchor.AnchorPointLane = 1;

@@ -14,6 +14,12 @@
 #include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaGameModeType.h"
+#include "game/flow/VortaLoadingManager.h"
+#include "game/progression/ExperienceManager.h"
+#include "game/progression/ShiftcoreManager.h"
+#include "game/services/SkyboxProvider.h"
+#include "game/ui/base/UINavigationManager.h"
+#include "game/ui/base/VortaPopUpManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -52,17 +58,16 @@ bool StandsInTheWorld(const std::string& typeName) {
 }
 
 // Every exception of the run is a lookup that answered none, named after the registered type
-// it looked for: nothing else failed and no miss went unnamed. The names, in order.
+// it looked for: nothing else failed and no miss went unnamed. A mode's start logs its misses
+// as errors and goes on; they count as well. The names, in order.
 std::vector<std::string> NamedMisses(const platform::LogCapture& log) {
     constexpr std::string_view kMissing = ": missing ";
     std::vector<std::string> names;
     for (const auto& line : log.Lines()) {
-        if (line.type != platform::LogType::Exception) continue;
         const size_t at = line.text.find(kMissing);
-        if (at == std::string::npos) {
+        if (line.type == platform::LogType::Exception && at == std::string::npos)
             ADD_FAILURE() << "not a missing lookup: " << line.text;
-            continue;
-        }
+        if (line.type < platform::LogType::Error || at == std::string::npos) continue;
         names.push_back(line.text.substr(at + kMissing.size()));
         EXPECT_TRUE(platform::TypeRegistry::Get().FindByName(names.back())) << line.text;
     }
@@ -193,6 +198,106 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"DataManagerFirst", "PlexaRunnerEngine.DataManager", false, false},
                       QuitCase{"MenuModeFirst", "Vorta.VortaMenuGameMode", false, false}),
     [](const ::testing::TestParamInfo<QuitCase>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- mode starts
+
+// A singleton whose object has gone answers none to the next read, as one that the previous
+// scene held does; the read after makes another.
+template <class Manager>
+void Lose() {
+    Manager* manager = Manager::Instance();
+    // That first read may itself have been the one, after an earlier test's manager went.
+    if (!manager) manager = Manager::Instance();
+    platform::Object::DestroyImmediate(manager->gameObject());
+}
+
+struct StartCase {
+    const char* name;
+    VortaGameModeType kind;
+    // The registered types of the mode and of the manager gone just before it starts.
+    const char* mode;
+    const char* manager;
+    void (*lose)();
+};
+
+void PrintTo(const StartCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+// The splash of a cold start, and the menu and a run started again from a returning player's
+// menu, each without a manager its start needs.
+class ModeStartWithoutAManager : public ::testing::TestWithParam<StartCase> {
+  protected:
+    ModeStartWithoutAManager() {
+        testing::StoreReturningPlayer();
+        startedToken = PlexaRunnerEngine::GameMode::OnGameModeStarted.Subscribe(
+            [this](PlexaRunnerEngine::GameMode* mode) { started.push_back(mode->GameModeType); });
+    }
+    ~ModeStartWithoutAManager() override {
+        PlexaRunnerEngine::GameMode::OnGameModeStarted.Unsubscribe(startedToken);
+    }
+
+    void StartWithoutTheManager(const StartCase& tested) {
+        if (tested.kind == VortaGameModeType::Splash) {
+            tested.lose();
+            platform::SceneManager::LoadScene(kSplash);
+            return;
+        }
+        platform::SceneManager::LoadScene(kSplash);
+        world.StepSeconds(kToTheMenu);
+        VortaGameManager* game = VortaGameManager::Instance();
+        ASSERT_TRUE(game);
+        started.clear();
+        world.log().Clear();
+        tested.lose();
+        EXPECT_NO_THROW(game->ChangeGameMode(int(tested.kind), nullptr));
+    }
+
+    platform::testing::TestWorld world;
+    std::vector<int> started;
+    int startedToken = 0;
+};
+
+TEST_P(ModeStartWithoutAManager, GoesOnWithItsOtherStepsAndNamesTheManager) {
+    const StartCase& tested = GetParam();
+    StartWithoutTheManager(tested);
+    world.StepFrames(kModeStartFrames);
+
+    // The start's last step, its report, came.
+    EXPECT_NE(std::find(started.begin(), started.end(), int(tested.kind)), started.end());
+    int named = 0;
+    for (const auto& line : world.log().Lines()) {
+        EXPECT_NE(line.type, platform::LogType::Exception) << line.text;
+        named += line.type == platform::LogType::Error &&
+                 line.text.find(tested.mode) != std::string::npos &&
+                 line.text.find(std::string("missing ") + tested.manager) != std::string::npos;
+    }
+    EXPECT_EQ(named, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeStartWithoutAManager,
+    ::testing::Values(
+        StartCase{"SplashWithoutNavigation", VortaGameModeType::Splash, "Vorta.VortaSplashGameMode",
+                  "Vorta.UINavigationManager", &Lose<UINavigationManager>},
+        StartCase{"SplashWithoutLoadingManager", VortaGameModeType::Splash,
+                  "Vorta.VortaSplashGameMode", "Vorta.VortaLoadingManager",
+                  &Lose<VortaLoadingManager>},
+        StartCase{"MenuWithoutPopUpManager", VortaGameModeType::Menu, "Vorta.VortaMenuGameMode",
+                  "Vorta.VortaPopUpManager", &Lose<VortaPopUpManager>},
+        StartCase{"MenuWithoutNavigation", VortaGameModeType::Menu, "Vorta.VortaMenuGameMode",
+                  "Vorta.UINavigationManager", &Lose<UINavigationManager>},
+        StartCase{"MenuWithoutShiftcore", VortaGameModeType::Menu, "Vorta.VortaMenuGameMode",
+                  "Vorta.ShiftcoreManager", &Lose<ShiftcoreManager>},
+        StartCase{"RunWithoutPopUpManager", VortaGameModeType::Gameplay,
+                  "Vorta.VortaGameplayGameMode", "Vorta.VortaPopUpManager",
+                  &Lose<VortaPopUpManager>},
+        StartCase{"RunWithoutExperience", VortaGameModeType::Gameplay,
+                  "Vorta.VortaGameplayGameMode", "Vorta.ExperienceManager",
+                  &Lose<ExperienceManager>},
+        StartCase{"RunWithoutSkyboxes", VortaGameModeType::Gameplay, "Vorta.VortaGameplayGameMode",
+                  "Vorta.SkyboxProvider", &Lose<SkyboxProvider>}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- loading
 

@@ -47,8 +47,11 @@ TEST(VortaPlayerManager, AFreshProfileIsTheSeedAndIsStoredAtOnce) {
 }
 
 TEST(VortaPlayerManager, AnUnreadableStoredRecordIsKeptAsideAndTheSeedTakesItsPlace) {
+    // Texts that parse but hold no player count as unreadable too: read, they would be a
+    // player with nothing, saved over the stored one.
     for (const std::string& corrupt :
-         {std::string("{\"player\":{\"s_coins\":\"9"), std::string("[]")}) {
+         {std::string("{\"player\":{\"s_coins\":\"9"), std::string("[]"), std::string("{}"),
+          std::string("{\"player\":[]}"), std::string("{\"player\":{}}")}) {
         SCOPED_TRACE(corrupt);
         ProfileScene scene(corrupt);
         VortaPlayerManager* players = scene.Players();
@@ -79,6 +82,51 @@ TEST(VortaPlayerManager, ACorruptPreferencesFileGivesBackThePlayerOfItsPreviousC
     platform::Prefs::Open(scene.world.dataFolder());
     scene.Restart();
     EXPECT_FLOAT_EQ(players->Player()->SoftCoins, newPlayersCoins + 150.f);
+}
+
+// A readable preferences file whose player record alone is damaged: the previous copy still
+// holds the player, and the saves of this run must not rotate that copy away.
+TEST(VortaPlayerManager, AnUnreadableRecordIsRecoveredFromThePreviousCopyWhichTheRunKeeps) {
+    ProfileScene scene;
+    VortaPlayerManager* players = scene.Players();
+    const float newPlayersCoins = players->Player()->SoftCoins;
+    players->AddCoins(150);
+    platform::Prefs::Flush();
+    platform::Prefs::SetString(ProfileScene::PLAYER_PREF, "{}");
+    platform::Prefs::Flush();
+    const std::optional<std::string> good =
+        platform::Prefs::GetPreviousString(ProfileScene::PLAYER_PREF);
+    ASSERT_TRUE(good);
+
+    scene.Restart();
+    EXPECT_FLOAT_EQ(players->Player()->SoftCoins, newPlayersCoins + 150.f);
+    EXPECT_EQ(platform::Prefs::GetString("player.unreadable"), "{}");
+    players->AddCoins(1);
+    platform::Prefs::Flush();
+    players->AddCoins(1);
+    platform::Prefs::Flush();
+    EXPECT_EQ(platform::Prefs::GetPreviousString(ProfileScene::PLAYER_PREF), good);
+    EXPECT_EQ(scene.world.log().Count("previous preferences copy's player record"), 1);
+}
+
+// With no readable record anywhere the seed takes over, and the previous copy (perhaps the
+// only trace of the player) outlives this run's saves.
+TEST(VortaPlayerManager, ASeedRestartLeavesThePreviousCopyAsItWas) {
+    ProfileScene scene;
+    scene.Players();
+    platform::Prefs::SetString(ProfileScene::PLAYER_PREF, "[1]");
+    platform::Prefs::Flush();
+    platform::Prefs::SetString(ProfileScene::PLAYER_PREF, "{\"player\":[]}");
+    platform::Prefs::Flush();
+    ASSERT_EQ(platform::Prefs::GetPreviousString(ProfileScene::PLAYER_PREF), "[1]");
+
+    scene.Restart();
+    VortaPlayerManager* players = VortaPlayerManager::Instance();
+    EXPECT_FLOAT_EQ(players->Player()->SoftCoins, 100.f);
+    players->AddCoins(5);
+    platform::Prefs::Flush();
+    EXPECT_EQ(platform::Prefs::GetPreviousString(ProfileScene::PLAYER_PREF), "[1]");
+    EXPECT_EQ(scene.world.log().Count("Started again from the packaged player record"), 1);
 }
 
 TEST(VortaPlayerManager, EveryChangeIsStoredAndSurvivesARestart) {

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "PlexaRunnerEngine/core/ConfigManager.h"
 #include "PlexaRunnerEngine/core/StoreManager.h"
 #include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaGameModeType.h"
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/flow/VortaSplashGameMode.h"
 #include "game/progression/VortaStoryGameMode.h"
 #include "game/services/SpriteProvider.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
@@ -93,6 +99,40 @@ TEST_F(VortaSplashGameModeTest, AColdStartPassesThroughTheIntroStoryOnItsWayToTh
     VortaGameManager* game = VortaGameManager::Instance();
     ASSERT_TRUE(game->IsGameplayGameMode());
     EXPECT_EQ(game->GetCurrentLevelId(), "LVL_0001");
+}
+
+// Every copy would run the whole start-up and hear every other copy's store report, each
+// report unloading the assets no longer referenced: the cost grew with the square of the copies.
+TEST_F(VortaSplashGameModeTest, CopiesOfTheModeOnItsObjectLeaveOneThatStartsUpOnce) {
+    constexpr int kCopies = 12;
+    std::ifstream file(std::filesystem::path(VORTA_TEST_RESOURCES) / "Scenes" / "Splash.json");
+    nlohmann::json scene = nlohmann::json::parse(file);
+    for (auto& object : scene["objects"]) {
+        if (object["name"] != "SplashGameMode") continue;
+        const nlohmann::json mode = object["components"][0];
+        for (int copy = 1; copy < kCopies; ++copy) object["components"].push_back(mode);
+    }
+    int loadingsStarted = 0;
+    const int loadingToken = PlexaRunnerEngine::SplashGameMode::OnSplashLoadingStarted.Subscribe(
+        [&loadingsStarted] { ++loadingsStarted; });
+    int splashStarts = 0;
+    const int startedToken = PlexaRunnerEngine::GameMode::OnGameModeStarted.Subscribe(
+        [&splashStarts](PlexaRunnerEngine::GameMode* mode) {
+            splashStarts += mode->GameModeType == int(VortaGameModeType::Splash);
+        });
+
+    world.LoadScene(scene.dump());
+    platform::GameObject* holder = platform::GameObject::Find("SplashGameMode");
+    EXPECT_TRUE(holder && holder->GetComponents<VortaSplashGameMode>().size() == 1u);
+    world.StepSeconds(1.0);
+    PlexaRunnerEngine::SplashGameMode::OnSplashLoadingStarted.Unsubscribe(loadingToken);
+    PlexaRunnerEngine::GameMode::OnGameModeStarted.Unsubscribe(startedToken);
+
+    EXPECT_EQ(loadingsStarted, 1);
+    EXPECT_EQ(configsLoaded, 1);
+    EXPECT_EQ(splashStarts, 1);
+    EXPECT_EQ(world.log().Count("SplashGameMode: 11 more Vorta.VortaSplashGameMode removed"), 1);
+    EXPECT_EQ(VortaLoadingManager::Instance()->NextScene, 4);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "PlexaRunnerEngine/track/ModuleObjectContainer.h"
 #include "PlexaRunnerEngine/track/ModuleObjectFilter.h"
@@ -9,6 +14,8 @@
 #include "game/track/TrackScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/loop/Time.h"
+#include "platform/testing/TempDataFolder.h"
 
 namespace Vorta::testing {
 namespace {
@@ -48,6 +55,34 @@ Ids Drawn(const PlexaRunnerEngine::ModuleGenerator::Filters& queue) {
     return ids;
 }
 
+// The ids of the modules placed, in order, while the hero runs until `last` is placed.
+Ids PlacedUntil(TrackScene& scene, const std::string& last) {
+    Ids placed;
+    std::set<int> seen;
+    const double end = platform::Time::time() + 60.0;
+    while ((placed.empty() || placed.back() != last) && platform::Time::time() < end) {
+        scene.Run(25.f, 0.05);
+        for (const auto& module : *scene.generator->ActiveModules)
+            if (module && seen.insert(module->GetInstanceID()).second)
+                placed.push_back(module->Data->Id);
+    }
+    return placed;
+}
+
+// The packaged resources copied into `folder`, with `anchors` as the `list` of kA's template.
+std::filesystem::path WithAnchors(const platform::TempDataFolder& folder, const std::string& list,
+                                  const char* anchors) {
+    std::filesystem::copy(VORTA_TEST_RESOURCES, folder.Path(),
+                          std::filesystem::copy_options::recursive);
+    const auto file = folder.Path() / "Modules" / "Forest" / (std::string(kA) + ".json");
+    nlohmann::json module = nlohmann::json::parse(std::ifstream(file));
+    for (auto& component : module["components"])
+        if (component["type"] == "Vorta.VortaModule")
+            component["fields"][list] = nlohmann::json::parse(anchors);
+    std::ofstream(file) << module.dump();
+    return folder.Path();
+}
+
 class ModuleGeneratorTest : public ::testing::Test {
   protected:
     TrackScene scene;
@@ -58,7 +93,11 @@ TEST_F(ModuleGeneratorTest, EachRegionKindExpandsIntoItsQueueEntries) {
     auto queue = [&](std::shared_ptr<ModuleFilterData> filter) {
         return generator->GenerateFilterList(filter);
     };
-    EXPECT_EQ(Drawn(queue(Region({kA, kB}, 3, false))), (Ids{kA, kB, kA, kB, kA, kB}));
+    // Only the first pass is queued; one entry stands for the passes still to come.
+    auto passes = queue(Region({kA, kB}, 3, false));
+    EXPECT_EQ(Drawn(passes), (Ids{kA, kB, "*"}));
+    EXPECT_EQ(passes.back()->Repetitions, 2);
+    EXPECT_EQ(queue(Region({kA, kB}, ModuleFilterData::kMaxRepetitions, false)).size(), 3u);
     EXPECT_TRUE(queue(Region({kA, kB}, 0, false)).empty());
     auto endless = queue(Region({kA, kB}, -1, false));
     EXPECT_EQ(Drawn(endless), (Ids{kA, kB, "*"}));
@@ -67,9 +106,40 @@ TEST_F(ModuleGeneratorTest, EachRegionKindExpandsIntoItsQueueEntries) {
     ASSERT_EQ(forever.size(), 1u);
     EXPECT_EQ(forever[0]->Repetitions, 0);
     auto thrice = queue(Region({kA, kB}, 3, true));
-    ASSERT_EQ(thrice.size(), 3u);
-    EXPECT_EQ(thrice[0], thrice[2]) << "the same entry, placed three times";
+    ASSERT_EQ(thrice.size(), 2u);
+    EXPECT_EQ(Drawn(thrice), (Ids{"*", "*"}));
     EXPECT_EQ(thrice[0]->Repetitions, 1);
+    EXPECT_EQ(thrice[1]->Repetitions, 2);
+}
+
+TEST(ModuleGeneratorRepetitions, ARepeatedRegionIsPlacedPassByPassThenTheLevelGoesOn) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<ModuleFilterData> region;
+        Ids generic;  // "*" for any of A and B
+    };
+    const Case cases[] = {
+        {"three passes in list order", Region({kA, kB}, 3, false), {kA, kB, kA, kB, kA, kB}},
+        {"three passes at random", Region({kA, kB}, 3, false, true), Ids(6, "*")},
+        {"three draws from the whole list", Region({kA, kB}, 3, true), Ids(3, "*")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrackScene scene;
+        VortaModuleGenerator* generator = scene.Generator();
+        AddLevel("LVL_0910", {Region({"M_Forest_Start_0001"}, 1, true), c.region,
+                              Region({"M_Forest_End_0001"}, 1, true)});
+        generator->InitLevel("LVL_0910");
+        scene.world.StepSeconds(2.1);
+        const Ids placed = PlacedUntil(scene, "M_Forest_End_0001");
+        ASSERT_EQ(placed.size(), c.generic.size() + 2);
+        EXPECT_EQ(placed.front(), "M_Forest_Start_0001");
+        EXPECT_EQ(placed.back(), "M_Forest_End_0001");
+        for (size_t i = 0; i < c.generic.size(); ++i) {
+            const std::string& id = placed[i + 1];
+            EXPECT_TRUE(c.generic[i] == "*" ? id == kA || id == kB : id == c.generic[i]) << id;
+        }
+    }
 }
 
 TEST_F(ModuleGeneratorTest, TheQueueReachesUpToTheFirstEndlessOrBranchingRegion) {
@@ -303,6 +373,69 @@ TEST(ModuleGeneratorBadInput, ABadModuleIsReportedOnceAndTheLevelIsBuiltWithoutI
         EXPECT_EQ(scene.world.log().Count("[ModuleGenerator] Skipping"), 1);
         EXPECT_EQ(scene.world.log().Count(c.module), 1);
     }
+}
+
+TEST(ModuleGeneratorBadInput, BadAnchorsAreReportedAndLeftOutAndTheModulesStillJoin) {
+    struct Case {
+        const char* what;
+        const char* list;
+        const char* anchors;
+        int reported;
+        platform::Vector3 next;  // where the module after kA stands
+    };
+    const Case cases[] = {
+        {"every start anchor is bad: kA joins as a module without start anchors",
+         "StartAnchorPoints",
+         "[1, null, [0]]",
+         3,
+         {0.f, 0.f, 90.f}},
+        {"every finish anchor is bad: the next module has nothing to join, at the origin",
+         "FinishAnchorPoints",
+         "[1, null, [0]]",
+         3,
+         {0.f, 0.f, 0.f}},
+        {"a bad finish anchor before a good one: the good one is the first",
+         "FinishAnchorPoints",
+         R"([null, {"AnchorPointLane": 1}])",
+         1,
+         {3.f, 0.f, 90.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::TempDataFolder resources;
+        TrackScene scene(WithAnchors(resources, c.list, c.anchors));
+        VortaModuleGenerator* generator = scene.Generator();
+        AddLevel("LVL_0909", {Region({"M_Forest_Start_0001"}, 1, true), Region({kA}, 1, true),
+                              Region({kB}, 1, true), Region({"M_Forest_End_0001"}, 1, true)});
+        generator->InitLevel("LVL_0909");
+        scene.world.StepSeconds(2.1);
+        EXPECT_EQ(scene.world.log().Count("not a record: left out"), c.reported);
+        ASSERT_EQ(scene.ActiveIds(), (Ids{"M_Forest_Start_0001", kA}));
+        EXPECT_EQ(generator->ActiveModules->back()->transform()->position(),
+                  platform::Vector3(0.f, 0.f, 60.f));
+        scene.MoveHeroTo(71.f);
+        scene.world.StepFrames(5);
+        ASSERT_EQ(scene.ActiveIds(), (Ids{kA, kB}));
+        EXPECT_EQ(generator->ActiveModules->back()->transform()->position(), c.next);
+    }
+}
+
+TEST(ModuleGeneratorRepetitions, ARegionOfTheMostRepetitionsStartsAtOnceAndQueuesOnePass) {
+    TrackScene scene;
+    VortaModuleGenerator* generator = scene.Generator(true);
+    AddLevel("LVL_0908", {Region({"M_Forest_Start_0001"}, 1, true),
+                          Region({kA, kB}, ModuleFilterData::kMaxRepetitions, false),
+                          Region({"M_Forest_End_0001"}, 1, true)});
+    generator->InitLevel("LVL_0908");
+    scene.world.StepSeconds(3.0);
+    ASSERT_EQ(scene.Announced().size(), 1u) << "the preload reads each region once";
+    EXPECT_EQ(scene.ActiveIds(), (Ids{"M_Forest_Start_0001", kA}));
+    // The start, the first pass, the passes to come, the end.
+    EXPECT_EQ(Drawn(generator->LevelFilterList),
+              (Ids{"M_Forest_Start_0001", kA, kB, "*", "M_Forest_End_0001"}));
+    scene.Run(25.f, 20.0);
+    EXPECT_EQ(scene.ActiveIds().size(), 2u);
+    EXPECT_LT(generator->LevelFilterList.size(), 40u) << "the queue grows with what is placed";
 }
 
 TEST_F(ModuleGeneratorTest, AnEmptyLevelIdLeavesTheTrackAndAnUnknownOneStillAnnounces) {

@@ -26,7 +26,7 @@ T* AddController(platform::testing::TestWorld& world, platform::GameObject* pare
 
 }  // namespace
 
-TrackScene::TrackScene() {
+TrackScene::TrackScene(std::filesystem::path resources) : world(std::move(resources)) {
     data = world.Create("DataManager")->AddComponent<PlexaRunnerEngine::DataManager>();
     platform::GameObject* root = data->gameObject();
     AddController<PlexaRunnerEngine::LevelsDataController>(world, root, DataControllerType::Levels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ namespace Vorta::testing {
 // generator and a hero whose position the test scripts.
 class TrackScene {
   public:
-    TrackScene();
+    // Over the packaged resources, or a folder of the test's own.
+    explicit TrackScene(std::filesystem::path resources = {});
     ~TrackScene();
 
     // The generator initialised, the preload off unless asked for.

@@ -27,6 +27,7 @@ class Fields : public Behaviour {
     Color tint{1, 1, 1, 1};
     Inner inner;
     std::vector<Inner> inners;
+    std::vector<std::shared_ptr<Inner>> held;
     Ref<GameObject> target;
     AnimationCurve curve;
 };
@@ -44,6 +45,7 @@ PLATFORM_REGISTER(platform::testing::Fields, "Tests.Fields") {
     type.Field("flag", &F::flag).Field("number", &F::number).Field("speed", &F::speed);
     type.Field("label", &F::label).Field("mood", &F::mood).Field("offset", &F::offset);
     type.Field("tint", &F::tint).Field("inner", &F::inner).Field("inners", &F::inners);
+    type.Field("held", &F::held);
     type.Field("target", &F::target).Field("curve", &F::curve);
 }
 
@@ -122,6 +124,21 @@ TEST(TypeRegistry, FieldsReadEveryKindAndBadValuesKeepDefaults) {
     EXPECT_EQ(g->number, 7);
     EXPECT_EQ(g->mood, Mood::Calm);
     EXPECT_EQ(g->label, "none");
+}
+
+TEST(TypeRegistry, AListOfHeldRecordsKeepsOnlyTheElementsThatAreRecords) {
+    TestWorld world;
+    auto* f = world.Create("x")->AddComponent<Fields>();
+    TableContext context;
+    ReadAll(*f, nlohmann::json::parse(R"({"held": [3, {"count": 2}, null, [{"count": 5}], {}]})"),
+            context);
+    ASSERT_EQ(f->held.size(), 2u);
+    EXPECT_EQ(f->held[0]->count, 2);
+    EXPECT_EQ(f->held[1]->count, 1);
+    EXPECT_EQ(context.errors,
+              (std::vector<std::string>{"element 0 is number, not a record: left out",
+                                        "element 2 is null, not a record: left out",
+                                        "element 3 is array, not a record: left out"}));
 }
 
 TEST(TypeRegistry, CurvesReadAsKeyListsOrWithWrapModes) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,6 +179,31 @@ TEST_F(PrefsTest, FlushReplacesTheFileAndKeepsThePreviousCopy) {
     EXPECT_EQ(Prefs::GetInt("score"), 1);
     EXPECT_TRUE(log.Contains("[Prefs] prefs.json is missing"));
     EXPECT_TRUE(log.Contains("[Prefs] using the previous copy, prefs.json.bak"));
+}
+
+TEST_F(PrefsTest, ThePreviousCopyIsReadByKeyAndCanBeHeldForTheRun) {
+    EXPECT_EQ(Prefs::GetPreviousString("name"), std::nullopt);  // no copy yet
+    Prefs::SetString("name", "first");
+    Prefs::SetInt("count", 1);
+    Prefs::Flush();
+    Prefs::SetString("name", "second");
+    Prefs::Flush();
+    EXPECT_EQ(Prefs::GetPreviousString("name"), "first");
+    EXPECT_EQ(Prefs::GetPreviousString("count"), std::nullopt);  // not a string
+    EXPECT_EQ(Prefs::GetPreviousString("absent"), std::nullopt);
+
+    Prefs::HoldPreviousCopy();
+    Prefs::SetString("name", "third");
+    Prefs::Flush();
+    EXPECT_EQ(Prefs::GetPreviousString("name"), "first");
+    Reopen();  // the hold lasts one run
+    Prefs::SetString("name", "fourth");
+    Prefs::Flush();
+    EXPECT_EQ(Prefs::GetPreviousString("name"), "third");
+
+    WriteRaw(InFolder("prefs.json.bak"), R"({"string": {"name": )");
+    EXPECT_EQ(Prefs::GetPreviousString("name"), std::nullopt);
+    EXPECT_TRUE(fs::exists(InFolder("prefs.json.bak")));  // only read, never moved aside
 }
 
 TEST_F(PrefsTest, FailedWriteIsLoggedOnceAndRetriedByLaterFlushes) {
