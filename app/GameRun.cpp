@@ -14,13 +14,16 @@
 
 namespace vorta_app {
 
-GameRun::GameRun(RunOptions options, InputScript script)
-    : options_(std::move(options)), script_(std::move(script)) {
+GameRun::GameRun(RunOptions options, InputScript script, std::unique_ptr<FrameView> view)
+    : options_(std::move(options)), script_(std::move(script)), view_(std::move(view)) {
     if (options_.seed) platform::Random::InitState(int(*options_.seed));
     if (!options_.clock.empty())
         platform::Clock::SetStart(*platform::DateTime::TryParse(options_.clock));
+    // A real-time window must not hold its frames for web replies; a fixed-step one keeps the
+    // headless clock, replies included.
+    const bool headless = !view_ || options_.fixedStep;
     engine_ = std::make_unique<platform::Engine>(
-        platform::Engine::Options{options_.resources, options_.dataDir, true});
+        platform::Engine::Options{options_.resources, options_.dataDir, headless});
 }
 
 GameRun::~GameRun() = default;
@@ -32,6 +35,7 @@ int GameRun::Play() {
     const double end = options_.seconds - 1e-9;
     while (platform::Time::unscaledTime() < end && !platform::Application::QuitRequested()) {
         DeliverDueEvents();
+        if (view_) view_->BeginFrame();
         engine_->Step();
         // The first scene is built at the end of the first frame; until then the engine's untitled
         // scene is the active one.
@@ -40,8 +44,10 @@ int GameRun::Play() {
             return NoFirstScene("the first scene, \"" +
                                 platform::SceneManager::GetSceneNameByBuildIndex(*first) +
                                 "\", did not load");
+        if (view_) view_->EndFrame();
         if (AwaitedPopUpOnTop()) break;
     }
+    if (view_) view_->Finish();
     engine_->RaiseApplicationQuit();
     return 0;
 }
@@ -68,8 +74,10 @@ void GameRun::DeliverDueEvents() {
     // An event is delivered with the first frame that starts at or after its time.
     const auto& events = script_.events();
     while (nextEvent_ < events.size() &&
-           events[nextEvent_].seconds <= platform::Time::unscaledTime() + 1e-9)
-        ScriptedInput::Deliver(events[nextEvent_++]);
+           events[nextEvent_].seconds <= platform::Time::unscaledTime() + 1e-9) {
+        const ScriptEvent& event = events[nextEvent_++];
+        if (!view_ || !view_->Take(event)) ScriptedInput::Deliver(event);
+    }
 }
 
 }  // namespace vorta_app

@@ -23,7 +23,9 @@ const std::map<std::string, Kind>& Vocabulary() {
                                                       {"double_tap", Kind::DoubleTap},
                                                       {"key", Kind::Key},
                                                       {"click", Kind::Click},
-                                                      {"back", Kind::Back}};
+                                                      {"back", Kind::Back},
+                                                      {"drag", Kind::Drag},
+                                                      {"close", Kind::Close}};
     return words;
 }
 
@@ -34,21 +36,29 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+std::string ReadPoint(const std::string& xText, const std::string& yText, float& x, float& y) {
+    auto readX = platform::NumberFormat::TryParseFloat(xText);
+    auto readY = platform::NumberFormat::TryParseFloat(yText);
+    if (!readX || !readY || !std::isfinite(*readX) || !std::isfinite(*readY))
+        return "X and Y must be finite numbers";
+    x = *readX;
+    y = *readY;
+    return {};
+}
+
 // Checks the arguments an event takes and stores them; empty on success, else the reason.
 std::string ReadArguments(const std::vector<std::string>& words, ScriptEvent& event) {
     const size_t args = words.size() - 2;
     switch (event.kind) {
         case Kind::Tap:
-        case Kind::DoubleTap: {
+        case Kind::DoubleTap:
             if (args != 2) return words[1] + " takes X and Y in pixels";
-            auto x = platform::NumberFormat::TryParseFloat(words[2]);
-            auto y = platform::NumberFormat::TryParseFloat(words[3]);
-            if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
-                return "X and Y must be finite numbers";
-            event.x = *x;
-            event.y = *y;
-            return {};
-        }
+            return ReadPoint(words[2], words[3], event.x, event.y);
+        case Kind::Drag:
+            if (args != 4) return "drag takes X Y TO_X TO_Y in pixels";
+            if (auto why = ReadPoint(words[2], words[3], event.x, event.y); !why.empty())
+                return why;
+            return ReadPoint(words[4], words[5], event.toX, event.toY);
         case Kind::Key:
         case Kind::Click:
             if (args != 1) return words[1] + " takes one name";
@@ -80,7 +90,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (words.size() < 2) return fail("missing event after the time");
         auto kind = Vocabulary().find(words[1]);
         if (kind == Vocabulary().end()) return fail("unknown event \"" + words[1] + "\"");
-        ScriptEvent event{*seconds, kind->second, 0.f, 0.f, {}, number};
+        ScriptEvent event{.seconds = *seconds, .kind = kind->second, .line = number};
         if (auto why = ReadArguments(words, event); !why.empty()) return fail(why);
         script.events_.push_back(std::move(event));
     }

@@ -9,11 +9,27 @@ namespace vorta_app {
 
 // One scripted input event: "<seconds> <event> [args]".
 struct ScriptEvent {
-    enum class Kind { SwipeLeft, SwipeRight, SwipeUp, SwipeDown, Tap, DoubleTap, Key, Click, Back };
+    enum class Kind {
+        SwipeLeft,
+        SwipeRight,
+        SwipeUp,
+        SwipeDown,
+        Tap,
+        DoubleTap,
+        Key,
+        Click,
+        Back,
+        // A touch stroke from (x, y) to (toX, toY); in a window, a mouse drag.
+        Drag,
+        // The window's close button; headless, the same quit.
+        Close
+    };
     double seconds = 0.0;
     Kind kind = Kind::Tap;
     float x = 0.f;
     float y = 0.f;
+    float toX = 0.f;
+    float toY = 0.f;
     std::string name;
     int line = 0;
 };

@@ -1,12 +1,9 @@
 #include "app/ScriptedInput.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/input/Input.h"
+#include "platform/input/TouchStroke.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Application.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/UiAutomation.h"
 
 namespace vorta_app {
@@ -15,16 +12,16 @@ void ScriptedInput::Deliver(const ScriptEvent& event) {
     using Kind = ScriptEvent::Kind;
     switch (event.kind) {
         case Kind::SwipeLeft:
-            Swipe({-1.f, 0.f});
+            platform::TouchStroke::Swipe({-1.f, 0.f});
             break;
         case Kind::SwipeRight:
-            Swipe({1.f, 0.f});
+            platform::TouchStroke::Swipe({1.f, 0.f});
             break;
         case Kind::SwipeUp:
-            Swipe({0.f, 1.f});
+            platform::TouchStroke::Swipe({0.f, 1.f});
             break;
         case Kind::SwipeDown:
-            Swipe({0.f, -1.f});
+            platform::TouchStroke::Swipe({0.f, -1.f});
             break;
         case Kind::Tap:
             platform::Input::InjectTap({event.x, event.y});
@@ -42,19 +39,14 @@ void ScriptedInput::Deliver(const ScriptEvent& event) {
         case Kind::Click:
             Click(event);
             break;
+        case Kind::Drag:
+            platform::TouchStroke::Drag({event.x, event.y}, {event.toX, event.toY});
+            break;
+        // What closing the window does: the run ends as at its last second.
+        case Kind::Close:
+            platform::Application::Quit();
+            break;
     }
-}
-
-// Swipes are real touch strokes through the recognisers: 4 cm across the middle of the
-// screen in 0.15 s, well past the game's thresholds.
-void ScriptedInput::Swipe(platform::Vector2 direction) {
-    using platform::Screen;
-    const float length = 4.f / 2.54f * Screen::dpi();
-    const platform::Vector2 centre(Screen::width() / 2.f, Screen::height() / 2.f);
-    const int frames =
-        std::max(2, int(std::lround(0.15 * platform::Application::EffectiveFrameRate())));
-    platform::Input::InjectSwipe(centre - direction * (length / 2.f),
-                                 centre + direction * (length / 2.f), 0.15f, frames);
 }
 
 void ScriptedInput::Click(const ScriptEvent& event) {

@@ -4,6 +4,9 @@
 #include "app/GameRun.h"
 #include "app/InputScript.h"
 #include "app/RunSummary.h"
+#if VORTA_WINDOW
+#include "app/WindowRun.h"
+#endif
 
 int main(int argc, char** argv) {
     int exitCode = 0;
@@ -21,8 +24,20 @@ int main(int argc, char** argv) {
         script = std::move(*loaded);
     }
 
+    std::unique_ptr<vorta_app::FrameView> view;
+#if VORTA_WINDOW
+    if (options->window) {
+        std::string error;
+        view = vorta_app::WindowRun::Open(*options, error);
+        if (!view) {
+            std::cerr << "vorta: --window: " << error << "\n";
+            return 1;
+        }
+    }
+#endif
+
     const bool summary = options->summary;
-    vorta_app::GameRun run(std::move(*options), std::move(script));
+    vorta_app::GameRun run(std::move(*options), std::move(script), std::move(view));
     exitCode = run.Play();
     if (summary && exitCode == 0) std::cout << vorta_app::RunSummary::Read().dump() << std::endl;
     return exitCode;

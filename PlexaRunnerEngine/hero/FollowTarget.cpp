@@ -23,9 +23,7 @@ namespace PlexaRunnerEngine {
 
 void FollowTarget::Start() {
     Camera = GetComponent<platform::Camera>();
-    DefaultOffset = Offset;
-    DefaultRotation = Rotation;
-    DefaultFOV = FOV;
+    CaptureDefaults();
 }
 
 void FollowTarget::Update() {
@@ -41,23 +39,35 @@ void FollowTarget::Update() {
 }
 
 void FollowTarget::ChangeCameraOffset(platform::Vector3 offset, bool additive) {
+    CaptureDefaults();
     Offset = additive ? Offset + offset : offset;
 }
 
 void FollowTarget::ChangeCameraRotation(platform::Vector3 rotation, float rotationFactor) {
+    CaptureDefaults();
     Rotation = rotation;
     RotationFactor = rotationFactor;
 }
 
 void FollowTarget::ChangeCameraFOV(float newFOV, float factor) {
+    CaptureDefaults();
     FOV = newFOV;
     FOVFactor = factor;
 }
 
 void FollowTarget::RestorePosition() {
+    CaptureDefaults();
     Offset = DefaultOffset;
     Rotation = DefaultRotation;
     FOV = DefaultFOV;
+}
+
+void FollowTarget::CaptureDefaults() {
+    if (defaultsCaptured_) return;
+    defaultsCaptured_ = true;
+    DefaultOffset = Offset;
+    DefaultRotation = Rotation;
+    DefaultFOV = FOV;
 }
 
 }  // namespace PlexaRunnerEngine

@@ -30,7 +30,6 @@ class FollowTarget : public platform::Behaviour {
     // While set the position stands still; orientation and field of view still ease.
     bool CancelLerp = false;
 
-    // Captures the defaults once.
     void Start() override;
     void Update() override;
     virtual void ChangeCameraOffset(platform::Vector3 offset, bool additive);
@@ -38,6 +37,13 @@ class FollowTarget : public platform::Behaviour {
     virtual void ChangeCameraFOV(float newFOV, float factor);
     virtual void RestorePosition();
     virtual void CancelPositionLerp(bool cancel) { CancelLerp = cancel; }
+
+  private:
+    // Keeps the authored goals as the defaults, once: at the first frame, or before that at the
+    // first change of a goal, since a follow that starts switched off may be restored early.
+    void CaptureDefaults();
+
+    bool defaultsCaptured_ = false;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -17,6 +17,7 @@ void DescribeFields(TypeBuilder<Camera>& type) {
     type.Field("farClipPlane", &Camera::farClipPlane_);
     type.Field("orthographic", &Camera::orthographic_);
     type.Field("orthographicSize", &Camera::orthographicSize_);
+    type.Field("backgroundColor", &Camera::backgroundColor_);
 }
 
 PLATFORM_REGISTER(Camera, "Camera") {

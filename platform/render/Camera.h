@@ -33,6 +33,9 @@ class Camera : public Behaviour {
     // Half the view's height in world units, when orthographic.
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    // What the view shows where nothing is drawn: the sky.
+    Color backgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(Color color) { backgroundColor_ = color; }
     // Width over height, from the screen.
     float aspect() const;
 
@@ -56,6 +59,7 @@ class Camera : public Behaviour {
     float farClipPlane_ = 1000.f;
     bool orthographic_ = false;
     float orthographicSize_ = 5.f;
+    Color backgroundColor_{0.19f, 0.3f, 0.47f, 1.f};
 };
 
 }  // namespace platform

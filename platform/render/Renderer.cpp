@@ -2,13 +2,27 @@
 
 #include <algorithm>
 
+#include "platform/core/EnumInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/Material.h"
 
 namespace platform {
+namespace {
+
+[[maybe_unused]] const bool meshRegistered =
+    RegisterEnum<PrimitiveMesh>("PrimitiveMesh", {{"None", 0},
+                                                  {"Cube", 1},
+                                                  {"Sphere", 2},
+                                                  {"Capsule", 3},
+                                                  {"Cylinder", 4},
+                                                  {"Plane", 5},
+                                                  {"Quad", 6}});
+
+}  // namespace
 
 void DescribeFields(TypeBuilder<Renderer>& type) {
+    type.Field("mesh", &Renderer::mesh_);
     type.Field("materials", &Renderer::sharedMaterials_);
 }
 

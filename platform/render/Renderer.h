@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
+#include "platform/render/PrimitiveMesh.h"
 
 namespace platform {
 
@@ -21,6 +22,10 @@ class Renderer : public Behaviour {
     bool ReceivesUpdates() const override { return false; }
     // Headless nothing is culled: visible while enabled on an active object.
     bool isVisible() const;
+
+    // The shape drawn with the first material's colour; a trail draws its own.
+    PrimitiveMesh mesh() const { return mesh_; }
+    void SetMesh(PrimitiveMesh mesh) { mesh_ = mesh; }
 
     // The first slot; null without slots.
     Material* sharedMaterial() const;
@@ -42,6 +47,7 @@ class Renderer : public Behaviour {
     friend void DescribeFields(TypeBuilder<Renderer>& type);
     Material* Instance(size_t slot);
 
+    PrimitiveMesh mesh_ = PrimitiveMesh::None;
     std::vector<Ref<Material>> sharedMaterials_;
     // The copies this renderer made; they live as long as it does.
     std::vector<std::unique_ptr<Material>> instances_;

@@ -21,17 +21,35 @@ PLATFORM_REGISTER(platform::CanvasGroup, "CanvasGroup") {
 
 namespace platform {
 
-bool CanvasGroup::AllGroupsAllow(const Transform* transform, bool (CanvasGroup::*allows)() const) {
+template <class F>
+void CanvasGroup::VisitGroups(const Transform* transform, F visit) {
     for (const Transform* t = transform; t; t = t->parent()) {
         bool lastGroup = false;
         for (const CanvasGroup* group : t->GetComponents<CanvasGroup>()) {
             if (!group->isActiveAndEnabled()) continue;
-            if (!(group->*allows)()) return false;
+            if (!visit(*group)) return;
             lastGroup = lastGroup || group->ignoreParentGroups_;
         }
         if (lastGroup) break;
     }
-    return true;
+}
+
+bool CanvasGroup::AllGroupsAllow(const Transform* transform, bool (CanvasGroup::*allows)() const) {
+    bool allowed = true;
+    VisitGroups(transform, [&](const CanvasGroup& group) {
+        allowed = (group.*allows)();
+        return allowed;
+    });
+    return allowed;
+}
+
+float CanvasGroup::CombinedAlpha(const Transform* transform) {
+    float alpha = 1.f;
+    VisitGroups(transform, [&](const CanvasGroup& group) {
+        alpha *= group.alpha_;
+        return true;
+    });
+    return alpha;
 }
 
 }  // namespace platform

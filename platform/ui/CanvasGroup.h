@@ -24,9 +24,14 @@ class CanvasGroup : public Behaviour {
     // Whether `allows` holds for every enabled group on `transform` and above it, up to the
     // first object whose group ignores its parents.
     static bool AllGroupsAllow(const Transform* transform, bool (CanvasGroup::*allows)() const);
+    // The product of the alphas of those same groups: how opaque `transform`'s graphics show.
+    static float CombinedAlpha(const Transform* transform);
 
   private:
     friend struct UiFields;
+    // Calls `visit` on each of those groups, nearest first, until it returns false.
+    template <class F>
+    static void VisitGroups(const Transform* transform, F visit);
 
     float alpha_ = 1.f;
     bool interactable_ = true;

@@ -1,7 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -10,6 +9,7 @@
 #include "platform/loop/Time.h"
 #include "platform/math/Vectors.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasOrder.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
@@ -29,27 +29,11 @@ PLATFORM_ENGINE_SYSTEM(EventSystem, 20);
 // A hit with what orders it among the hits of other canvases.
 struct RankedHit {
     RaycastResult result;
-    bool overlay;
-    // The root canvas's place in the hierarchy: scene, then sibling indices from the root.
-    std::vector<int> hierarchyOrder;
+    CanvasOrder canvas;
 };
 
-std::vector<int> HierarchyOrder(const Transform& transform) {
-    std::vector<int> order;
-    for (const Transform* t = &transform; t; t = t->parent()) order.push_back(t->GetSiblingIndex());
-    const int scene = transform.gameObject()->scene();
-    // Kept objects are drawn after the scenes'.
-    order.push_back(scene == World::kKeptScene ? std::numeric_limits<int>::max() : scene);
-    std::reverse(order.begin(), order.end());
-    return order;
-}
-
 bool DrawnOver(const RankedHit& a, const RankedHit& b) {
-    if (a.overlay != b.overlay) return a.overlay;
-    if (a.result.sortingOrder != b.result.sortingOrder)
-        return a.result.sortingOrder > b.result.sortingOrder;
-    if (a.result.distance != b.result.distance) return a.result.distance < b.result.distance;
-    if (a.hierarchyOrder != b.hierarchyOrder) return a.hierarchyOrder > b.hierarchyOrder;
+    if (a.canvas != b.canvas) return a.canvas.DrawnOver(b.canvas);
     return a.result.depth > b.result.depth;
 }
 
@@ -69,9 +53,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
         raycaster->Raycast(screenPoint, hits);
         if (hits.empty()) continue;
         const Canvas* root = raycaster->canvas()->rootCanvas();
-        const auto order = HierarchyOrder(*root->transform());
-        for (RaycastResult& hit : hits)
-            ranked.push_back(RankedHit{std::move(hit), root->rendersAsOverlay(), order});
+        const CanvasOrder order(*root);
+        for (RaycastResult& hit : hits) ranked.push_back(RankedHit{std::move(hit), order});
     }
     std::stable_sort(ranked.begin(), ranked.end(), DrawnOver);
     std::vector<RaycastResult> results;

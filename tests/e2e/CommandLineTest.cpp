@@ -49,6 +49,20 @@ TEST(Vorta, BadOptionsAndScriptsExitNonZeroWithOneLine) {
         {{"--input", script("far.txt", "1 tap Infinity 10\n")},
          "line 1: X and Y must be finite numbers"},
         {{"--input", script("key.txt", "1 key\n")}, "line 1: key takes one name"},
+        {{"--input", script("drag.txt", "1 drag 1 2 3\n")},
+         "line 1: drag takes X Y TO_X TO_Y in pixels"},
+        {{"--fixed-step"}, "--fixed-step needs --window"},
+        {{"--window-size", "540x960"}, "--window-size needs --window"},
+        {{"--screenshot", "shot.png"}, "--screenshot needs --window"},
+        {{"--screenshot-at", "3"}, "--screenshot-at needs --window"},
+        {{"--window", "--window-size", "wide"}, "--window-size: expected WIDTHxHEIGHT"},
+        {{"--window", "--window-size", "0x960"}, "each from 1 to 16384, got \"0x960\""},
+        {{"--window", "--window-size", "540x99999"}, "--window-size: expected WIDTHxHEIGHT"},
+        {{"--window", "--screenshot-at", "3"}, "--screenshot-at needs --screenshot"},
+        {{"--window", "--screenshot", "s.png", "--screenshot-at", "nan"},
+         "--screenshot-at: expected game seconds from 0 to 86400, got \"nan\""},
+        {{"--window", "--screenshot", "s.png", "--screenshot-at", "-2"},
+         "--screenshot-at: expected game seconds from 0 to 86400"},
     };
     for (const auto& c : cases) {
         auto args = c.args;
@@ -108,7 +122,8 @@ TEST(Vorta, HelpListsTheOptions) {
     VortaProcess run = VortaProcess::Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--resources", "--data-dir", "--seconds", "--input", "--seed",
-                               "--clock", "--until-popup", "--summary"})
+                               "--clock", "--until-popup", "--summary", "--window", "--window-size",
+                               "--fixed-step", "--screenshot", "--screenshot-at"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

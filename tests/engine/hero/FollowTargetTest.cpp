@@ -96,5 +96,35 @@ TEST_F(FollowTargetTest, ACancelledLerpHoldsThePositionWhileTurningAndZooming) {
     EXPECT_NE(follow->transform()->position(), held);
 }
 
+// A camera whose follow is switched on late, as the run's is: goals changed and restored before
+// its first frame come back as authored, not as zero nor as the changed values.
+TEST(FollowTargetSwitchedOnLate, RestoresTheAuthoredGoalsBeforeAndAfterItsFirstFrame) {
+    platform::testing::TestWorld world;
+    platform::GameObject* cameraObject = world.Create("Camera");
+    auto* follow = cameraObject->AddComponent<FollowTarget>();
+    follow->SetEnabled(false);
+    follow->Offset = {0.f, 3.f, -6.f};
+    follow->Rotation = {20.f, 0.f, 0.f};
+    follow->FOV = 70.f;
+    world.StepFrames(1);
+
+    follow->ChangeCameraOffset({0.f, 0.f, -5.f}, true);
+    follow->ChangeCameraRotation({5.f, 0.f, 0.f}, 3.f);
+    follow->ChangeCameraFOV(50.f, 0.5f);
+    follow->RestorePosition();
+    const auto expectAuthored = [follow] {
+        EXPECT_EQ(follow->Offset, Vector3(0.f, 3.f, -6.f));
+        EXPECT_EQ(follow->Rotation, Vector3(20.f, 0.f, 0.f));
+        EXPECT_FLOAT_EQ(follow->FOV, 70.f);
+    };
+    expectAuthored();
+
+    follow->ChangeCameraOffset({0.f, 0.f, -5.f}, true);
+    follow->SetEnabled(true);
+    world.StepFrames(1);
+    follow->RestorePosition();
+    expectAuthored();
+}
+
 }  // namespace
 }  // namespace PlexaRunnerEngine

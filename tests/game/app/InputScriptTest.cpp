@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ TEST(InputScript, EventsComeInTimeOrderAndThoseOfOneTimeInLineOrder) {
     EXPECT_EQ(script->events()[3].name, "Play");
 }
 
+TEST(InputScript, ADragTakesBothEndsAndCloseNothing) {
+    std::string error;
+    const auto script = InputScript::Parse("1 drag 10 20.5 -30 40\n2 close\n", error);
+    ASSERT_TRUE(script) << error;
+    const ScriptEvent& drag = script->events()[0];
+    EXPECT_EQ(drag.kind, Kind::Drag);
+    EXPECT_EQ((std::array<float, 4>{drag.x, drag.y, drag.toX, drag.toY}),
+              (std::array<float, 4>{10.f, 20.5f, -30.f, 40.f}));
+    EXPECT_EQ(script->events()[1].kind, Kind::Close);
+}
+
 struct BadLine {
     const char* text;
     const char* error;
@@ -53,6 +65,9 @@ TEST(InputScript, ABadLineIsRefusedWithItsNumberAndWhy) {
         {"1 key", "line 1: key takes one name"},
         {"1 click A B", "line 1: click takes one name"},
         {"1 back now", "line 1: back takes no arguments"},
+        {"1 drag 1 2 3", "line 1: drag takes X Y TO_X TO_Y in pixels"},
+        {"1 drag 1 2 3 NaN", "line 1: X and Y must be finite numbers"},
+        {"1 close now", "line 1: close takes no arguments"},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.text);

@@ -33,6 +33,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/math/Rotation.h"
+#include "platform/math/Vectors.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
 
@@ -132,6 +135,30 @@ TEST_F(VortaGameplayGameModeTest,
     EXPECT_TRUE(game->IsPaused);
     EXPECT_TRUE(game->IsGameFinished);
     EXPECT_FLOAT_EQ(game->VortaPlayerManager()->Player()->SoftCoins, coinsBefore + runCoins);
+}
+
+// The follow is switched on only after the run start has restored the camera's goals, so the
+// goals it then eases to must still be those the scene gives it.
+TEST_F(VortaGameplayGameModeTest, OnceTheCameraFollowsItStandsBehindAndAboveTheRunningHero) {
+    // The gameplay scene's camera goals; the human form adds no offset of its own.
+    const platform::Vector3 authoredOffset{0.f, 3.5f, -7.f};
+    const platform::Vector3 authoredAngles{15.f, 0.f, 0.f};
+    constexpr float kAuthoredFOV = 60.f;
+    StartRun("LVL_0001");
+    auto* camera = platform::Camera::main();
+    ASSERT_TRUE(camera && Hero());
+    // Two seconds to switch on, one more to settle behind the moving hero.
+    world.StepSeconds(3.0);
+    ASSERT_TRUE(camera->GetComponent<PlexaRunnerEngine::FollowTarget>()->enabled());
+    const platform::Vector3 offset =
+        camera->transform()->position() - Hero()->transform()->position();
+    EXPECT_NEAR(offset.x, authoredOffset.x, 0.1f);
+    EXPECT_NEAR(offset.y, authoredOffset.y, 0.5f);
+    // The easing trails a hero who runs away from it.
+    EXPECT_NEAR(offset.z, authoredOffset.z, 1.5f);
+    EXPECT_LT(platform::Angle(camera->transform()->rotation(), platform::Euler(authoredAngles)),
+              1.f);
+    EXPECT_NEAR(camera->fieldOfView(), kAuthoredFOV, 0.5f);
 }
 
 // The run resets the device before the level's own start, which may set it otherwise.

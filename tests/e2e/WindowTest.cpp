@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "VortaProcess.h"
+#include "platform/testing/TempDataFolder.h"
+#if VORTA_WINDOW
+#include "platform/window/PngFile.h"
+#endif
+
+namespace vorta_e2e {
+namespace {
+
+using nlohmann::json;
+
+std::string Example() {
+    return std::string(VORTA_EXAMPLES) + "/first-run.txt";
+}
+
+json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return json::parse(in, nullptr, false);
+}
+
+std::string Script(const platform::TempDataFolder& folder, const std::string& text) {
+    const auto file = folder.Path() / "input.txt";
+    std::ofstream(file) << text;
+    return file.string();
+}
+
+// `vorta --window` runs, where they can: a build with the window and a display (CI runs the tests
+// under `xvfb-run -a`).
+class WindowRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+#if !VORTA_WINDOW
+        GTEST_SKIP() << "this build has no window";
+#endif
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!x11 || !*x11) && (!wayland || !*wayland))
+            GTEST_SKIP() << "no display: run the tests under xvfb-run -a";
+        // The software OpenGL driver keeps a few blocks past its unloading, which the leak check
+        // cannot name; the headless runs of every other test keep `vorta` itself checked.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options = std::string(asan ? asan : "") + ":detect_leaks=0";
+        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+    }
+
+    // A run on its own data folder; `window` adds --window --fixed-step.
+    VortaProcess Play(const platform::TempDataFolder& folder, std::vector<std::string> args,
+                      bool window) {
+        args.insert(args.begin(), {"--data-dir", folder.Path().string(), "--summary"});
+        if (window) args.insert(args.end(), {"--window", "--fixed-step"});
+        VortaProcess run = VortaProcess::Run(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run;
+    }
+};
+
+TEST_F(WindowRun, AFixedStepWindowRunGivesTheHeadlessSummaryByteForByte) {
+    const std::vector<std::string> args = {"--input", Example(),       "--seconds",
+                                           "120",     "--until-popup", "LevelCompleted"};
+    platform::TempDataFolder headless, window;
+    const VortaProcess expected = Play(headless, args, false);
+    ASSERT_NE(expected.out.find("\"popups\":[\"LevelCompleted\"]"), std::string::npos)
+        << expected.out;
+    EXPECT_EQ(Play(window, args, true).out, expected.out);
+}
+
+// A drag scripted in the window goes through the window's own event queue as a mouse would: the
+// hero changes lane as the script's swipe makes him, and that is not the run without it.
+TEST_F(WindowRun, AMouseDragChangesLaneAsTheScriptsSwipeDoes) {
+    const std::string swipe = "11 swipe_right\n";
+    // About the swipe's stroke (4 cm across the middle of the 420 dpi screen), on points the
+    // half-size window shows exactly.
+    const std::string drag = "11 drag 210 960 870 960\n";
+    auto play = [this](const std::string& script, bool window) {
+        platform::TempDataFolder folder;
+        return json::parse(
+            Play(folder, {"--input", Script(folder, script), "--seconds", "20"}, window).out);
+    };
+    const json swiped = play(swipe, false);
+    const json dragged = play(drag, true);
+    const json still = play("", false);
+    EXPECT_NE(swiped["meters"], still["meters"]) << "the swipe made no difference to the run";
+    EXPECT_EQ(dragged, swiped);
+}
+
+// Closing the window mid-run ends it as its last second would: quit raised, the preferences
+// flushed and readable, the player record in them.
+TEST_F(WindowRun, ClosingTheWindowLeavesReadablePreferences) {
+    platform::TempDataFolder folder;
+    const json summary = json::parse(
+        Play(folder, {"--input", Script(folder, "12 close\n"), "--seconds", "60"}, true).out);
+    EXPECT_LT(summary["game_seconds"].get<double>(), 13.0) << summary.dump();
+    const json prefs = ReadJson(folder.Path() / "prefs.json");
+    ASSERT_TRUE(prefs.is_object());
+    const json player = json::parse(prefs["string"].value("player", std::string()), nullptr, false);
+    ASSERT_TRUE(player.is_object()) << prefs.dump();
+    EXPECT_EQ(player["player"]["id"], "player");
+}
+
+#if VORTA_WINDOW
+using Image = platform::PngFile::Image;
+using Rgb = std::array<int, 3>;
+
+// Pixel rectangles, top-left origin, as fractions of the picture.
+struct Region {
+    float left, top, right, bottom;
+};
+
+std::vector<Rgb> PixelsIn(const Image& image, Region region) {
+    std::vector<Rgb> pixels;
+    for (int y = int(region.top * image.height); y < int(region.bottom * image.height); ++y)
+        for (int x = int(region.left * image.width); x < int(region.right * image.width); ++x) {
+            const auto* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+            pixels.push_back({p[0], p[1], p[2]});
+        }
+    return pixels;
+}
+
+// The share of the pixels the most common colour covers.
+double FlatShare(const std::vector<Rgb>& pixels) {
+    std::map<Rgb, int> counts;
+    int most = 0;
+    for (const Rgb& p : pixels) most = std::max(most, ++counts[p]);
+    return pixels.empty() ? 1.0 : double(most) / double(pixels.size());
+}
+
+// Lit or in shade, a surface keeps its colour's proportions.
+bool OfColour(const Rgb& pixel, const std::array<float, 3>& colour) {
+    const float sum = float(pixel[0] + pixel[1] + pixel[2]);
+    const float colourSum = colour[0] + colour[1] + colour[2];
+    if (sum < 30.f) return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(float(pixel[size_t(i)]) / sum - colour[size_t(i)] / colourSum) > 0.06f)
+            return false;
+    return true;
+}
+
+std::array<float, 3> HeroColour() {
+    const json material =
+        ReadJson(std::string(VORTA_TEST_RESOURCES) + "/Materials/Characters/MAT_Vorta.json");
+    return {material["color"][0], material["color"][1], material["color"][2]};
+}
+
+json Pair(const json& transform, const char* key, float fallback) {
+    return transform.contains(key) ? transform[key] : json::array({fallback, fallback});
+}
+
+// The rect (screen pixels from the bottom-left: x, y, width, height) of the object on `path`
+// inside `parent`, laid out as rect transforms lay out.
+std::optional<std::array<float, 4>> TitleRect(const json& object, std::array<float, 4> parent) {
+    const json transform = object.value("transform", json::object());
+    if (transform.value("type", "") == "RectTransform") {
+        const json min = Pair(transform, "anchorMin", 0.5f),
+                   max = Pair(transform, "anchorMax", 0.5f);
+        const json pivot = Pair(transform, "pivot", 0.5f);
+        const json position = Pair(transform, "anchoredPosition", 0.f);
+        const json size = Pair(transform, "sizeDelta", 100.f);
+        std::array<float, 4> rect{};
+        for (int axis = 0; axis < 2; ++axis) {
+            const float from = parent[size_t(axis)] + parent[size_t(axis + 2)] * float(min[axis]);
+            const float to = parent[size_t(axis)] + parent[size_t(axis + 2)] * float(max[axis]);
+            const float extent = to - from + float(size[axis]);
+            rect[size_t(axis + 2)] = extent;
+            rect[size_t(axis)] = from + (to - from) * float(pivot[axis]) + float(position[axis]) -
+                                 extent * float(pivot[axis]);
+        }
+        parent = rect;
+    }
+    const std::string name = object.value("name", "");
+    for (const json& component : object.value("components", json::array()))
+        if (component.value("type", "") == "Text" && name.find("Title") != std::string::npos)
+            return parent;
+    for (const json& child : object.value("children", json::array()))
+        if (auto found = TitleRect(child, parent)) return found;
+    return std::nullopt;
+}
+
+struct Moment {
+    const char* name;
+    // --seconds, and --screenshot-at (none: at the end).
+    std::string seconds;
+    std::optional<std::string> at;
+    std::function<void(const Image&)> check;
+};
+
+// Three moments of the first run in the window, each checked where it should show something:
+// a story page, the hero running on the track, the level's end.
+TEST_F(WindowRun, ScreenshotsShowTheStoryTheTrackAndTheLevelsEnd) {
+    const Moment moments[] = {
+        {"a story page", "5", "4", {}},
+        {"the hero on the track", "15", "14",
+         [](const Image& shot) {
+             const auto colour = HeroColour();
+             const auto pixels = PixelsIn(shot, {0.35f, 0.5f, 0.65f, 0.95f});
+             const auto hero = std::count_if(pixels.begin(), pixels.end(),
+                                             [&](const Rgb& p) { return OfColour(p, colour); });
+             EXPECT_GT(hero, std::ptrdiff_t(pixels.size() / 200)) << "no hero in the lower middle";
+         }},
+        {"the LevelCompleted pop-up", "49", std::nullopt,
+         [](const Image& shot) {
+             const json popUp =
+                 ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_LevelCompleted.json");
+             const auto title = TitleRect(popUp, {0.f, 0.f, 1080.f, 1920.f});
+             ASSERT_TRUE(title) << "the LevelCompleted pop-up holds no title text";
+             const Region region{(*title)[0] / 1080.f, 1.f - ((*title)[1] + (*title)[3]) / 1920.f,
+                                 ((*title)[0] + (*title)[2]) / 1080.f, 1.f - (*title)[1] / 1920.f};
+             EXPECT_LT(FlatShare(PixelsIn(shot, region)), 0.97) << "no text where the title stands";
+         }},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        platform::TempDataFolder folder;
+        const auto file = folder.Path() / "shot.png";
+        std::vector<std::string> args = {"--input", Example(),      "--seconds",
+                                         m.seconds, "--screenshot", file.string()};
+        if (m.at) args.insert(args.end(), {"--screenshot-at", *m.at});
+        Play(folder, args, true);
+        std::string error;
+        const auto shot = platform::PngFile::Read(file, error);
+        ASSERT_TRUE(shot) << error;
+        EXPECT_EQ(shot->width, 540);
+        EXPECT_EQ(shot->height, 960);
+        EXPECT_LT(FlatShare(PixelsIn(*shot, {0.f, 0.f, 1.f, 1.f})), 0.97) << "one flat colour";
+        if (m.check) m.check(*shot);
+    }
+}
+
+// A screenshot that cannot be written costs one line, not the run.
+TEST_F(WindowRun, AScreenshotThatCannotBeWrittenIsOneErrorLine) {
+    platform::TempDataFolder folder;
+    const VortaProcess run =
+        Play(folder, {"--seconds", "1", "--screenshot", "/no/such/folder/shot.png"}, true);
+    EXPECT_NE(run.out.find("\"frames\":"), std::string::npos);
+    EXPECT_NE(run.err.find("vorta: --screenshot: "), std::string::npos) << run.err;
+}
+#endif
+
+}  // namespace
+}  // namespace vorta_e2e
