@@ -14,6 +14,7 @@ PLATFORM_REGISTER(PlexaRunnerEngine::GameCharacter, "PlexaRunnerEngine.GameChara
     type.Field("SpecialSkill", &GameCharacter::SpecialSkill);
     type.Field("Config", &GameCharacter::Config);
     type.Field("Inventory", &GameCharacter::Inventory);
+    type.Field("ParticlesController", &GameCharacter::ParticlesController);
 }
 
 namespace PlexaRunnerEngine {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlexaRunnerEngine/characters/CharacterLevelData.h"
+#include "PlexaRunnerEngine/characters/CharacterParticlesController.h"
 #include "PlexaRunnerEngine/characters/GameCharacterSkill.h"
 #include "PlexaRunnerEngine/data/ControllerConfig.h"
 #include "PlexaRunnerEngine/hero/ChangeLaneDirection.h"
@@ -38,6 +39,8 @@ class GameCharacter : public platform::Behaviour {
     platform::Ref<GameCharacterSkill> SpecialSkill;
     platform::Ref<ControllerConfig> Config;
     std::vector<std::string> Inventory;
+    // Named effects of this character.
+    platform::Ref<CharacterParticlesController> ParticlesController;
     std::vector<platform::Ref<GameBooster>> ActiveBoosters;
     std::vector<platform::Ref<GameItem>> ActiveItems;
 

@@ -2,4 +2,6 @@
 
 #include "platform/core/TypeBuilder.h"
 
-PLATFORM_REGISTER(PlexaRunnerEngine::EnemyController, "PlexaRunnerEngine.EnemyController") {}
+PLATFORM_REGISTER(PlexaRunnerEngine::EnemyController, "PlexaRunnerEngine.EnemyController") {
+    type.Field("EnemyConfig", &PlexaRunnerEngine::EnemyController::EnemyConfig);
+}

@@ -40,7 +40,6 @@ class ChangeLanePlayerState : public PlayerState {
 
   protected:
     bool MovesRight() const { return CurrentChangeDirection == ChangeLaneDirection::Right; }
-    bool IsMoving() const { return IsStarted && !IsFinished && !IsPaused && PlayerController; }
     static int LaneChangeId(ChangeLaneDirection direction);
 };
 

@@ -42,7 +42,6 @@ class FallChangeLanePlayerState : public PlayerState {
 
   protected:
     bool MovesRight() const { return CurrentChangeDirection == ChangeLaneDirection::Right; }
-    bool IsMoving() const { return IsStarted && !IsFinished && !IsPaused && PlayerController; }
 };
 
 }  // namespace PlexaRunnerEngine

@@ -27,7 +27,6 @@ class FallPlayerState : public PlayerState {
     void FinishActions() override { PlayerState::FinishActions(); }
 
   protected:
-    bool IsMoving() const { return IsStarted && !IsFinished && !IsPaused && PlayerController; }
     // Takes the fall's curve, height and time from the current configuration.
     void ConfigFall();
 };

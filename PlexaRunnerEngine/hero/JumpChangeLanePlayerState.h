@@ -43,7 +43,6 @@ class JumpChangeLanePlayerState : public PlayerState {
 
   protected:
     bool MovesRight() const { return CurrentChangeDirection == ChangeLaneDirection::Right; }
-    bool IsMoving() const { return IsStarted && !IsFinished && !IsPaused && PlayerController; }
     // This frame's sideways step; places the hero on the lane centre once he is within the
     // arrival window.
     float SidewaysStep(float dt);

@@ -27,9 +27,6 @@ class JumpPlayerState : public PlayerState {
     void OnHitFloor(CollisionData& data) override;
     void StartActions() override;
     void FinishActions() override { PlayerState::FinishActions(); }
-
-  protected:
-    bool IsMoving() const { return IsStarted && !IsFinished && !IsPaused && PlayerController; }
 };
 
 }  // namespace PlexaRunnerEngine

@@ -297,4 +297,8 @@ platform::Animator* PlayerState::HeroAnimator() const {
     return PlayerController ? PlayerController->animator.Get() : nullptr;
 }
 
+bool PlayerState::IsMoving() const {
+    return IsStarted && !IsFinished && !IsPaused && PlayerController;
+}
+
 }  // namespace PlexaRunnerEngine

@@ -88,6 +88,8 @@ class PlayerState : public platform::Behaviour {
     virtual platform::Routine SetTriggerCoroutine(std::string trigger);
 
   protected:
+    // The state's step moves the hero: started, not finished or paused, with a controller.
+    bool IsMoving() const;
     // A sideways move hit a wall: run along it where it allows, else bounce back towards the
     // track.
     void WallRunOrReturn(const CollisionData& data, bool movingLeft, float offset);

@@ -30,9 +30,6 @@ class RollPlayerState : public PlayerState {
     void OnHitFloor(CollisionData& /*data*/) override {}
     void StartActions() override;
     void FinishActions() override;
-
-  protected:
-    bool IsMoving() const { return IsStarted && !IsFinished && !IsPaused && PlayerController; }
 };
 
 }  // namespace PlexaRunnerEngine

@@ -1,13 +1,18 @@
 #include "game/aliens/TransformationManager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/characters/GameCharacterSkill.h"
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
+#include "PlexaRunnerEngine/data/JsonUtils.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "game/aliens/VortaGameCharacter.h"
+#include "game/aliens/VortaGameCharacterSkill.h"
+#include "game/flow/VortaCharacterManager.h"
 #include "game/flow/VortaPlayerData.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/hero/VortaPlayerController.h"
@@ -15,6 +20,7 @@
 #include "game/progression/PlayerShiftcoreData.h"
 #include "game/progression/ShiftcoreLevelData.h"
 #include "game/progression/ShiftcoreManager.h"
+#include "game/ui/hud/UIHUDGameplay.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
@@ -47,6 +53,7 @@ platform::Event<> TransformationManager::OnShiftcoreCharged;
 platform::Event<> TransformationManager::OnShiftcoreMidCharged;
 platform::Event<> TransformationManager::OnShiftcoreHighCharged;
 platform::Event<const TransformationManagerOptions&, bool> TransformationManager::OnOptionsChanged;
+platform::Event<> TransformationManager::OnDisableTutorialArrows;
 bool TransformationManager::IsPaused = false;
 
 void TransformationManager::Init(bool startCharge) {
@@ -91,6 +98,30 @@ void TransformationManager::Update() {
         Recharge(dt);
 }
 
+void TransformationManager::OnEnable() {
+    BindEvents();
+}
+
+void TransformationManager::OnDisable() {
+    UnBindEvents();
+}
+
+void TransformationManager::BindEvents() {
+    PlexaRunnerEngine::GameCharacterSkill::OnSkillUsed.Subscribe(
+        this, &TransformationManager::HandleOnSkillUsed);
+    VortaPlayerManager::OnTeamChanged.Subscribe(this, &TransformationManager::HandleTeamChanged);
+    UIHUDGameplay::OnShiftcoreHidden.Subscribe(this,
+                                               &TransformationManager::HandleOnShiftcoreHidden);
+}
+
+void TransformationManager::UnBindEvents() {
+    PlexaRunnerEngine::GameCharacterSkill::OnSkillUsed.Unsubscribe(
+        this, &TransformationManager::HandleOnSkillUsed);
+    VortaPlayerManager::OnTeamChanged.Unsubscribe(this, &TransformationManager::HandleTeamChanged);
+    UIHUDGameplay::OnShiftcoreHidden.Unsubscribe(this,
+                                                 &TransformationManager::HandleOnShiftcoreHidden);
+}
+
 void TransformationManager::CountDown(float dt) {
     CurrentTransformationTime -= dt;
     if (CurrentTransformationTime <= 0.f) {
@@ -110,7 +141,7 @@ void TransformationManager::CountDown(float dt) {
 
 void TransformationManager::Recharge(float dt) {
     CurrentRechargeTime += dt * RechargeMultipler;
-    const float share = CurrentRechargeTime / RechargeTime;
+    const float share = GetRechargePercentage();
     if (CurrentRechargeTime >= RechargeTime) {
         CurrentRechargeTime = 0.f;
         IsTransformationEnable = true;
@@ -144,6 +175,7 @@ void TransformationManager::TransformIntoAlien(AlienSelectionPosition alienPosit
 }
 
 void TransformationManager::TakeRequest(AlienSelectionPosition alienPosition, bool IsRandom) {
+    IsShiftcoreOpen = false;
     MidCharged = HighCharged = false;
     IsTransfromed = true;
     IsTransformationEnable = false;
@@ -155,6 +187,37 @@ void TransformationManager::TakeRequest(AlienSelectionPosition alienPosition, bo
     const std::string id = GetCharacterAtPosition(alienPosition);
     if (std::find(AliensNotAllowed.begin(), AliensNotAllowed.end(), id) == AliensNotAllowed.end())
         InstantiateCharacter(id);
+}
+
+void TransformationManager::AlienSelectionLeft(std::shared_ptr<PlexaRunnerEngine::InputEventArgs>) {
+    SelectWhileOpen(AlienSelectionPosition::Left);
+}
+
+void TransformationManager::AlienSelectionRight(
+    std::shared_ptr<PlexaRunnerEngine::InputEventArgs>) {
+    SelectWhileOpen(AlienSelectionPosition::Right);
+}
+
+void TransformationManager::AlienSelectionUp(std::shared_ptr<PlexaRunnerEngine::InputEventArgs>) {
+    if (IsShiftcoreOpen) RestorePlayerListenEvent();
+}
+
+void TransformationManager::AlienSelectionDown(std::shared_ptr<PlexaRunnerEngine::InputEventArgs>) {
+    SelectWhileOpen(AlienSelectionPosition::Down);
+}
+
+void TransformationManager::SelectWhileOpen(AlienSelectionPosition position) {
+    if (IsShiftcoreOpen) TransformIntoAlien(position, false);
+}
+
+void TransformationManager::ActivateShiftcore(std::shared_ptr<PlexaRunnerEngine::InputEventArgs>) {
+    if (!IsTransformationEnable || IsTransfromed) return;
+    IsShiftcoreOpen = true;
+    if (VortaPlayerController* hero = Hero()) hero->DisableListenEvent();
+}
+
+void TransformationManager::RestorePlayerListenEvent() {
+    if (VortaPlayerController* hero = Hero()) hero->RestoreListenEvent();
 }
 
 void TransformationManager::PlayTransformationEffects(platform::AudioClip* clip) {
@@ -175,6 +238,21 @@ void TransformationManager::TransformationTimeEnds() {
     OnTransformationEnds.Raise(hero ? hero->CurrentCharacter.Get() : nullptr);
 }
 
+void TransformationManager::TransformIntoMechlinType(const std::string& formId) {
+    // Loaded first: a form that is not there must not cost the hero the one he has.
+    if (!LoadCharacter(formId)) {
+        platform::Log::Warning("No merging form " + formId + " to change into");
+        return;
+    }
+    if (VortaCharacterManager* characters = VortaCharacterManager::Instance())
+        characters->RestoreBaseAttackAndDefense();
+    VortaPlayerController* hero = Hero();
+    PlexaRunnerEngine::GameCharacter* current = hero ? hero->CurrentCharacter.Get() : nullptr;
+    if (current && current != hero->MainCharacter.Get())
+        platform::Object::Destroy(current->gameObject());
+    InstantiateCharacter(formId);
+}
+
 void TransformationManager::InstantiateCharacter(const std::string& name) {
     PlexaRunnerEngine::GameCharacter* model = LoadCharacter(name);
     if (!model) return;
@@ -184,6 +262,12 @@ void TransformationManager::InstantiateCharacter(const std::string& name) {
 
 PlexaRunnerEngine::GameCharacter* TransformationManager::LoadCharacter(const std::string& name) {
     if (name.empty()) return nullptr;
+    if (!IsPlainName(name)) {
+        std::string line = "Not a character id: ";
+        PlexaRunnerEngine::JsonUtils::AppendQuoted(line, name);
+        platform::Log::Warning(line);
+        return nullptr;
+    }
     if (auto cached = LoadedCharacters.find(name);
         cached != LoadedCharacters.end() && cached->second)
         return cached->second.Get();
@@ -209,6 +293,11 @@ PlexaRunnerEngine::GameCharacter* TransformationManager::LoadCharacter(const std
     if (alien && !human) alien->ApplyAmbientColor();
     LoadedCharacters[name] = model;
     return model;
+}
+
+bool TransformationManager::IsPlainName(const std::string& name) {
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 void TransformationManager::CleanCache() {
@@ -254,6 +343,24 @@ void TransformationManager::UseItemRechargeTime(float percentage) {
     if (IsTransfromed) CurrentTransformationTime += CurrentTransformationTime * percentage;
 }
 
+void TransformationManager::HandleOnSkillUsed(PlexaRunnerEngine::GameCharacterSkill* skill) {
+    auto* gameSkill = dynamic_cast<VortaGameCharacterSkill*>(skill);
+    DepleteShiftcore(skill, gameSkill ? gameSkill->TimePenalization : 0.f);
+}
+
+void TransformationManager::DepleteShiftcore(PlexaRunnerEngine::GameCharacterSkill*,
+                                             float timePenalization) {
+    CurrentTransformationTime -= timePenalization;
+}
+
+void TransformationManager::HandleTeamChanged() {
+    Init(false);
+}
+
+void TransformationManager::HandleOnShiftcoreHidden(bool isHide) {
+    isShiftcoreAvailable = !isHide;
+}
+
 void TransformationManager::StartTransformed(const std::string& alienId) {
     const auto slot = std::find(CharactersTeam.begin(), CharactersTeam.end(), alienId);
     if (alienId.empty() || slot == CharactersTeam.end()) {
@@ -281,6 +388,10 @@ void TransformationManager::SetOptions(int options, bool, bool fromTutorial) {
     RaiseOnOptionsChanged(*Options, fromTutorial);
 }
 
+void TransformationManager::DisableTutorialArrows() {
+    RaiseDisableTutorialArrows();
+}
+
 std::shared_ptr<TransformationManagerOptions> TransformationManager::CreateDefaultOptions() {
     return std::make_shared<TransformationManagerOptions>();
 }
@@ -288,6 +399,10 @@ std::shared_ptr<TransformationManagerOptions> TransformationManager::CreateDefau
 void TransformationManager::RaiseOnOptionsChanged(const TransformationManagerOptions& options,
                                                   bool fromTutorial) {
     OnOptionsChanged.Raise(options, fromTutorial);
+}
+
+void TransformationManager::RaiseDisableTutorialArrows() {
+    OnDisableTutorialArrows.Raise();
 }
 
 template <class Flag>
@@ -308,11 +423,11 @@ bool TransformationManager::IsValidStateToBackToKade() const {
 }
 
 float TransformationManager::GetRechargePercentage() const {
-    return CurrentRechargeTime / RechargeTime;
+    return RechargeTime > 0.f ? CurrentRechargeTime / RechargeTime : 1.f;
 }
 
 float TransformationManager::GetTransformationTimePercentage() const {
-    return CurrentTransformationTime / TransformationTime;
+    return TransformationTime > 0.f ? CurrentTransformationTime / TransformationTime : 0.f;
 }
 
 void TransformationManager::PauseShiftcore(bool pause) {

@@ -2,9 +2,8 @@
 
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
-#include "game/flow/VortaGameManager.h"
-#include "game/flow/VortaMenuGameMode.h"
 #include "game/hero/VortaEnemyDetector.h"
+#include "game/hero/VortaHeroMoves.h"
 #include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "platform/core/Transform.h"
@@ -19,12 +18,6 @@ using PlexaRunnerEngine::EnemyLocation;
 
 VortaPlayerController* VortaChangeLanePlayerState::GameController() const {
     return dynamic_cast<VortaPlayerController*>(PlayerController.Get());
-}
-
-float VortaChangeLanePlayerState::TrackWidth() const {
-    auto* game = VortaGameManager::Instance();
-    if (auto* menu = game ? game->CurrentMenuGameMode() : nullptr) return menu->TrackWidth;
-    return PlayerController ? PlayerController->Data.TrackWidth : 0.f;
 }
 
 bool VortaChangeLanePlayerState::HasEnemyAt(EnemyLocation location) const {
@@ -104,19 +97,8 @@ void VortaChangeLanePlayerState::ChangeLane(ChangeLaneDirection direction) {
         ChangeLanePlayerState::OnChangeLane(direction);
         return;
     }
-    const bool moveAttack =
-        PlayerController->Config && PlayerController->Config->AttackConfig.MoveAttack;
-    const bool left = direction == ChangeLaneDirection::Left;
-    auto* enemy = moveAttack ? EnemyDetector->GetNearestEnemyAtLocation(left ? EnemyLocation::Left
-                                                                             : EnemyLocation::Right)
-                             : nullptr;
-    const float heroX = PlayerController->transform()->position().x;
-    int result = LaneChangeId(direction);
-    if (enemy) {
-        const float enemyX = enemy->transform()->position().x;
-        if (left && heroX - enemyX < TrackWidth() + 2.f) result = VortaPlayerStateEnum::LeftAttack;
-        if (!left && enemyX - heroX < TrackWidth()) result = VortaPlayerStateEnum::RightAttack;
-    }
+    const int attack = VortaHeroMoves::SideAttackId(*this, EnemyDetector.Get(), direction);
+    const int result = attack ? attack : LaneChangeId(direction);
     ChangeState(result, true);
 }
 

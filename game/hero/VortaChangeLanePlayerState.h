@@ -27,8 +27,6 @@ class VortaChangeLanePlayerState : public PlexaRunnerEngine::ChangeLanePlayerSta
 
   private:
     VortaPlayerController* GameController() const;
-    // The lane width of the menu mode; the hero's own without one.
-    float TrackWidth() const;
     bool HasEnemyAt(PlexaRunnerEngine::EnemyLocation location) const;
 };
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "PlexaRunnerEngine/hero/ChangeLaneDirection.h"
 #include "PlexaRunnerEngine/hero/EnemyLocation.h"
 #include "PlexaRunnerEngine/hero/TrackRaycast.h"
 
 namespace PlexaRunnerEngine {
 class ControllerConfig;
+class DestructibleObject;
+class GameCharacter;
 class ModuleObject;
 class PlayerState;
 }  // namespace PlexaRunnerEngine
@@ -15,8 +20,8 @@ namespace Vorta {
 class VortaEnemyDetector;
 class VortaPlayerController;
 
-// The reactions the game's airborne and rolling states share: attacks on detected enemies and
-// the skill tap.
+// The reactions the game's airborne, rolling and attacking states share: attacks on detected
+// enemies, what an attack's hit reaches, and the skill tap.
 class VortaHeroMoves {
   public:
     static VortaPlayerController* GameController(const PlexaRunnerEngine::PlayerState& state);
@@ -29,6 +34,13 @@ class VortaHeroMoves {
     // With an enemy nearest in that area, marks the area's enemies for the coming strike.
     static bool MarkEnemiesAt(VortaEnemyDetector* detector,
                               PlexaRunnerEngine::EnemyLocation location);
+    // The lane width of the menu mode; the hero's own without one.
+    static float TrackWidth(const PlexaRunnerEngine::PlayerState& state);
+    // The side attack (42, 43) on the nearest enemy beside, when the character has the move
+    // attack and the enemy is close enough sideways; 0 when there is none.
+    static int SideAttackId(const PlexaRunnerEngine::PlayerState& state,
+                            const VortaEnemyDetector* detector,
+                            PlexaRunnerEngine::ChangeLaneDirection direction);
     // The side attack from the air on an enemy above and beside (61, 62), when the character
     // has the move attack; false when there is none.
     static bool AirSideAttack(PlexaRunnerEngine::PlayerState& state, VortaEnemyDetector* detector,
@@ -40,6 +52,23 @@ class VortaHeroMoves {
     // whose hit lies nearest to the state's own object; none without a current character.
     static PlexaRunnerEngine::TrackRaycast::TrackHit GroundBelow(
         const PlexaRunnerEngine::PlayerState& state);
+    // The level record's attack value of that character; 0 without one.
+    static int AttackOf(const PlexaRunnerEngine::GameCharacter* character);
+    // A character that avoids attacks still breaks a box that allows it.
+    static bool CanBreakBoxesBySide(const PlexaRunnerEngine::PlayerState& state,
+                                    const PlexaRunnerEngine::DestructibleObject* object);
+    // What a side or drop attack's hit hurts: the live objects handed over at its start and
+    // the destructible object touched on layer "Enemy" when the list lacks it, each once.
+    static std::vector<PlexaRunnerEngine::DestructibleObject*> AffectedObjects(
+        const VortaEnemyDetector* detector, PlexaRunnerEngine::ModuleObject* touched);
+    // The sorcerer boss's hit object.
+    static bool IsWarlox(const PlexaRunnerEngine::ModuleObject* object);
+    static bool IsEnemyOrBoss(const PlexaRunnerEngine::ModuleObject* object);
+    // The boss the touched part belongs to goes into its hurt state.
+    static void HurtBoss(PlexaRunnerEngine::ModuleObject* touched);
+    // The current character's trail of that name on or off, when it has one.
+    static void ActivateTrail(const PlexaRunnerEngine::PlayerState& state,
+                              const std::string& trailName, bool on);
     // The skill tap: the dashing alien's own skill, else the shoot state when `shoot` is set.
     static void SkillTap(PlexaRunnerEngine::PlayerState& state, bool shoot);
 };

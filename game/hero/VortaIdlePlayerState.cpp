@@ -11,7 +11,7 @@ PLATFORM_REGISTER(Vorta::VortaIdlePlayerState, "Vorta.VortaIdlePlayerState") {}
 namespace Vorta {
 
 void VortaIdlePlayerState::StartActions() {
-    PlayerState::StartActions();
+    VortaPlayerState::StartActions();
     Vanhaul = platform::World::Current().FindObjectOfType<Vorta::Vanhaul>();
     if (!Vanhaul) return;
     Vanhaul->ShowKadeHigh();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "game/hero/VortaPlayerState.h"
 #include "platform/core/Ref.h"
 
 namespace Vorta {
@@ -8,8 +8,8 @@ namespace Vorta {
 class Vanhaul;
 
 // The hero stands still at the camper while the main menu is shown.
-class VortaIdlePlayerState : public PlexaRunnerEngine::PlayerState {
-    PLATFORM_TYPE(VortaIdlePlayerState, PlexaRunnerEngine::PlayerState)
+class VortaIdlePlayerState : public VortaPlayerState {
+    PLATFORM_TYPE(VortaIdlePlayerState, VortaPlayerState)
 
   public:
     platform::Ref<Vorta::Vanhaul> Vanhaul;

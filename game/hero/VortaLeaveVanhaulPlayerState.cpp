@@ -22,7 +22,7 @@ namespace Vorta {
 using PlexaRunnerEngine::ModuleGenerator;
 
 void VortaLeaveVanhaulPlayerState::StartActions() {
-    PlayerState::StartActions();
+    VortaPlayerState::StartActions();
     IsTurningToLookAtDoor = false;
     Vanhaul = platform::World::Current().FindObjectOfType<Vorta::Vanhaul>();
 }
@@ -32,7 +32,7 @@ void VortaLeaveVanhaulPlayerState::FinishActions() {
                                                  PlayerController->CurrentCharacter.Get())
                                            : nullptr)
         character->ApplyAmbientColor();
-    PlayerState::FinishActions();
+    VortaPlayerState::FinishActions();
 }
 
 void VortaLeaveVanhaulPlayerState::OnEnable() {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "game/hero/VortaPlayerState.h"
 #include "platform/core/Ref.h"
 #include "platform/math/MathTypes.h"
 
@@ -16,8 +16,8 @@ class Vanhaul;
 
 // The hero waits at the camper, deaf to gestures, until the level's first modules are in
 // place, then turns to the running direction and runs.
-class VortaLeaveVanhaulPlayerState : public PlexaRunnerEngine::PlayerState {
-    PLATFORM_TYPE(VortaLeaveVanhaulPlayerState, PlexaRunnerEngine::PlayerState)
+class VortaLeaveVanhaulPlayerState : public VortaPlayerState {
+    PLATFORM_TYPE(VortaLeaveVanhaulPlayerState, VortaPlayerState)
 
   public:
     static constexpr float TURN_RATE = 10.f;

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "PlexaRunnerEngine/characters/CharacterProgressionData.h"
+#include "PlexaRunnerEngine/characters/CharacterSkillData.h"
 #include "PlexaRunnerEngine/data/AchievementData.h"
 #include "PlexaRunnerEngine/data/BoosterListData.h"
 #include "PlexaRunnerEngine/data/CharacterListData.h"
@@ -84,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<PlexaRunnerEngine::AchievementData>(text, map);
     Read<PlexaRunnerEngine::CharacterListData>(text, map);
     Read<PlexaRunnerEngine::CharacterProgressionData>(text, map);
+    Read<PlexaRunnerEngine::CharacterSkillData>(text, map);
     Read<PlexaRunnerEngine::ControllerConfigData>(text, map);
     Read<PlexaRunnerEngine::PlayerData>(text, map);
     Read<Vorta::VortaPlayerData>(text, map);

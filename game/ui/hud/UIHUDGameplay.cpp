@@ -11,6 +11,8 @@ PLATFORM_REGISTER(Vorta::UIHUDGameplay, "Vorta.UIHUDGameplay") {
 
 namespace Vorta {
 
+platform::Event<bool> UIHUDGameplay::OnShiftcoreHidden;
+
 void UIHUDGameplay::BindEvents() {
     UIWindowController::BindEvents();
     UI_ContinueGameController::OnContinueGame.Subscribe(this, &UIHUDGameplay::HandleContinueGame);

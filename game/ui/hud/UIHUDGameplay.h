@@ -2,6 +2,7 @@
 
 #include "game/ui/base/UIWindowController.h"
 #include "platform/core/Ref.h"
+#include "platform/loop/Event.h"
 #include "platform/ui/Image.h"
 
 namespace Vorta {
@@ -12,6 +13,9 @@ class UIHUDGameplay : public UIWindowController {
     PLATFORM_TYPE(UIHUDGameplay, UIWindowController)
 
   public:
+    // The wrist-device widget was hidden (true) or shown (false).
+    static platform::Event<bool> OnShiftcoreHidden;
+
     // Full-screen fade over the run.
     platform::Ref<platform::Image> PanelFade;
 

@@ -8,6 +8,7 @@
 #include "PlexaRunnerEngine/characters/CharacterData.h"
 #include "PlexaRunnerEngine/characters/CharacterLevelData.h"
 #include "PlexaRunnerEngine/characters/CharacterProgressionData.h"
+#include "PlexaRunnerEngine/characters/CharacterSkillData.h"
 #include "PlexaRunnerEngine/data/AchievementData.h"
 #include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "PlexaRunnerEngine/data/ControllerConfigData.h"
@@ -54,6 +55,10 @@ TEST(Records, WrittenForms) {
     ControllerConfigData config;
     config.ControllerId = "Hero";
     config.CanJump = true;
+    CharacterSkillData skill;
+    skill.Id = "RageSkill";
+    skill.Type = 1;
+    skill.Cooldown = 3.5f;
 
     const WriteCase cases[] = {
         {"win condition without id", Write(noId), R"({"type":"3","qty":"120"})"},
@@ -65,6 +70,8 @@ TEST(Records, WrittenForms) {
         {"achievement", Write(achievement), R"({"id":"Jumper","type":"2","prizeid":"p1"})"},
         {"controller configuration", Write(config), "{}"},
         {"empty character list", Write(CharacterListData()), "{}"},
+        {"character skill", Write(skill), R"({"id":"RageSkill","type":"1","cooldown":"3.5"})"},
+        {"new character skill", Write(CharacterSkillData()), R"({"type":"0","cooldown":"2"})"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.name;
 }
@@ -76,6 +83,38 @@ TEST(Records, NoRecordWritesEmptyText) {
     EXPECT_EQ(AchievementData().Serialize(nullptr), "");
     EXPECT_EQ(CharacterListData().Serialize(nullptr), "");
     EXPECT_EQ(ControllerConfigData().Serialize(nullptr), "");
+    EXPECT_EQ(CharacterSkillData().Serialize(nullptr), "");
+}
+
+// The kind and the cooldown are read only from a map with entries, and then a missing one reads
+// 0; the common fields may also stand under the record's tag.
+TEST(Records, CharacterSkillReading) {
+    struct Case {
+        const char* text;
+        bool read;
+        std::string id = "";
+        int type = 0;
+        float cooldown = CharacterSkillData::DEFAULT_COOLDOWN;
+    };
+    const Case cases[] = {
+        {"{}", true},
+        {"[1]", true},
+        {R"({"type":"1"})", true, "", 1, 0.f},
+        {R"({"cooldown":"3.5"})", true, "", 0, 3.5f},
+        {R"({"cooldown":"soon","type":"x"})", true, "", 0, 0.f},
+        {R"({"id":"s1","type":"1","cooldown":"4"})", true, "s1", 1, 4.f},
+        {R"({"characterskill":{"id":"s2","cooldown":"9"},"cooldown":"1"})", true, "s2", 0, 1.f},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto skill = CharacterSkillData().Deserialize(std::string(c.text));
+        ASSERT_EQ(skill != nullptr, c.read);
+        if (!skill) continue;
+        EXPECT_EQ(skill->Id, c.id);
+        EXPECT_EQ(skill->Type, c.type);
+        EXPECT_FLOAT_EQ(skill->Cooldown, c.cooldown);
+    }
 }
 
 struct ConditionCase {

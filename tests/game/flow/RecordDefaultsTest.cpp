@@ -15,6 +15,7 @@
 
 #include "PlexaRunnerEngine/characters/CharacterData.h"
 #include "PlexaRunnerEngine/characters/CharacterProgressionData.h"
+#include "PlexaRunnerEngine/characters/CharacterSkillData.h"
 #include "PlexaRunnerEngine/data/AchievementData.h"
 #include "PlexaRunnerEngine/data/BoosterListData.h"
 #include "PlexaRunnerEngine/data/CharacterListData.h"
@@ -199,6 +200,10 @@ TEST(Records, ANewRecordAndOneReadWithoutItsKeysAgree) {
         {"CharacterLevelData",
          [] { return Read<CharacterLevelData>(); },
          {same, Paths{"level", "exp", "attack", "defense", "skillRechargeTime"}, none}},
+        // A map with entries but no cooldown reads 0; an empty one keeps the default.
+        {"CharacterSkillData",
+         [] { return Read<CharacterSkillData>(); },
+         {same, Paths{"cooldown"}, same}},
         {"CharacterProgressionData",
          [] { return Read<CharacterProgressionData>(); },
          {none, Paths{"levels"}, none}},

@@ -97,6 +97,7 @@ TEST_F(HeroCharacter, TheWaterAlienStreamsWaterFromTheStartOfAJumpUntilStopped) 
 }
 
 TEST_F(HeroCharacter, TheFourArmedAlienSmashesThroughItsGate) {
+    track.RemoveStateTemplates(VortaPlayerStateEnum::FrontHitAttack);
     track.AddStateTemplate(VortaPlayerStateEnum::FrontHitAttack);
     track.hero->gameObject()->SetActive(false);
     track.SpawnHero();

@@ -119,6 +119,8 @@ TEST_F(HeroController, AStompHurtsTheEnemyByTheLevelAttackWhenTheCharacterMayDro
     enemy->CollisionConfig->DefaultCollisionAction = CollisionAction::Hurt;
     platform::ControllerColliderHit hit;
     hit.normal = {0.f, 1.f, 0.f};
+    // An alien's stomp: the human forms avoid enemies.
+    track.hero->Config->AttackConfig.AvoidAttack = false;
     for (bool mayDrop : {true, false}) {
         track.hero->Config->AttackConfig.DropAttack = mayDrop;
         track.hero->ChangeState(S::Run);

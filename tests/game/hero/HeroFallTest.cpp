@@ -79,6 +79,7 @@ TEST(HeroFall, WithoutADoubleJumpASwipeUpQueuesAJumpForTheEndOfTheFall) {
 TEST(HeroFall, TheFastFallJumpsAgainOnlyWithTheJumpAttack) {
     for (const bool jumpAttack : {true, false}) {
         HeroTrack track;
+        track.RemoveStateTemplates(S::DoubleJump);
         track.AddStateTemplate(S::DoubleJump);
         FallFrom(track, S::FastFall, 20.f);
         track.hero->Config->AttackConfig.JumpAttack = jumpAttack;

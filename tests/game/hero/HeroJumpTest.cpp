@@ -87,7 +87,10 @@ TEST(HeroJumpGestures, SwipesUpAndDownInTheAir) {
                           Case{"boss above", "up", true, true, S::Die},
                           Case{"drop", "down", false, false, S::Drop}}) {
         HeroTrack track;
-        for (int id : {S::DoubleJump, S::UpAttack, S::Drop, S::Die}) track.AddStateTemplate(id);
+        for (int id : {S::DoubleJump, S::UpAttack, S::Drop, S::Die}) {
+            track.RemoveStateTemplates(id);
+            track.AddStateTemplate(id);
+        }
         track.SpawnHero();
         track.hero->ChangeState(S::Jump);
         if (c.enemyAbove) {

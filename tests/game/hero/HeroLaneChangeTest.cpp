@@ -99,7 +99,9 @@ TEST_F(HeroLaneChange, ASwipeTowardsABlockedSideIsLostOrEndsTheMoveAtOnce) {
 }
 
 TEST_F(HeroLaneChange, OnArrivalAQueuedMoveBecomesAnAttackOnAnEnemyThere) {
+    track.RemoveStateTemplates(S::LeftAttack);
     track.AddStateTemplate(S::LeftAttack);
+    track.RemoveStateTemplates(S::UpAttack);
     track.AddStateTemplate(S::UpAttack);
     track.AddStateTemplate(S::Jump);
     track.SpawnHero(10.5f);

@@ -135,6 +135,7 @@ TEST(HeroRun, SwipesBecomeJumpsRollsAndLaneChanges) {
 
 TEST(HeroRun, ASwipeTowardsANearEnemyBecomesASideAttack) {
     HeroTrack track;
+    track.RemoveStateTemplates(S::LeftAttack);
     track.AddStateTemplate(S::LeftAttack);
     track.SpawnHero();
     track.world.StepFrames(4);
@@ -150,6 +151,7 @@ TEST(HeroRun, ASwipeTowardsANearEnemyBecomesASideAttack) {
 
 TEST(HeroRun, ACharacterThatAvoidsAttacksChangesLaneBesideABoxItCannotBreak) {
     HeroTrack avoiding;
+    avoiding.RemoveStateTemplates(S::LeftAttack);
     avoiding.AddStateTemplate(S::LeftAttack);
     avoiding.SpawnHero();
     avoiding.hero->Config->AttackConfig.AvoidAttack = true;
@@ -166,6 +168,7 @@ TEST(HeroRun, ACharacterThatAvoidsAttacksChangesLaneBesideABoxItCannotBreak) {
 
 TEST(HeroRun, TheFullSpeedRunBreaksThroughEnemiesButNotBareObstacles) {
     HeroTrack track;
+    track.RemoveStateTemplates(S::FrontHitAttack);
     track.AddStateTemplate(S::FrontHitAttack);
     track.AddStateTemplate(S::Die);
     track.SpawnHero();

@@ -54,6 +54,16 @@ class HeroTrack {
         enemy->AttackPosition->SetLocalPosition({0.f, 0.5f, 0.f});
         return enemy;
     }
+    // An enemy laid out as the enemies' templates are: its root 1.5 left of the centre of the
+    // lane at `laneCentre`, its collider and attack point on that centre.
+    template <class T>
+    T* AddLaneEnemy(const std::string& name, platform::Vector3 laneCentre) {
+        T* enemy = AddEnemy<T>(name, laneCentre - platform::Vector3(kEnemyRootOffset, 0.f, 0.f));
+        enemy->template GetComponent<platform::BoxCollider>()->SetCenter(
+            {kEnemyRootOffset, 0.f, 0.f});
+        enemy->AttackPosition->SetLocalPosition({kEnemyRootOffset, 0.f, 0.f});
+        return enemy;
+    }
     PlexaRunnerEngine::CollisionConfig* ConfigOf(PlexaRunnerEngine::ModuleObject* object) const;
     // A state template of the test's own: a run state class carrying `id`, so that a change
     // to an id the packaged hero has no state for can be seen.
@@ -70,6 +80,7 @@ class HeroTrack {
     void Swipe(const std::string& direction);
 
     static constexpr float kStandingY = 1.08f;
+    static constexpr float kEnemyRootOffset = 1.5f;
 
   private:
     platform::GameObject* heroTemplate_ = nullptr;

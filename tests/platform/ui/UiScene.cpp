@@ -18,13 +18,18 @@ Canvas* UiScene::MakeCanvas(const std::string& name, int sortingOrder) {
 
 GameObject* UiScene::MakeRect(const std::string& name, GameObject* parent, Rect area) {
     GameObject* object = world.Create(name, parent);
+    PlaceRect(object, area);
+    return object;
+}
+
+RectTransform* UiScene::PlaceRect(GameObject* object, Rect area) {
     auto* rect = object->AddComponent<RectTransform>();
     rect->SetAnchorMin(Vector2(0.f));
     rect->SetAnchorMax(Vector2(0.f));
     rect->SetPivot(Vector2(0.f));
     rect->SetSizeDelta(Vector2(area.width, area.height));
     rect->SetAnchoredPosition(Vector2(area.x, area.y));
-    return object;
+    return rect;
 }
 
 std::vector<std::string> UiScene::HitNames(Vector2 screenPoint) {

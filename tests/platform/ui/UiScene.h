@@ -22,6 +22,8 @@ class UiScene {
     Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0);
     // A child of `parent` anchored at its bottom-left, covering `area` of it.
     GameObject* MakeRect(const std::string& name, GameObject* parent, Rect area);
+    // Gives `object` a rect transform anchored at its parent's bottom-left, covering `area`.
+    static RectTransform* PlaceRect(GameObject* object, Rect area);
     template <class T>
     T* Make(const std::string& name, GameObject* parent, Rect area) {
         return MakeRect(name, parent, area)->AddComponent<T>();

@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiScene.h"
 #include "platform/window/PngFile.h"
 
 namespace platform {
@@ -166,12 +167,7 @@ class FrameRendererTest : public ::testing::Test {
     template <class T>
     T* Make(const std::string& name, GameObject* parent, Rect area, Color color) {
         GameObject* object = world_->Create(name, parent);
-        auto* rect = object->AddComponent<RectTransform>();
-        rect->SetAnchorMin(Vector2(0.f));
-        rect->SetAnchorMax(Vector2(0.f));
-        rect->SetPivot(Vector2(0.f));
-        rect->SetSizeDelta(Vector2(area.width, area.height));
-        rect->SetAnchoredPosition(Vector2(area.x, area.y));
+        testing::UiScene::PlaceRect(object, area);
         auto* graphic = object->AddComponent<T>();
         graphic->SetColor(color);
         return graphic;

@@ -1,0 +1,5 @@
+#include "game/enemies/VortaEnemyBearController.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaEnemyBearController, "Vorta.VortaEnemyBearController") {}

@@ -1,0 +1,57 @@
+#include "game/hero/VortaDoubleJumpPlayerState.h"
+
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "game/aliens/VortaGameCharacter.h"
+#include "game/hero/VortaEnemyDetector.h"
+#include "game/hero/VortaHeroMoves.h"
+#include "game/hero/VortaPlayerStateEnum.h"
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaDoubleJumpPlayerState, "Vorta.VortaDoubleJumpPlayerState") {}
+
+namespace Vorta {
+
+using PlexaRunnerEngine::ChangeLaneDirection;
+using PlexaRunnerEngine::EnemyLocation;
+
+namespace {
+
+void ShowDoubleJumpEffects(const PlexaRunnerEngine::PlayerState& state, bool show) {
+    auto* character =
+        state.PlayerController
+            ? dynamic_cast<VortaGameCharacter*>(state.PlayerController->CurrentCharacter.Get())
+            : nullptr;
+    if (character) character->ActivateDoubleJumpEffects(show);
+}
+
+}  // namespace
+
+void VortaDoubleJumpPlayerState::StartActions() {
+    DoubleJumpState::StartActions();
+    EnemyDetector = VortaHeroMoves::DetectorOf(*this);
+    ShowDoubleJumpEffects(*this, true);
+}
+
+void VortaDoubleJumpPlayerState::FinishState() {
+    ShowDoubleJumpEffects(*this, false);
+    DoubleJumpState::FinishState();
+}
+
+void VortaDoubleJumpPlayerState::OnRoll() {
+    const auto* config = VortaHeroMoves::ConfigOf(*this);
+    if (!EnemyDetector || !config || !config->AttackConfig.DropAttack) return;
+    const bool attack = VortaHeroMoves::MarkEnemiesAt(EnemyDetector.Get(), EnemyLocation::Down);
+    ChangeState(attack ? int(VortaPlayerStateEnum::DropAttack) : int(VortaPlayerStateEnum::Drop),
+                true);
+}
+
+void VortaDoubleJumpPlayerState::OnChangeLane(ChangeLaneDirection direction) {
+    if (!PlayerController || !PlayerController->CanChangeLane(direction, false)) return;
+    const int attack = VortaHeroMoves::SideAttackId(*this, EnemyDetector.Get(), direction);
+    if (attack)
+        ChangeState(attack, true);
+    else
+        DoubleJumpState::OnChangeLane(direction);
+}
+
+}  // namespace Vorta
