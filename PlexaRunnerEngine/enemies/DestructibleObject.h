@@ -32,11 +32,15 @@ class DestructibleObject : public ModuleObject {
     // lanes are three units wide, the first one starting at x 3.
     virtual int GetActualLane();
     // What the object does when a contact destroys it, before its object goes.
-    virtual void DestroyObject() {}
+    virtual void DestroyObject();
     virtual void NotifyDied();
     virtual void LockState(bool lockState);
     virtual void NotifyAvoided();
     virtual void ShootCollided() {}
+
+  private:
+    // From the object's position to the middle of its track footprint, mirrored by its turn.
+    platform::Vector3 DestructionOffset() const;
 };
 
 }  // namespace PlexaRunnerEngine

@@ -29,6 +29,7 @@ PLATFORM_REGISTER(PlexaRunnerEngine::PlayerState, "PlexaRunnerEngine.PlayerState
 
 namespace PlexaRunnerEngine {
 
+platform::Event<EnemyController*> PlayerState::OnAttackFromAbove;
 platform::Event<PlayerState*> PlayerState::OnPlayerStateStarted;
 platform::Event<PlayerState*> PlayerState::OnPlayerStateFinished;
 platform::Event<PlayerState*, bool> PlayerState::OnPlayerStatePaused;
@@ -120,8 +121,10 @@ void PlayerState::OnAttackEnemyFromAbove(CollisionData& data) {
     const auto* config = character ? character->Config.Get() : nullptr;
     auto* enemy = dynamic_cast<EnemyController*>(data.ModuleObject.Get());
     if (config && config->AttackConfig.DropAttack && !config->AttackConfig.AvoidAttack && enemy &&
-        character->Level)
+        character->Level) {
         enemy->GetHurt(character->Level->Attack, false);
+        if (enemy->EnemyConfig && enemy->EnemyConfig->Health <= 0) OnAttackFromAbove.Raise(enemy);
+    }
     ChangeState(PlayerStateEnum::AttackFromAbove, true);
 }
 

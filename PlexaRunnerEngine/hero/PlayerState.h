@@ -16,6 +16,7 @@
 namespace PlexaRunnerEngine {
 
 class CollisionData;
+class EnemyController;
 class PlayerController;
 
 // Base of every hero state: a component on its own object, cloned from a template when its id
@@ -29,6 +30,8 @@ class PlayerState : public platform::Behaviour {
     static platform::Event<PlayerState*> OnPlayerStateStarted;
     static platform::Event<PlayerState*> OnPlayerStateFinished;
     static platform::Event<PlayerState*, bool> OnPlayerStatePaused;
+    // A stomp left the enemy without health.
+    static platform::Event<EnemyController*> OnAttackFromAbove;
 
     int Id = 0;
     int DefaultTransitionOnFinish = 0;

@@ -420,8 +420,9 @@ Vector3 PhysicsSystem::VelocityOf(const Record& record) const {
 }
 
 // Pairs where at least one side has a rigidbody or is a character controller (the engine's
-// rule): each such collider looks around itself. Solid pairs need a rigidbody: a controller's
-// own touches are its move's hits.
+// rule): each such collider looks around itself. Solid pairs need a rigidbody and no character
+// controller on either side: a controller's touches are its move's hits, and a body that moves
+// into it must not report (and act on) a contact before the controller's move meets it.
 std::vector<ContactTracker::Touch> PhysicsSystem::TouchingPairs() {
     Sync();
     std::vector<ContactTracker::Touch> touching;
@@ -435,7 +436,8 @@ std::vector<ContactTracker::Touch> PhysicsSystem::TouchingPairs() {
                 continue;  // found from their side
             if (self.body && self.body == them.body) continue;
             const bool trigger = self.collider->isTrigger() || them.collider->isTrigger();
-            if (!trigger && !self.body && !them.body) continue;
+            if (!trigger && (self.controller || them.controller || (!self.body && !them.body)))
+                continue;
             if (!narrowphase::Overlap(self.shape, them.shape)) continue;
             ContactTracker::Touch touch{self.collider, them.collider, trigger};
             if (!trigger) {

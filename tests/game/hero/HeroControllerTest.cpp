@@ -12,6 +12,7 @@
 #include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "PlexaRunnerEngine/track/Collectible.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "game/hero/HeroTrack.h"
@@ -130,6 +131,39 @@ TEST_F(HeroController, AStompHurtsTheEnemyByTheLevelAttackWhenTheCharacterMayDro
     }
     EXPECT_EQ(enemy->hurts, (std::vector<std::pair<int, bool>>{{3, false}}));
     EXPECT_EQ(track.hero->Data.Lives, 1);
+}
+
+TEST_F(HeroController, AStompThatLeavesTheEnemyNoHealthIsAnnounced) {
+    track.AddStateTemplate(S::AttackFromAbove);
+    track.SpawnHero();
+    auto* character = track.hero->CurrentCharacter.Get();
+    character->Level = std::make_shared<PlexaRunnerEngine::CharacterLevelData>();
+    character->Level->Attack = 3;
+    track.hero->Config->AttackConfig.AvoidAttack = false;
+    track.hero->Config->AttackConfig.DropAttack = true;
+    auto* enemy = track.AddEnemy<PlexaRunnerEngine::EnemyController>("Enemy", {7.5f, 0.f, 10.f});
+    enemy->EnemyConfig = enemy->gameObject()->AddComponent<PlexaRunnerEngine::EnemyConfig>();
+    std::vector<PlexaRunnerEngine::EnemyController*> stomped;
+    const auto token = PlexaRunnerEngine::PlayerState::OnAttackFromAbove.Subscribe(
+        [&](PlexaRunnerEngine::EnemyController* e) { stomped.push_back(e); });
+    platform::ControllerColliderHit hit;
+    hit.normal = {0.f, 1.f, 0.f};
+    struct Case {
+        int health;
+        bool announced;
+    };
+    for (const Case c : {Case{4, false}, Case{3, true}, Case{1, true}}) {
+        SCOPED_TRACE(c.health);
+        stomped.clear();
+        enemy->EnemyConfig->Health = c.health;
+        track.hero->ChangeState(S::Run);
+        PlexaRunnerEngine::CollisionData data(hit, 0, enemy);
+        track.Current()->OnAttackEnemyFromAbove(data);
+        EXPECT_EQ(enemy->EnemyConfig->Health, c.health - 3);
+        EXPECT_EQ(stomped, c.announced ? std::vector{enemy}
+                                       : std::vector<PlexaRunnerEngine::EnemyController*>{});
+    }
+    PlexaRunnerEngine::PlayerState::OnAttackFromAbove.Unsubscribe(token);
 }
 
 // A form that obstacles do not hurt hurts the enemy it touches instead, whether enemies hurt it

@@ -59,5 +59,37 @@ TEST(Collision, SolidCollidersWithoutABodyReportNothing) {
     EXPECT_TRUE(recorder.events.empty());
 }
 
+// A shot moving into the hero must not be removed by its own contact before the hero's move
+// meets it: the controller's touches are its move's hits only, while triggers still report.
+TEST(Collision, ACharacterControllerTakesPartInNoSolidContactButKeepsItsTriggers) {
+    struct Case {
+        const char* name;
+        bool heroHasBody;
+        bool shotIsTrigger;
+        Events heardByShot;
+    };
+    const Case cases[] = {
+        {"solid shot, bare controller", false, false, {}},
+        {"solid shot, controller with a body", true, false, {}},
+        {"trigger shot", false, true, {"TriggerEnter:hero"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        CharacterController* hero = scene.Hero({0.f, 0.f, 0.f});
+        if (c.heroHasBody) hero->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        GameObject* shot = scene.Box("shot", {0.f, 1.f, 3.f}, Vector3(0.5f), {}, c.shotIsTrigger);
+        shot->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        auto& shotRecorder = *shot->AddComponent<PhysicsRecorder>();
+        for (int step = 1; step <= 6; ++step) {
+            shot->transform()->SetPosition({0.f, 1.f, 3.f - 0.5f * float(step)});
+            scene.StepPhysics();
+        }
+        EXPECT_EQ(shotRecorder.Changes(), c.heardByShot);
+        const Events heardByHero = c.shotIsTrigger ? Events{"TriggerEnter:shot"} : Events{};
+        EXPECT_EQ(hero->gameObject()->GetComponent<PhysicsRecorder>()->Changes(), heardByHero);
+    }
+}
+
 }  // namespace
 }  // namespace platform::testing
