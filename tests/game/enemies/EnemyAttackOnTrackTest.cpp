@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlexaRunnerEngine/enemies/EnemyAttackState.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/enemies/EnemyReadyState.h"
+#include "PlexaRunnerEngine/enemies/EnemyState.h"
 #include "PlexaRunnerEngine/enemies/EnemyStateEnum.h"
 #include "PlexaRunnerEngine/hero/CollisionConfig.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "game/hero/HeroTrack.h"
+#include "game/track/ResourcesCopy.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace Vorta::testing {
@@ -19,9 +27,11 @@ namespace {
 using PlexaRunnerEngine::EnemyController;
 using PlexaRunnerEngine::EnemyStateEnum;
 
-// A resting enemy in the first lane that can attack, on the hero track.
+// The hero track and the lives its hero loses; a resting enemy built in code in the first lane
+// that can attack.
 struct EnemyOnTrack {
-    EnemyOnTrack() {
+    explicit EnemyOnTrack(std::filesystem::path resources = {})
+        : track(400.f, std::move(resources)) {
         token = PlexaRunnerEngine::PlayerController::OnHitPointLost.Subscribe(
             [this](int lives) { livesLost.push_back(lives); });
     }
@@ -42,6 +52,7 @@ struct EnemyOnTrack {
         AddTemplate<PlexaRunnerEngine::EnemyReadyState>(factory, EnemyStateEnum::Idle);
         AddTemplate<PlexaRunnerEngine::EnemyAttackState>(factory, EnemyStateEnum::Attack);
         enemy->EnemyStatesFactory = factory;
+        // The hero track has no player manager to hand the enemy its hero.
         enemy->Player = track.hero;
         enemy->ChangeState(EnemyStateEnum::Idle, true);
     }
@@ -81,6 +92,48 @@ TEST(EnemyOnTrackTest, AnAttackIntoTheNextLaneHurtsTheHeroRunningPastThereOnly) 
         run.track.world.StepSeconds(1.4);
         EXPECT_EQ(run.livesLost.empty(), !c.hurt);
     }
+}
+
+std::set<PlexaRunnerEngine::EnemyState*> StatesInWorld(HeroTrack& track) {
+    const auto states = track.world.world().FindObjectsOfType<PlexaRunnerEngine::EnemyState>(true);
+    return {states.begin(), states.end()};
+}
+
+// The framework's test enemy from its template in the lane beside the packaged hero's, woken
+// only by its detectors as he runs up, held by an object as a module holds its enemies.
+TEST(EnemyOnTrackTest, TheTestEnemyWokenByItsDetectorsHurtsTheHeroRunningPastInTheNextLane) {
+    ResourcesCopy resources{std::filesystem::path(VORTA_TEST_DATA) / "enemies"};
+    EnemyOnTrack run(resources.Path());
+    HeroTrack& track = run.track;
+    track.SpawnHero(7.5f, 0.f);
+    track.hero->Data.Lives = 3;
+    platform::GameObject* source = platform::Resources::LoadTemplate("Enemies/TestEnemy");
+    ASSERT_NE(source, nullptr);
+    const auto templates = StatesInWorld(track);
+    platform::GameObject* holder = track.world.Create("Module");
+    platform::GameObject* root = platform::Object::Instantiate(source, holder->transform());
+    root->transform()->SetPosition({4.5f - HeroTrack::kEnemyRootOffset, 0.f, 60.f});
+    auto* enemy = root->GetComponent<EnemyController>();
+    // The hero track has no player manager to hand the enemy its hero.
+    enemy->Player = track.hero;
+
+    std::vector<int> states;
+    for (int frame = 0; frame < 400 && run.livesLost.empty(); ++frame) {
+        track.world.StepFrames(1);
+        if (enemy->ActiveState && (states.empty() || states.back() != enemy->ActiveState->Id))
+            states.push_back(enemy->ActiveState->Id);
+    }
+    EXPECT_EQ(run.livesLost, std::vector<int>{2});
+    EXPECT_EQ(states, (std::vector<int>{EnemyStateEnum::Idle, EnemyStateEnum::Advance,
+                                        EnemyStateEnum::Attack}));
+
+    std::vector<platform::Ref<PlexaRunnerEngine::EnemyState>> held;
+    for (auto* state : StatesInWorld(track))
+        if (!templates.contains(state)) held.emplace_back(state);
+    ASSERT_FALSE(held.empty());
+    platform::Object::Destroy(holder);
+    track.world.StepFrames(1);
+    for (const auto& state : held) EXPECT_FALSE(state);
 }
 
 }  // namespace

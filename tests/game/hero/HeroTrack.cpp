@@ -1,5 +1,7 @@
 #include "game/hero/HeroTrack.h"
 
+#include <utility>
+
 #include "PlexaRunnerEngine/hero/PlayerStatesFactory.h"
 #include "PlexaRunnerEngine/input/InputManager.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
@@ -16,7 +18,7 @@ using PlexaRunnerEngine::ModuleObject;
 using PlexaRunnerEngine::ModuleObjectType;
 using PlexaRunnerEngine::PlayerState;
 
-HeroTrack::HeroTrack(float length) {
+HeroTrack::HeroTrack(float length, std::filesystem::path resources) : world(std::move(resources)) {
     platform::Application::SetTargetFrameRate(40);
     platform::LayerMask::SetLayerName(8, "Obstacle");
     platform::LayerMask::SetLayerName(9, "Enemy");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ namespace Vorta::testing {
 // record of every hero state that starts and finishes.
 class HeroTrack {
   public:
-    // Floor pieces of 20 units from z = -10 up to `length`; walls along the same stretch.
-    explicit HeroTrack(float length = 400.f);
+    // Floor pieces of 20 units from z = -10 up to `length`; walls along the same stretch. Over
+    // the packaged resources, or a folder of the test's own.
+    explicit HeroTrack(float length = 400.f, std::filesystem::path resources = {});
     ~HeroTrack();
 
     platform::testing::TestWorld world;

@@ -11,11 +11,11 @@
 #include "PlexaRunnerEngine/track/ModuleObjectContainer.h"
 #include "PlexaRunnerEngine/track/ModuleObjectFilter.h"
 #include "PlexaRunnerEngine/track/ModulesManager.h"
+#include "game/track/ResourcesCopy.h"
 #include "game/track/TrackScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/loop/Time.h"
-#include "platform/testing/TempDataFolder.h"
 
 namespace Vorta::testing {
 namespace {
@@ -69,11 +69,9 @@ Ids PlacedUntil(TrackScene& scene, const std::string& last) {
     return placed;
 }
 
-// The packaged resources copied into `folder`, with `anchors` as the `list` of kA's template.
-std::filesystem::path WithAnchors(const platform::TempDataFolder& folder, const std::string& list,
+// The copy of the packaged resources in `folder`, with `anchors` as the `list` of kA's template.
+std::filesystem::path WithAnchors(const ResourcesCopy& folder, const std::string& list,
                                   const char* anchors) {
-    std::filesystem::copy(VORTA_TEST_RESOURCES, folder.Path(),
-                          std::filesystem::copy_options::recursive);
     const auto file = folder.Path() / "Modules" / "Forest" / (std::string(kA) + ".json");
     nlohmann::json module = nlohmann::json::parse(std::ifstream(file));
     for (auto& component : module["components"])
@@ -402,7 +400,7 @@ TEST(ModuleGeneratorBadInput, BadAnchorsAreReportedAndLeftOutAndTheModulesStillJ
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        platform::TempDataFolder resources;
+        ResourcesCopy resources;
         TrackScene scene(WithAnchors(resources, c.list, c.anchors));
         VortaModuleGenerator* generator = scene.Generator();
         AddLevel("LVL_0909", {Region({"M_Forest_Start_0001"}, 1, true), Region({kA}, 1, true),
