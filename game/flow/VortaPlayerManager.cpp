@@ -79,11 +79,11 @@ void VortaPlayerManager::Init(bool forceLoad) {
 std::shared_ptr<VortaPlayerData> VortaPlayerManager::ReadPlayerRecord(
     const std::optional<std::string>& text) {
     if (!text) return nullptr;
-    const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const nlohmann::json json = PlexaRunnerEngine::JsonUtils::Parse(*text);
     if (!PlexaRunnerEngine::JsonUtils::PlainRecordMap(PlexaRunnerEngine::PlayerData::TAG_THIS,
                                                       json))
         return nullptr;
-    return ParseJsonData<VortaPlayerData>(*text, false);
+    return std::dynamic_pointer_cast<VortaPlayerData>(VortaPlayerData().Deserialize(json));
 }
 
 std::string VortaPlayerManager::PlayerPrefName() {

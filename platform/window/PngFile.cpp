@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <vector>
+
+#include "platform/storage/TextFile.h"
 
 namespace platform {
 namespace {
@@ -22,6 +25,39 @@ void OnPngError(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 void OnPngWarning(png_structp, png_const_charp) {}
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+}
+void FlushNothing(png_structp) {}
+
+// The picture as PNG bytes, in memory, so the file is written whole like any saved file.
+std::optional<std::string> Encode(const PngFile::Image& image, std::string& problem) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &problem, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_const_bytep> rows(size_t(image.height));
+    for (size_t y = 0; y < rows.size(); ++y) rows[y] = &image.rgba[y * size_t(image.width) * 4];
+    std::string bytes;
+    // Set between setjmp and a possible longjmp: kept in memory, not in a register.
+    volatile bool encoded = false;
+    if (info && !setjmp(png_jmpbuf(png))) {
+        png_set_write_fn(png, &bytes, AppendBytes, FlushNothing);
+        png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,
+                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        png_write_image(png, const_cast<png_bytepp>(rows.data()));
+        png_write_end(png, nullptr);
+        encoded = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    if (!encoded) {
+        if (problem.empty()) problem = "out of memory";
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 }  // namespace
 
@@ -72,39 +108,14 @@ bool PngFile::Write(const fs::path& file, const Image& image, std::string& error
         error = file.string() + ": the picture's size does not match its pixels";
         return false;
     }
-    const fs::path staged = fs::path(file) += ".tmp";
-    FileHandle out(std::fopen(staged.c_str(), "wb"));
-    if (!out) {
-        error = file.string() + ": cannot create " + staged.filename().string();
+    std::string problem;
+    auto encoded = Encode(image, problem);
+    if (!encoded) {
+        error = file.string() + ": " + problem;
         return false;
     }
-    std::string problem;
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, &problem, OnPngError, OnPngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<png_const_bytep> rows(size_t(image.height));
-    for (size_t y = 0; y < rows.size(); ++y) rows[y] = &image.rgba[y * size_t(image.width) * 4];
-    // Set between setjmp and a possible longjmp: kept in memory, not in a register.
-    volatile bool written = false;
-    if (info && !setjmp(png_jmpbuf(png))) {
-        png_init_io(png, out.get());
-        png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,
-                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        png_write_image(png, const_cast<png_bytepp>(rows.data()));
-        png_write_end(png, nullptr);
-        written = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    written = written && std::fflush(out.get()) == 0;
-    out.reset();
-    std::error_code renameError;
-    if (written) fs::rename(staged, file, renameError);
-    if (!written || renameError) {
-        error = file.string() + ": " +
-                (!written ? (problem.empty() ? "write failed" : problem) : renameError.message());
-        fs::remove(staged, renameError);
+    if (std::error_code failed = TextFile::WriteAtomically(file, *encoded)) {
+        error = file.string() + ": " + failed.message();
         return false;
     }
     return true;

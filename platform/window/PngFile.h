@@ -20,7 +20,7 @@ class PngFile {
 
     // Any PNG libpng reads (palette, grey, 16-bit, with or without alpha), converted to RGBA.
     static std::optional<Image> Read(const std::filesystem::path& file, std::string& error);
-    // Written whole to a temporary beside `file`, then renamed over it.
+    // Written as saved files are: whole, to a temporary that replaces `file` (TextFile).
     static bool Write(const std::filesystem::path& file, const Image& image, std::string& error);
 };
 
