@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "PlexaRunnerEngine/enemies/EnemyAdvanceState.h"
+#include "PlexaRunnerEngine/enemies/EnemyAttackState.h"
 #include "PlexaRunnerEngine/enemies/EnemyConfig.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/enemies/EnemyDetectors.h"
-#include "PlexaRunnerEngine/enemies/EnemyState.h"
+#include "PlexaRunnerEngine/enemies/EnemyPrepareToAttackState.h"
+#include "PlexaRunnerEngine/enemies/EnemyReadyState.h"
 #include "PlexaRunnerEngine/enemies/EnemyStateEnum.h"
 #include "PlexaRunnerEngine/enemies/EnemyStatesFactory.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
@@ -35,31 +38,43 @@ GameObject* Child(const char* name, GameObject* parent) {
     return child;
 }
 
-// A framework enemy as its templates lay one out: the box on the lane centre, the states it
-// wakes into kept as inactive templates, three detector entries.
-void AddEnemy(int index) {
+template <class State>
+void AddTemplate(PlexaRunnerEngine::EnemyStatesFactory* factory, int id) {
+    GameObject* holder = Child("StateTemplate", factory->gameObject());
+    holder->SetActive(false);
+    auto* state = holder->AddComponent<State>();
+    state->Id = id;
+    factory->EnemyStatesList.emplace_back(state);
+}
+
+// A framework enemy as its templates lay one out: the model as its first child, the box on the
+// lane centre, the states it wakes into kept as inactive templates, three detector entries that
+// bring it forward, turn it to the hero and attack.
+void AddEnemy(int index, PlexaRunnerEngine::PlayerController* hero) {
     GameObject* root = GameObject::Create("enemy");
     root->SetActive(false);
     root->transform()->SetPosition(
         {kLaneCentres[index % 3] - kRootOffset, 0.f, kFirstEnemyZ + float(index) * kSpacing});
+    Child("Enemy", root);
     root->AddComponent<BoxCollider>()->SetCenter({kRootOffset, 1.f, 0.f});
     auto* factory = root->AddComponent<PlexaRunnerEngine::EnemyStatesFactory>();
     factory->StateParent = Child("States", root);
-    for (int id : {EnemyStateEnum::Idle, EnemyStateEnum::Advance, EnemyStateEnum::Attack}) {
-        GameObject* holder = Child("StateTemplate", root);
-        holder->SetActive(false);
-        auto* state = holder->AddComponent<PlexaRunnerEngine::EnemyState>();
-        state->Id = id;
-        factory->EnemyStatesList.emplace_back(state);
-    }
+    AddTemplate<PlexaRunnerEngine::EnemyReadyState>(factory, EnemyStateEnum::Idle);
+    AddTemplate<PlexaRunnerEngine::EnemyAdvanceState>(factory, EnemyStateEnum::Advance);
+    AddTemplate<PlexaRunnerEngine::EnemyPrepareToAttackState>(factory,
+                                                              EnemyStateEnum::PrepareToAttack);
+    AddTemplate<PlexaRunnerEngine::EnemyAttackState>(factory, EnemyStateEnum::Attack);
     auto* enemy = root->AddComponent<PlexaRunnerEngine::EnemyController>();
     enemy->EnemyConfig = root->AddComponent<PlexaRunnerEngine::EnemyConfig>();
+    enemy->EnemyConfig->AdvanceSpeed = 2.f;
     enemy->EnemyStatesFactory = factory;
     root->AddComponent<PlexaRunnerEngine::EnemyDetectors>()->DetectorsData = {
         {30.f, EnemyStateEnum::Advance, true, true},
-        {15.f, EnemyStateEnum::Attack, true, true},
-        {5.f, EnemyStateEnum::Idle, true, true}};
+        {20.f, EnemyStateEnum::PrepareToAttack, true, true},
+        {15.f, EnemyStateEnum::Attack, true, true}};
     root->SetActive(true);
+    // Without a player manager in the scene the enemy is handed its hero.
+    enemy->Player = hero;
 }
 
 // The hero runs the stretch again and again; each lap every enemy's entries are armed anew.
@@ -68,9 +83,10 @@ void RunStretch(benchmark::State& state, bool withEnemies) {
     Engine engine(Engine::Options{VORTA_RESOURCES, {}});
     Application::SetTargetFrameRate(40);
     GameObject* hero = GameObject::Create("hero");
-    hero->AddComponent<PlexaRunnerEngine::PlayerController>();
+    auto* controller = hero->AddComponent<PlexaRunnerEngine::PlayerController>();
+    controller->Data.ActualLane = 1;
     if (withEnemies)
-        for (int i = 0; i < kEnemies; ++i) AddEnemy(i);
+        for (int i = 0; i < kEnemies; ++i) AddEnemy(i, controller);
     std::vector<PlexaRunnerEngine::EnemyDetectors*> detectors =
         World::Current().FindObjectsOfType<PlexaRunnerEngine::EnemyDetectors>();
     float z = 0.f;

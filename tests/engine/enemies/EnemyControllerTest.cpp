@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/enemies/EnemyAdvanceState.h"
+#include "PlexaRunnerEngine/enemies/EnemyAggroState.h"
 #include "PlexaRunnerEngine/enemies/EnemyAttackState.h"
 #include "PlexaRunnerEngine/enemies/EnemyAvoidedState.h"
 #include "PlexaRunnerEngine/enemies/EnemyChangeLane.h"
@@ -10,25 +15,41 @@
 #include "PlexaRunnerEngine/enemies/EnemyDieState.h"
 #include "PlexaRunnerEngine/enemies/EnemyGoBackState.h"
 #include "PlexaRunnerEngine/enemies/EnemyGoUpState.h"
+#include "PlexaRunnerEngine/enemies/EnemyPrepareToAttackState.h"
 #include "PlexaRunnerEngine/enemies/EnemyReadyState.h"
+#include "PlexaRunnerEngine/enemies/EnemyStartToAttackState.h"
 #include "PlexaRunnerEngine/enemies/EnemyStateEnum.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
+#include "PlexaRunnerEngine/hero/RunPlayerState.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Vectors.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/testing/TestWorld.h"
 
 namespace PlexaRunnerEngine {
 namespace {
 
-// An enemy built in code: its state templates sit, inactive, under the enemy, and its states are
-// placed under a child of it.
+// An enemy built in code: its model, animated by the test enemy's animator, is its first child; its
+// state templates sit, inactive, under the enemy, and its states are placed under a child of it.
 class EnemyFixture : public ::testing::Test {
   protected:
+    EnemyFixture() : world(std::filesystem::path(VORTA_TEST_DATA) / "enemies") {}
+
     void SetUp() override {
         root = world.Create("TestEnemy");
         root->SetActive(false);
         root->transform()->SetPosition({6.f, 0.f, 40.f});
+        model = world.Create("Model", root);
+        animator = model->AddComponent<platform::Animator>();
+        animator->SetRuntimeAnimatorController(
+            platform::Resources::Load<platform::AnimatorController>("Animators/TestEnemy"));
         box = root->AddComponent<platform::BoxCollider>();
         config = root->AddComponent<EnemyConfig>();
         config->Health = 2;
@@ -60,8 +81,28 @@ class EnemyFixture : public ::testing::Test {
 
     int ActiveId() const { return enemy->ActiveState ? enemy->ActiveState->Id : -1; }
 
+    // The hero in the centre of a lane, at the given distance along the track.
+    PlayerController* AddHero(int lane, float z = 0.f, float y = 0.f) {
+        auto* hero = world.Create("Hero")->AddComponent<PlayerController>();
+        hero->Data.ActualLane = lane;
+        hero->transform()->SetPosition({4.5f + 3.f * float(lane), y, z});
+        enemy->Player = hero;
+        return hero;
+    }
+
+    // The trigger the model's animator took since it last rested ("" for none).
+    std::string FiredTrigger() {
+        world.StepFrames(1);
+        const platform::AnimatorStateInfo playing = animator->GetCurrentAnimatorStateInfo(0);
+        for (const char* trigger : {"melee", "advance", "die", "idle", "beforeattack"})
+            if (playing.IsName(trigger)) return trigger;
+        return "";
+    }
+
     platform::testing::TestWorld world;
     platform::GameObject* root = nullptr;
+    platform::GameObject* model = nullptr;
+    platform::Animator* animator = nullptr;
     platform::BoxCollider* box = nullptr;
     EnemyConfig* config = nullptr;
     EnemyStatesFactory* factory = nullptr;
@@ -256,10 +297,7 @@ TEST_F(EnemyFixture, AnAttackWidensTheBoxIntoTheHerosLaneForThreeSeconds) {
         box->SetSize({2.f, 2.f, 2.f});
         AddTemplate<EnemyAttackState>(EnemyStateEnum::Attack);
         Wake();
-        auto* hero = world.Create("Hero")->AddComponent<PlayerController>();
-        hero->Data.ActualLane = c.heroLane;
-        hero->transform()->SetPosition({4.5f + 3.f * float(c.heroLane), 0.f, 0.f});
-        enemy->Player = hero;
+        AddHero(c.heroLane);
         enemy->ChangeState(EnemyStateEnum::Attack, true);
         EXPECT_FLOAT_EQ(box->size().x, c.attackWidth);
         EXPECT_FLOAT_EQ(box->center().x, c.attackCentreX);
@@ -327,10 +365,7 @@ TEST_F(EnemyFixture, LaneChangesAndRisesEndOnArrival) {
         AddTemplate<EnemyGoUpState>(EnemyStateEnum::EnemyGoUpState);
         root->transform()->SetPosition(c.start);
         Wake();
-        auto* hero = world.Create("Hero")->AddComponent<PlayerController>();
-        hero->Data.ActualLane = c.heroLane;
-        hero->transform()->SetPosition({4.5f + 3.f * float(c.heroLane), 1.f, 0.f});
-        enemy->Player = hero;
+        AddHero(c.heroLane, 0.f, 1.f);
         enemy->ChangeState(c.state, true);
         world.StepSeconds(c.seconds);
         EXPECT_EQ(ActiveId(), EnemyStateEnum::Idle);
@@ -340,6 +375,210 @@ TEST_F(EnemyFixture, LaneChangesAndRisesEndOnArrival) {
             EXPECT_LE(at[axis], c.high[axis] + 1e-4f) << axis;
         }
     }
+}
+
+TEST_F(EnemyFixture, AStateFiresTheFirstOrARandomTriggerOfItsList) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> triggers;
+        bool random;
+        std::set<std::string> fired;
+    };
+    const Case cases[] = {
+        {"the first of the list", {"melee", "die"}, false, {"melee"}},
+        {"an empty name fires nothing", {"", "melee"}, false, {""}},
+        {"no list", {}, true, {""}},
+        {"at random, from the list only", {"advance", "idle"}, true, {"advance", "idle"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<std::string> fired;
+        for (int start = 0; start < 16; ++start) {
+            SetUp();
+            auto* ready = AddTemplate<EnemyReadyState>(EnemyStateEnum::Ready);
+            ready->AnimationTriggers = c.triggers;
+            ready->RandomAnimation = c.random;
+            Wake();
+            ASSERT_EQ(FiredTrigger(), "");
+            enemy->ChangeState(EnemyStateEnum::Ready, true);
+            fired.insert(FiredTrigger());
+        }
+        EXPECT_EQ(fired, c.fired);
+    }
+}
+
+TEST_F(EnemyFixture, AnAttackShowsNoAnimationWhileTheHeroDodges) {
+    struct Case {
+        const char* name;
+        int heroState;
+        const char* fired;
+    };
+    const Case cases[] = {
+        {"hero without a state", PlayerStateEnum::None, "melee"},
+        {"hero running", PlayerStateEnum::Run, "melee"},
+        {"dodging in front", PlayerStateEnum::AvoidEnemyFront, ""},
+        {"dodging to the right", PlayerStateEnum::AvoidEnemyRight, ""},
+        {"dodging to the left", PlayerStateEnum::AvoidEnemyLeft, ""},
+        {"dodging upwards", PlayerStateEnum::AvoidEnemyUp, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto* attack = AddTemplate<EnemyAttackState>(EnemyStateEnum::Attack);
+        attack->AnimationTriggers = {"melee"};
+        attack->RandomAnimation = false;
+        Wake();
+        PlayerController* hero = AddHero(1);
+        if (c.heroState != PlayerStateEnum::None) {
+            platform::GameObject* holder = world.Create("HeroState");
+            holder->SetActive(false);
+            auto* state = holder->AddComponent<RunPlayerState>();
+            state->Id = c.heroState;
+            hero->ActiveStates.emplace_back(state);
+        }
+        ASSERT_EQ(FiredTrigger(), "");
+        enemy->ChangeState(EnemyStateEnum::Attack, true);
+        EXPECT_EQ(FiredTrigger(), c.fired);
+    }
+}
+
+TEST_F(EnemyFixture, AStateSoundsAsItStartsAndADeathWithTheEnemysSound) {
+    auto* sounds = world.Create("Sounds")->AddComponent<SoundManager>();
+    platform::AudioSource* effects = sounds->gameObject()->AddComponent<platform::AudioSource>();
+    sounds->FXSource = effects;
+    platform::AudioClip roar{"roar", 1.f};
+    platform::AudioClip crash{"crash", 1.f};
+    AddTemplate<EnemyReadyState>(EnemyStateEnum::Ready)->SFX = &roar;
+    Wake();
+    // Resting has no sound of its own.
+    EXPECT_EQ(effects->oneShotCount(), 0);
+    enemy->ChangeState(EnemyStateEnum::Ready, true);
+    EXPECT_EQ(effects->oneShotCount(), 1);
+    // Dying sounds the enemy's destruction; the die state has none.
+    enemy->DestructionSFX = &crash;
+    config->Health = 1;
+    enemy->GetHurt(1, false);
+    EXPECT_EQ(ActiveId(), EnemyStateEnum::Die);
+    EXPECT_EQ(effects->oneShotCount(), 2);
+}
+
+TEST_F(EnemyFixture, AnAttackDrawsBackAtOnceWhenTheHeroIsLevelAndFarAside) {
+    struct Case {
+        const char* name;
+        int heroLane;
+        float heroZ;
+        bool drawnBack;
+    };
+    // The enemy stands in lane 0 at z 40, its attack point and box on the lane centre (x 4.5).
+    const Case cases[] = {
+        {"level, two lanes aside", 2, 38.f, true},
+        {"level, one lane aside", 1, 38.f, false},
+        {"two lanes aside, not yet level", 2, 36.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        root->transform()->SetPosition({3.f, 0.f, 40.f});
+        platform::GameObject* point = world.Create("AttackPoint", root);
+        point->transform()->SetLocalPosition({1.5f, 0.f, 0.f});
+        enemy->AttackPosition = point->transform();
+        box->SetCenter({1.5f, 1.f, 0.f});
+        box->SetSize({2.f, 2.f, 2.f});
+        AddTemplate<EnemyAttackState>(EnemyStateEnum::Attack);
+        Wake();
+        AddHero(c.heroLane, c.heroZ);
+        enemy->ChangeState(EnemyStateEnum::Attack, true);
+        world.StepFrames(1);
+        EXPECT_FLOAT_EQ(box->size().x, c.drawnBack ? 2.f : 4.5f);
+        EXPECT_FLOAT_EQ(box->center().x, c.drawnBack ? 1.5f : 4.5f);
+        // Drawn back or not, the attack lasts its full time.
+        world.StepSeconds(2.8);
+        EXPECT_EQ(ActiveId(), EnemyStateEnum::Attack);
+        world.StepSeconds(0.3);
+        EXPECT_EQ(ActiveId(), EnemyStateEnum::Idle);
+    }
+}
+
+// The model's horizontal heading, which the watching states turn.
+platform::Vector3 Heading(const platform::GameObject* model) {
+    platform::Vector3 forward = model->transform()->forward();
+    forward.y = 0.f;
+    return platform::Normalized(forward);
+}
+
+platform::Vector3 Towards(platform::Vector3 from, platform::Vector3 to) {
+    return platform::Normalized(platform::Vector3(to.x - from.x, 0.f, to.z - from.z));
+}
+
+TEST_F(EnemyFixture, WatchingStatesTurnTheModelTowardsTheHeroOrTheLaneItAttacks) {
+    // The enemy's model stands at (6, 0, 40), in lane 1; the hero starts at z 20, then moves to
+    // lane 0 at z 30.
+    const platform::Vector3 at{6.f, 0.f, 40.f};
+    const platform::Vector3 heroMoved{4.5f, 0.f, 30.f};
+    struct Case {
+        const char* name;
+        int state;
+        int heroLane;
+        platform::Vector3 first;
+        platform::Vector3 afterMove;
+        bool rays;
+    };
+    const Case cases[] = {
+        {"aggro follows the hero", 5, 2, Towards(at, {10.5f, 0.f, 20.f}), Towards(at, heroMoved),
+         true},
+        {"prepare-to-attack follows the hero", EnemyStateEnum::PrepareToAttack, 2,
+         Towards(at, {10.5f, 0.f, 20.f}), Towards(at, heroMoved), true},
+        {"start-to-attack turns once to the lane on the right",
+         EnemyStateEnum::EnemyStartToAttackState,
+         2,
+         {1.f, 0.f, 0.f},
+         {1.f, 0.f, 0.f},
+         false},
+        {"start-to-attack turns once to the lane on the left",
+         EnemyStateEnum::EnemyStartToAttackState,
+         0,
+         {-1.f, 0.f, 0.f},
+         {-1.f, 0.f, 0.f},
+         false},
+        {"start-to-attack in the hero's lane looks down the track",
+         EnemyStateEnum::EnemyStartToAttackState, 1, Towards(at, {0.f, 0.f, -1.f}),
+         Towards(at, {0.f, 0.f, -1.f}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        AddTemplate<EnemyAggroState>(5);
+        AddTemplate<EnemyPrepareToAttackState>(EnemyStateEnum::PrepareToAttack);
+        AddTemplate<EnemyStartToAttackState>(EnemyStateEnum::EnemyStartToAttackState);
+        auto* rays = world.Create("Rays", root)->AddComponent<platform::ParticleSystem>();
+        rays->gameObject()->SetActive(false);
+        enemy->RaysSystem = rays;
+        Wake();
+        PlayerController* hero = AddHero(c.heroLane, 20.f);
+        enemy->ChangeState(c.state, true);
+        world.StepFrames(1);
+        const platform::Vector3 first = Heading(model);
+        hero->transform()->SetPosition(heroMoved);
+        world.StepFrames(1);
+        const platform::Vector3 afterMove = Heading(model);
+        for (int axis : {0, 2}) {
+            EXPECT_NEAR(first[axis], c.first[axis], 1e-4f) << axis;
+            EXPECT_NEAR(afterMove[axis], c.afterMove[axis], 1e-4f) << axis;
+        }
+        EXPECT_EQ(rays->gameObject()->activeSelf(), c.rays);
+    }
+}
+
+TEST_F(EnemyFixture, ReadyPutsOutTheRaysAndTheBall) {
+    auto* rays = world.Create("Rays", root)->AddComponent<platform::ParticleSystem>();
+    auto* ball = world.Create("Ball", root)->AddComponent<platform::ParticleSystem>();
+    enemy->RaysSystem = rays;
+    enemy->BallSystem = ball;
+    AddTemplate<EnemyReadyState>(EnemyStateEnum::Ready);
+    Wake();
+    enemy->ChangeState(EnemyStateEnum::Ready, true);
+    EXPECT_FALSE(rays->gameObject()->activeSelf());
+    EXPECT_FALSE(ball->gameObject()->activeSelf());
 }
 
 }  // namespace
