@@ -12,6 +12,7 @@
 #include "PlexaRunnerEngine/enemies/EnemyAvoidedState.h"
 #include "PlexaRunnerEngine/enemies/EnemyChangeLane.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
+#include "PlexaRunnerEngine/enemies/EnemyDetectors.h"
 #include "PlexaRunnerEngine/enemies/EnemyDieState.h"
 #include "PlexaRunnerEngine/enemies/EnemyGoBackState.h"
 #include "PlexaRunnerEngine/enemies/EnemyGoUpState.h"
@@ -28,6 +29,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
+#include "platform/loop/Time.h"
 #include "platform/math/Vectors.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleSystem.h"
@@ -296,6 +298,9 @@ TEST_F(EnemyFixture, AnAttackWidensTheBoxIntoTheHerosLaneForThreeSeconds) {
         box->SetCenter({c.centreX, 1.f, 0.f});
         box->SetSize({2.f, 2.f, 2.f});
         AddTemplate<EnemyAttackState>(EnemyStateEnum::Attack);
+        // An entry the enemy has used up, out of the hero's reach.
+        auto* detectors = root->AddComponent<EnemyDetectors>();
+        detectors->DetectorsData = {{1.f, EnemyStateEnum::Advance, false, true}};
         Wake();
         AddHero(c.heroLane);
         enemy->ChangeState(EnemyStateEnum::Attack, true);
@@ -303,10 +308,12 @@ TEST_F(EnemyFixture, AnAttackWidensTheBoxIntoTheHerosLaneForThreeSeconds) {
         EXPECT_FLOAT_EQ(box->center().x, c.attackCentreX);
         world.StepSeconds(2.9);
         EXPECT_EQ(ActiveId(), EnemyStateEnum::Attack);
+        EXPECT_FALSE(detectors->DetectorsData.front().IsActive);
         world.StepSeconds(0.2);
         EXPECT_EQ(ActiveId(), EnemyStateEnum::Idle);
         EXPECT_FLOAT_EQ(box->size().x, 2.f);
         EXPECT_FLOAT_EQ(box->center().x, c.centreX);
+        EXPECT_TRUE(detectors->DetectorsData.front().IsActive);
     }
 }
 
@@ -579,6 +586,19 @@ TEST_F(EnemyFixture, ReadyPutsOutTheRaysAndTheBall) {
     enemy->ChangeState(EnemyStateEnum::Ready, true);
     EXPECT_FALSE(rays->gameObject()->activeSelf());
     EXPECT_FALSE(ball->gameObject()->activeSelf());
+}
+
+TEST_F(EnemyFixture, AnAdvanceWalksTowardsTheHeroAtItsOwnSpeedUntilReplaced) {
+    config->AdvanceSpeed = 2.f;
+    Wake();
+    enemy->ChangeState(EnemyStateEnum::Advance, true);
+    world.StepSeconds(1.0);
+    EXPECT_NEAR(root->transform()->position().z, 38.f, 1e-3f);
+    EXPECT_FLOAT_EQ(root->transform()->position().x, 6.f);
+    // The replaced state goes at the end of the next frame, which it still walks.
+    enemy->ChangeState(EnemyStateEnum::Idle, true);
+    world.StepSeconds(1.0);
+    EXPECT_NEAR(root->transform()->position().z, 38.f - 2.f * platform::Time::deltaTime(), 1e-3f);
 }
 
 }  // namespace
