@@ -3,6 +3,8 @@
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "game/progression/StoryController.h"
+#include "game/progression/StorySoundController.h"
+#include "game/services/VortaSoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
@@ -14,6 +16,9 @@ PLATFORM_REGISTER(Vorta::StoryCell, "Vorta.StoryCell") {
     type.Field("TriggerFinish", &StoryCell::TriggerFinish);
     type.Field("TriggerHide", &StoryCell::TriggerHide);
     type.Method("FinishWithoutAnimation", &StoryCell::FinishWithoutAnimation);
+    type.Method("PlaySound", &StoryCell::PlaySound);
+    type.Method("PlayLocalizedSound", &StoryCell::PlayLocalizedSound);
+    type.Method("PlayMusic", &StoryCell::PlayMusic);
 }
 
 namespace Vorta {
@@ -73,6 +78,26 @@ void StoryCell::Hide() {
 void StoryCell::Skip(bool notifySkip) {
     if (notifySkip) OnCellSkipped.Raise(this);
     Finish(false);
+}
+
+StorySoundController* StoryCell::Sounds() const {
+    StorySoundController* sounds =
+        StoryController ? StoryController->StorySoundController.Get() : nullptr;
+    if (sounds && VortaSoundManager::MusicSwitchedOn()) return sounds;
+    Debug::LogWarning("[StoryCell] Invalid StoryController or StorySoundController");
+    return nullptr;
+}
+
+void StoryCell::PlaySound(const std::string& soundId) {
+    if (StorySoundController* sounds = Sounds()) sounds->PlaySound(soundId, Id);
+}
+
+void StoryCell::PlayLocalizedSound(const std::string& soundId) {
+    if (StorySoundController* sounds = Sounds()) sounds->PlayLocalizedSound(soundId, Id);
+}
+
+void StoryCell::PlayMusic(const std::string& musicId) {
+    if (StorySoundController* sounds = Sounds()) sounds->PlayMusic(musicId);
 }
 
 std::string StoryCell::GetCellPath(const std::string& name) {

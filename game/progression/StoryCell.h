@@ -10,6 +10,7 @@
 namespace Vorta {
 
 class StoryController;
+class StorySoundController;
 
 // One panel of a story page, paced by its own appearance animation: it finishes when its
 // tagged state ends.
@@ -46,10 +47,19 @@ class StoryCell : public UIBaseController {
     virtual void Hide();
     // Finishes without telling the page, which moves on by itself.
     virtual void Skip(bool notifySkip);
+    // Called from the cell's animation with a clip's id. They follow the music switch, effects
+    // included, and play through the story's sound controller under this cell's category.
+    virtual void PlaySound(const std::string& soundId);
+    virtual void PlayLocalizedSound(const std::string& soundId);
+    virtual void PlayMusic(const std::string& musicId);
 
     // None for an empty name.
     static std::string GetCellPath(const std::string& name);
     static StoryCell* LoadCell(const std::string& name);
+
+  private:
+    // The story's sound controller while the cell may play, else none.
+    StorySoundController* Sounds() const;
 };
 
 }  // namespace Vorta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Ref.h"
@@ -12,9 +13,16 @@ struct SoundEffect {
     SoundEffect() = default;
     // Keyed by the clip's name.
     explicit SoundEffect(platform::AudioClip* clip);
+    SoundEffect(platform::AudioClip* clip, std::string soundId);
+    SoundEffect(platform::AudioClip* clip, std::string soundId, int audioSources);
+    virtual ~SoundEffect() = default;
+    SoundEffect(const SoundEffect&) = default;
+    SoundEffect& operator=(const SoundEffect&) = default;
 
     std::string id;
     platform::Ref<platform::AudioClip> audioClip;
+    // When it holds clips, each play draws one for the source about to play.
+    std::vector<platform::Ref<platform::AudioClip>> randomAudioClips;
     int maxAudioSources = 1;
     bool loop = false;
     int priority = 128;
@@ -30,7 +38,7 @@ struct SoundEffect {
 
     // The values at registration become the defaults.
     void ResetDefaults();
-    // Records are the same sound when their ids are.
+    // Records are the same sound when their ids are, whatever kind of record either is.
     bool operator==(const SoundEffect& other) const { return id == other.id; }
 };
 

@@ -1,14 +1,46 @@
 #include "game/services/SoundEffectController.h"
 
 #include <algorithm>
+#include <string>
 
+#include "PlexaRunnerEngine/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/Time.h"
+#include "platform/math/Random.h"
 
 PLATFORM_REGISTER(Vorta::SoundEffectController, "Vorta.SoundEffectController") {}
 
 namespace Vorta {
+
+using PlexaRunnerEngine::Debug;
+
+const std::string& SoundEffectController::Id() const {
+    static const std::string none;
+    return sound ? sound->id : none;
+}
+
+void SoundEffectController::SetId(const std::string& id) {
+    if (sound) sound->id = id;
+}
+
+platform::AudioClip* SoundEffectController::SoundClip() const {
+    return sound ? sound->audioClip.Get() : nullptr;
+}
+
+void SoundEffectController::SetSoundClip(platform::AudioClip* clip) {
+    for (const auto& source : audioSourceBuffer)
+        if (source) source->SetClip(clip);
+}
+
+platform::AudioSource* SoundEffectController::AudioSrc() const {
+    return audioSourceBuffer.empty() ? nullptr : audioSourceBuffer.front().Get();
+}
+
+bool SoundEffectController::IsPlaying() const {
+    platform::AudioSource* first = AudioSrc();
+    return first && first->isPlaying();
+}
 
 void SoundEffectController::InitComponent(std::shared_ptr<SoundEffect> record) {
     sound = std::move(record);
@@ -28,21 +60,37 @@ platform::AudioSource* SoundEffectController::CreateAudioSource(const SoundEffec
     return source;
 }
 
-platform::AudioSource* SoundEffectController::AudioSrc() const {
-    return audioSourceBuffer.empty() ? nullptr : audioSourceBuffer.front().Get();
-}
-
-platform::AudioSource* SoundEffectController::CurrentSource() {
-    if (audioSourceBuffer.empty()) return nullptr;
-    if (audioSrcIdx >= int(audioSourceBuffer.size())) audioSrcIdx = 0;
-    return audioSourceBuffer[size_t(audioSrcIdx)].Get();
-}
-
 bool SoundEffectController::CanPlay() const {
     if (!enabled() || !gameObject()->activeInHierarchy()) return false;
     if (sound && sound->delayUntilNextPlay > 0.f)
         return platform::Time::time() - lastTimePlayed >= sound->delayUntilNextPlay;
     return true;
+}
+
+void SoundEffectController::TryNewRandomClip() {
+    const int count = int(audioSourceBuffer.size());
+    if (audioSrcIdx >= count) audioSrcIdx = 0;
+    if (!sound || sound->randomAudioClips.empty()) return;
+    if (count == 0) {
+        Debug::LogWarning(std::to_string(audioSrcIdx) + " audioSrcIdx < audioSourceBufferCount " +
+                          std::to_string(count));
+        return;
+    }
+    const int pick = platform::Random::Range(0, int(sound->randomAudioClips.size()));
+    if (auto* source = audioSourceBuffer[size_t(audioSrcIdx)].Get())
+        source->SetClip(sound->randomAudioClips[size_t(pick)].Get());
+}
+
+platform::AudioSource* SoundEffectController::NextSource(const char* operation) {
+    TryNewRandomClip();
+    if (audioSourceBuffer.empty()) {
+        Debug::LogWarning(std::string(operation) + ": " + std::to_string(audioSrcIdx) +
+                          " audioSrcIdx < audioSourceBuffer.Count " +
+                          std::to_string(audioSourceBuffer.size()));
+        return nullptr;
+    }
+    lastPlaySrcIdx = audioSrcIdx;
+    return audioSourceBuffer[size_t(audioSrcIdx)].Get();
 }
 
 void SoundEffectController::UseNextAudioSource() {
@@ -55,14 +103,54 @@ void SoundEffectController::SetVolume(float volume) {
         if (source) source->SetVolume(volume);
 }
 
+// A fade-out leaves its source switched off, so every play switches its source on first.
 void SoundEffectController::Play() {
     if (!CanPlay()) return;
-    platform::AudioSource* source = CurrentSource();
+    platform::AudioSource* source = NextSource("Play");
     if (!source) return;
+    source->SetEnabled(true);
     if (source->isPlaying()) source->Stop();
     if (source->pitch() == 0.f) source->SetPitch(1.f);
     source->Play();
     UseNextAudioSource();
+}
+
+void SoundEffectController::PlayDelayed(float delay) {
+    if (!CanPlay()) return;
+    platform::AudioSource* source = NextSource("PlayDelayed");
+    if (!source) return;
+    source->SetEnabled(true);
+    if (source->isPlaying()) source->Stop();
+    source->PlayDelayed(delay);
+    UseNextAudioSource();
+}
+
+void SoundEffectController::PlayOneShot(platform::AudioClip* clip, float volumeScale) {
+    if (!CanPlay()) return;
+    if (sound && sound->delayUntilNextPlay > 0.f) lastTimePlayed = platform::Time::time();
+    platform::AudioSource* source = AudioSrc();
+    if (!source || !clip) return;
+    source->SetEnabled(true);
+    source->PlayOneShot(clip, volumeScale);
+}
+
+void SoundEffectController::PlayQueued() {
+    if (!CanPlay()) return;
+    ++playPendingCount;
+    if (!waitingForLateUpdate) flush = StartRoutine(PlayInLateUpdate());
+}
+
+platform::Routine SoundEffectController::PlayInLateUpdate() {
+    waitingForLateUpdate = true;
+    co_await waitEndFrame;
+    waitingForLateUpdate = false;
+    if (playPendingCount > 1) {
+        for (int i = 0; i < sound->maxAudioSources && i < playPendingCount; ++i)
+            PlayDelayed(float(i) * sound->multiplePlayDelay);
+    } else if (playPendingCount == 1) {
+        Play();
+    }
+    playPendingCount = 0;
 }
 
 void SoundEffectController::Stop() {
@@ -70,8 +158,20 @@ void SoundEffectController::Stop() {
         if (source) source->Stop();
 }
 
+void SoundEffectController::Mute() {
+    Stop();
+}
+
+void SoundEffectController::OnDisable() {
+    Mute();
+    if (flush.IsRunning()) StopRoutine(flush);
+    waitingForLateUpdate = false;
+    playPendingCount = 0;
+}
+
 void SoundEffectController::StopFadeOut(float fadeOutTime) {
-    platform::AudioSource* source = CurrentSource();
+    if (lastPlaySrcIdx >= int(audioSourceBuffer.size())) return;
+    platform::AudioSource* source = audioSourceBuffer[size_t(lastPlaySrcIdx)].Get();
     if (!source) return;
     if (source->volume() <= 0.2f) {
         source->SetEnabled(false);
@@ -82,7 +182,10 @@ void SoundEffectController::StopFadeOut(float fadeOutTime) {
 }
 
 void SoundEffectController::PlayFadeIn(float fadeInTime, bool muted) {
-    platform::AudioSource* source = CurrentSource();
+    if (!CanPlay() || audioSourceBuffer.empty()) return;
+    if (audioSrcIdx >= int(audioSourceBuffer.size())) audioSrcIdx = 0;
+    lastPlaySrcIdx = audioSrcIdx;
+    platform::AudioSource* source = audioSourceBuffer[size_t(audioSrcIdx)].Get();
     if (!source) return;
     if (source->volume() < 1.f) source->SetVolume(muted ? 0.f : 1.f);
     StartRoutine(FadeIn(source, fadeInTime));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "game/progression/StoryPage.h"
 #include "game/progression/VortaStoryGameMode.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -46,6 +49,9 @@ class VortaStoryGameModeTest : public ::testing::Test {
                !Prefs::HasKey(VortaStoryGameMode::PREF_LEVEL_ID);
     }
     StoryCell* ShownCell() { return platform::World::Current().FindObjectOfType<StoryCell>(); }
+    const std::deque<platform::PlayedSound>& Played() {
+        return world.engine().GetSystem<platform::AudioSystem>()->played();
+    }
 
     platform::testing::TestWorld world;
     VortaLoadingManager* loading = nullptr;
@@ -69,6 +75,42 @@ TEST_F(VortaStoryGameModeTest, TheIntroPlaysItsPageToTheEndThenStartsTheFirstLev
     EXPECT_TRUE(PrefsCleaned());
     world.StepSeconds(2.0);
     EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), kGameplay);
+}
+
+TEST_F(VortaStoryGameModeTest, TheIntroPlaysItsMusicAndItsCellsEffectUnderTheMusicSwitch) {
+    struct Case {
+        bool music;
+        float musicVolume;
+        int effects;
+    };
+    for (const Case& c : {Case{true, 1.f, 1}, Case{false, 0.f, 0}}) {
+        SCOPED_TRACE(c.music);
+        VortaGameManager* game = VortaGameManager::Instance();
+        game->Settings()->MusicEnabled = c.music;
+        game->SaveSettings();
+        const size_t before = Played().size();
+        VortaStoryGameMode::ShowStoryScene("UI_Cinematic_00", 3, "LVL_0001");
+        world.StepSeconds(6.0);
+        EXPECT_TRUE(HandedOver(3, "LVL_0001"));
+        std::vector<platform::PlayedSound> story(Played().begin() + long(before), Played().end());
+        const auto music = std::find_if(story.begin(), story.end(), [](const auto& played) {
+            return played.clip == "Cinematic_00_Theme";
+        });
+        ASSERT_NE(music, story.end());
+        EXPECT_EQ(music->source, "SoundManager");
+        EXPECT_FALSE(music->oneShot);
+        EXPECT_FLOAT_EQ(music->volume, c.musicVolume);
+        EXPECT_EQ(std::count_if(story.begin(), story.end(),
+                                [](const auto& played) {
+                                    return played.clip == "Cinematic_00_Cell_01_Reveal" &&
+                                           played.oneShot && played.source == "SoundManager";
+                                }),
+                  c.effects);
+        world.StepSeconds(2.0);
+        ASSERT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), kGameplay);
+        platform::SceneManager::LoadScene(kStory);
+        world.StepFrames(1);
+    }
 }
 
 TEST_F(VortaStoryGameModeTest, TheScreensSkipAndNextPageButtonsLeaveTheIntroAtOnce) {
