@@ -19,9 +19,13 @@ CharacterParticleConfig* CharacterParticlesController::GetParticleConfig(
     return nullptr;
 }
 
-platform::ParticleSystem* CharacterParticlesController::PlayParticle(const std::string& id) {
+platform::ParticleSystem* CharacterParticlesController::GetParticleInstance(const std::string& id) {
     CharacterParticleConfig* config = GetParticleConfig(id);
-    platform::ParticleSystem* particle = config ? config->GetParticleInstance() : nullptr;
+    return config ? config->GetParticleInstance() : nullptr;
+}
+
+platform::ParticleSystem* CharacterParticlesController::PlayParticle(const std::string& id) {
+    platform::ParticleSystem* particle = GetParticleInstance(id);
     if (!particle) return nullptr;
     particle->gameObject()->SetActive(true);
     particle->Play();

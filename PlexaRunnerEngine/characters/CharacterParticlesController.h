@@ -19,6 +19,8 @@ class CharacterParticlesController : public platform::Behaviour {
 
     // The first configuration with that id; none for an empty id.
     virtual CharacterParticleConfig* GetParticleConfig(const std::string& id) const;
+    // That configuration's effect in use; none without the configuration.
+    virtual platform::ParticleSystem* GetParticleInstance(const std::string& id);
     // Switches the effect of that id on and plays it; none when there is no such effect.
     virtual platform::ParticleSystem* PlayParticle(const std::string& id);
 };

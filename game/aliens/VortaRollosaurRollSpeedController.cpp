@@ -1,5 +1,6 @@
 #include "game/aliens/VortaRollosaurRollSpeedController.h"
 
+#include <cmath>
 #include <typeinfo>
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
@@ -7,12 +8,15 @@
 #include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "game/hero/VortaPlayerStateConfig.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Mathf.h"
 
 PLATFORM_REGISTER(Vorta::VortaRollosaurRollSpeedController,
                   "Vorta.VortaRollosaurRollSpeedController") {
     using Vorta::VortaRollosaurRollSpeedController;
     type.Field("ParameterId", &VortaRollosaurRollSpeedController::ParameterId);
     type.Field("RollosaurRenderer", &VortaRollosaurRollSpeedController::RollosaurRenderer);
+    type.Field("changeSpeed", &VortaRollosaurRollSpeedController::changeSpeed);
 }
 
 namespace Vorta {
@@ -50,6 +54,24 @@ void VortaRollosaurRollSpeedController::HandleOnPlayerStateStarted(PlayerState* 
             SetSpeed(tweak.Value);
             return;
         }
+    }
+}
+
+void VortaRollosaurRollSpeedController::ChangeParameter(float newValue) {
+    StopRoutine(changing_);
+    changing_ = StartRoutine(ChangeParameterRoutine(newValue));
+}
+
+platform::Routine VortaRollosaurRollSpeedController::ChangeParameterRoutine(float newValue) {
+    if (!IsInitialized || !rollosaurMaterial) co_return;
+    while (true) {
+        currentSpeed = platform::Mathf::Lerp(currentSpeed, newValue,
+                                             changeSpeed * platform::Time::deltaTime());
+        // Easing alone never lands on the value.
+        if (std::abs(currentSpeed - newValue) <= SPEED_TOLERANCE) currentSpeed = newValue;
+        SetSpeed(currentSpeed);
+        if (currentSpeed == newValue) co_return;
+        co_await platform::NextFrame{};
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/loop/Routine.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
@@ -19,6 +20,8 @@ class VortaRollosaurRollSpeedController : public platform::Behaviour {
 
   public:
     static constexpr const char* SPEED_PROPERTY = "_Speed";
+    // Close enough to the asked speed to take it and stop easing.
+    static constexpr float SPEED_TOLERANCE = 0.001f;
 
     // The parameter a state's tuning list names for this alien.
     std::string ParameterId = "RollSpeed";
@@ -26,6 +29,8 @@ class VortaRollosaurRollSpeedController : public platform::Behaviour {
     platform::Ref<platform::Material> rollosaurMaterial;
     float defaultSpeed = 0.f;
     float currentSpeed = 0.f;
+    // Share of the remaining difference eased away per second.
+    float changeSpeed = 0.5f;
     bool IsInitialized = false;
 
     virtual void Init();
@@ -33,9 +38,15 @@ class VortaRollosaurRollSpeedController : public platform::Behaviour {
     // A state tuned for the game sets its value for this alien, when it lists one; any other
     // state brings the speed back to the model's own.
     virtual void HandleOnPlayerStateStarted(PlexaRunnerEngine::PlayerState* state);
+    // Eases the speed to `newValue` frame by frame, replacing an easing under way; nothing
+    // before Init or without a material.
+    virtual void ChangeParameter(float newValue);
 
   private:
     void SetSpeed(float speed);
+    platform::Routine ChangeParameterRoutine(float newValue);
+
+    platform::RoutineHandle changing_;
 };
 
 }  // namespace Vorta

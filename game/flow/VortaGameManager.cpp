@@ -11,6 +11,7 @@
 #include "PlexaRunnerEngine/track/ModuleConfig.h"
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "PlexaRunnerEngine/ui/PopUpManager.h"
+#include "game/aliens/CharacterAvatarManager.h"
 #include "game/aliens/TransformationManager.h"
 #include "game/flow/GameState.h"
 #include "game/flow/MenuSection.h"
@@ -506,6 +507,9 @@ Vorta::StoryManager* VortaGameManager::StoryManager() {
 }
 Vorta::MapManager* VortaGameManager::MapManager() {
     return Vorta::MapManager::Instance();
+}
+Vorta::CharacterAvatarManager* VortaGameManager::CharacterAvatarManager() {
+    return Vorta::CharacterAvatarManager::Instance();
 }
 Vorta::VortaLoadingManager* VortaGameManager::LoadingManager() {
     return Vorta::VortaLoadingManager::Instance();

@@ -17,6 +17,7 @@ class UIManager;
 namespace Vorta {
 
 class ArchievementsManager;
+class CharacterAvatarManager;
 class ChestManager;
 class DailyChallengeManager;
 class SpecialActionsManager;
@@ -158,6 +159,7 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     Vorta::VortaGameplayGameMode* CurrentGameplayGameMode();
     Vorta::StoryManager* StoryManager();
     Vorta::MapManager* MapManager();
+    Vorta::CharacterAvatarManager* CharacterAvatarManager();
     Vorta::VortaLoadingManager* LoadingManager();
     Vorta::ShiftcoreManager* ShiftcoreManager();
     Vorta::SkyboxProvider* SkyboxProvider();

@@ -10,6 +10,7 @@
 #include "PlexaRunnerEngine/track/RunnerInstantiateManager.h"
 #include "PlexaRunnerEngine/track/RunnerLODManager.h"
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
+#include "game/aliens/CharacterAvatarManager.h"
 #include "game/aliens/TransformationManager.h"
 #include "game/enemies/Vanhaul.h"
 #include "game/flow/TapToRunController.h"
@@ -135,6 +136,7 @@ void VortaGameplayGameMode::InitControllers() {
         [this] {
             if (auto* tapToRun = TapToRunController.Get()) tapToRun->Init();
         },
+        [&] { platform::Require(game()->CharacterAvatarManager())->Init(false); },
         [&] {
             if (auto* boosters = game()->BoosterManager()) boosters->Init(true);
         },

@@ -7,6 +7,7 @@
 #include "PlexaRunnerEngine/core/StoreManager.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "game/aliens/CharacterAmbientColor.h"
+#include "game/aliens/CharacterAvatarManager.h"
 #include "game/flow/TapToRunController.h"
 #include "game/flow/VortaCharacterManager.h"
 #include "game/flow/VortaConfigManager.h"
@@ -180,6 +181,8 @@ platform::Routine VortaMenuGameMode::InitControllersCoroutine() {
     });
     co_await platform::EndOfFrame{};
     StartStep([&] { platform::Require(game()->VortaCharacterManager())->Init(false); });
+    co_await platform::EndOfFrame{};
+    StartStep([&] { platform::Require(game()->CharacterAvatarManager())->Init(false); });
     co_await platform::EndOfFrame{};
     StartStep([&] { platform::Require(game()->ShiftcoreManager())->Init(false); });
     co_await platform::EndOfFrame{};

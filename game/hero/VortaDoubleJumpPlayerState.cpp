@@ -4,7 +4,6 @@
 #include "game/aliens/VortaGameCharacter.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaHeroMoves.h"
-#include "game/hero/VortaPlayerStateEnum.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::VortaDoubleJumpPlayerState, "Vorta.VortaDoubleJumpPlayerState") {}
@@ -12,7 +11,6 @@ PLATFORM_REGISTER(Vorta::VortaDoubleJumpPlayerState, "Vorta.VortaDoubleJumpPlaye
 namespace Vorta {
 
 using PlexaRunnerEngine::ChangeLaneDirection;
-using PlexaRunnerEngine::EnemyLocation;
 
 namespace {
 
@@ -38,11 +36,7 @@ void VortaDoubleJumpPlayerState::FinishState() {
 }
 
 void VortaDoubleJumpPlayerState::OnRoll() {
-    const auto* config = VortaHeroMoves::ConfigOf(*this);
-    if (!EnemyDetector || !config || !config->AttackConfig.DropAttack) return;
-    const bool attack = VortaHeroMoves::MarkEnemiesAt(EnemyDetector.Get(), EnemyLocation::Down);
-    ChangeState(attack ? int(VortaPlayerStateEnum::DropAttack) : int(VortaPlayerStateEnum::Drop),
-                true);
+    VortaHeroMoves::DropFromTheAir(*this, EnemyDetector.Get());
 }
 
 void VortaDoubleJumpPlayerState::OnChangeLane(ChangeLaneDirection direction) {

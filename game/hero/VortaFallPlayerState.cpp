@@ -44,7 +44,7 @@ void VortaFallPlayerState::OnChangeLane(ChangeLaneDirection direction) {
 }
 
 void VortaFallPlayerState::OnTap() {
-    VortaHeroMoves::SkillTap(*this, true);
+    VortaHeroMoves::SkillTap(*this, VortaHeroMoves::TapShoot::AtOnce);
 }
 
 }  // namespace Vorta

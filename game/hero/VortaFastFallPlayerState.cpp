@@ -28,11 +28,7 @@ void VortaFastFallPlayerState::OnJump() {
 }
 
 void VortaFastFallPlayerState::OnRoll() {
-    const auto* config = VortaHeroMoves::ConfigOf(*this);
-    const bool attack = config && config->AttackConfig.DropAttack &&
-                        VortaHeroMoves::MarkEnemiesAt(EnemyDetector.Get(), EnemyLocation::Down);
-    ChangeState(attack ? int(VortaPlayerStateEnum::DropAttack) : int(VortaPlayerStateEnum::Drop),
-                true);
+    VortaHeroMoves::DropOrDropAttack(*this, EnemyDetector.Get());
 }
 
 void VortaFastFallPlayerState::OnChangeLane(ChangeLaneDirection direction) {
@@ -49,7 +45,7 @@ void VortaFastFallPlayerState::OnChangeLane(ChangeLaneDirection direction) {
 }
 
 void VortaFastFallPlayerState::OnTap() {
-    VortaHeroMoves::SkillTap(*this, false);
+    VortaHeroMoves::SkillTap(*this, VortaHeroMoves::TapShoot::Never);
 }
 
 }  // namespace Vorta

@@ -103,6 +103,19 @@ bool VortaHeroMoves::UpAttack(PlayerState& state, const VortaEnemyDetector* dete
     return true;
 }
 
+void VortaHeroMoves::DropOrDropAttack(PlayerState& state, VortaEnemyDetector* detector) {
+    const auto* config = ConfigOf(state);
+    const bool attack =
+        config && config->AttackConfig.DropAttack && MarkEnemiesAt(detector, EnemyLocation::Down);
+    state.ChangeState(
+        attack ? int(VortaPlayerStateEnum::DropAttack) : int(VortaPlayerStateEnum::Drop), true);
+}
+
+void VortaHeroMoves::DropFromTheAir(PlayerState& state, VortaEnemyDetector* detector) {
+    const auto* config = ConfigOf(state);
+    if (detector && config && config->AttackConfig.DropAttack) DropOrDropAttack(state, detector);
+}
+
 PlexaRunnerEngine::TrackRaycast::TrackHit VortaHeroMoves::GroundBelow(const PlayerState& state) {
     auto* controller = GameController(state);
     auto* character = controller ? controller->CurrentCharacter.Get() : nullptr;
@@ -165,15 +178,17 @@ void VortaHeroMoves::ActivateTrail(const PlayerState& state, const std::string& 
     if (instance) instance->gameObject()->SetActive(on);
 }
 
-void VortaHeroMoves::SkillTap(PlayerState& state, bool shoot) {
+void VortaHeroMoves::SkillTap(PlayerState& state, TapShoot shoot) {
     const auto* config = ConfigOf(state);
     if (!config || !config->AttackConfig.CanDoSkill || !config->AttackConfig.IsSkillAvailable)
         return;
     auto* character = state.PlayerController->CurrentCharacter.Get();
     if (character && character->Id == "Dashrex")
         character->DoSpecialSkill();
-    else if (shoot)
+    else if (shoot == TapShoot::AtOnce)
         state.ChangeState(VortaPlayerStateEnum::Shoot, true);
+    else if (shoot == TapShoot::Queued)
+        state.TransitionOnFinish = VortaPlayerStateEnum::Shoot;
 }
 
 }  // namespace Vorta

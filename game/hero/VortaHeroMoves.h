@@ -24,6 +24,9 @@ class VortaPlayerController;
 // enemies, what an attack's hit reaches, and the skill tap.
 class VortaHeroMoves {
   public:
+    // What a skill tap does for a character other than the dashing alien.
+    enum class TapShoot { Never, AtOnce, Queued };
+
     static VortaPlayerController* GameController(const PlexaRunnerEngine::PlayerState& state);
     static const PlexaRunnerEngine::ControllerConfig* ConfigOf(
         const PlexaRunnerEngine::PlayerState& state);
@@ -48,6 +51,12 @@ class VortaHeroMoves {
     // The up attack on an enemy above, when the character has the jump attack; false when
     // there is none.
     static bool UpAttack(PlexaRunnerEngine::PlayerState& state, const VortaEnemyDetector* detector);
+    // The drop attack on the enemies below when the character has it and there are any, else
+    // the drop.
+    static void DropOrDropAttack(PlexaRunnerEngine::PlayerState& state,
+                                 VortaEnemyDetector* detector);
+    // The same only with a detector and the drop attack; nothing otherwise.
+    static void DropFromTheAir(PlexaRunnerEngine::PlayerState& state, VortaEnemyDetector* detector);
     // The track object within the controller's MinSlopeToFall below the current character
     // whose hit lies nearest to the state's own object; none without a current character.
     static PlexaRunnerEngine::TrackRaycast::TrackHit GroundBelow(
@@ -69,8 +78,9 @@ class VortaHeroMoves {
     // The current character's trail of that name on or off, when it has one.
     static void ActivateTrail(const PlexaRunnerEngine::PlayerState& state,
                               const std::string& trailName, bool on);
-    // The skill tap: the dashing alien's own skill, else the shoot state when `shoot` is set.
-    static void SkillTap(PlexaRunnerEngine::PlayerState& state, bool shoot);
+    // The skill tap: the dashing alien's own skill at once, else the shoot state as `shoot`
+    // says (at once, or queued for the end of the state).
+    static void SkillTap(PlexaRunnerEngine::PlayerState& state, TapShoot shoot);
 };
 
 }  // namespace Vorta

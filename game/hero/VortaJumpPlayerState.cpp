@@ -53,11 +53,7 @@ void VortaJumpPlayerState::OnJump() {
 }
 
 void VortaJumpPlayerState::OnRoll() {
-    const auto* config = VortaHeroMoves::ConfigOf(*this);
-    const bool attack = config && config->AttackConfig.DropAttack &&
-                        VortaHeroMoves::MarkEnemiesAt(EnemyDetector.Get(), EnemyLocation::Down);
-    ChangeState(attack ? int(VortaPlayerStateEnum::DropAttack) : int(VortaPlayerStateEnum::Drop),
-                true);
+    VortaHeroMoves::DropOrDropAttack(*this, EnemyDetector.Get());
 }
 
 void VortaJumpPlayerState::OnChangeLane(ChangeLaneDirection direction) {
@@ -67,7 +63,7 @@ void VortaJumpPlayerState::OnChangeLane(ChangeLaneDirection direction) {
 }
 
 void VortaJumpPlayerState::OnTap() {
-    VortaHeroMoves::SkillTap(*this, true);
+    VortaHeroMoves::SkillTap(*this, VortaHeroMoves::TapShoot::AtOnce);
 }
 
 }  // namespace Vorta

@@ -8,7 +8,6 @@
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
-#include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiver.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
@@ -23,6 +22,7 @@
 #include "PlexaRunnerEngine/track/TriggerModuleObject.h"
 #include "game/aliens/TransformationManager.h"
 #include "game/aliens/VortaGameCharacter.h"
+#include "game/enemies/VortaEnemyController.h"
 #include "game/flow/VortaCharacterManager.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/hero/VortaComboController.h"
@@ -269,8 +269,7 @@ bool VortaPlayerController::CostsNothing(ModuleObject* touched) const {
     if (!Config) return false;
     const auto& defense = Config->DefenseConfig;
     if (!defense.AffectedByEnemies) return true;
-    return !defense.AffectedByObstacles && touched &&
-           touched->GetComponent<PlexaRunnerEngine::EnemyController>();
+    return !defense.AffectedByObstacles && touched && touched->GetComponent<VortaEnemyController>();
 }
 
 void VortaPlayerController::GetHurt(int hurt, ModuleObject* touched) {
@@ -282,7 +281,7 @@ void VortaPlayerController::GetHurt(int hurt, ModuleObject* touched) {
     if (!CostsNothing(touched) && HasBooster(SHIELD_BOOSTER) && Data.Lives - hurt > 0)
         SpendShield();
     if (Config && !Config->DefenseConfig.AffectedByObstacles && touched) {
-        if (auto* enemy = touched->GetComponent<PlexaRunnerEngine::EnemyController>()) {
+        if (auto* enemy = touched->GetComponent<VortaEnemyController>()) {
             enemy->GetHurt(1, true);
             return;
         }
@@ -304,7 +303,7 @@ void VortaPlayerController::Die() {
 }
 
 void VortaPlayerController::DestroyCollidedObject(ModuleObject* touched) {
-    if (touched && !touched->GetComponent<PlexaRunnerEngine::EnemyController>())
+    if (touched && !touched->GetComponent<VortaEnemyController>())
         PlayerController::DestroyCollidedObject(touched);
     if (ConfigIdOf(touched) == kEnemyProjectileId) platform::Object::Destroy(touched->gameObject());
 }

@@ -103,6 +103,8 @@ class VortaPlayerController : public PlexaRunnerEngine::PlayerController {
     void InvulnerableCoroutineActions() override;
     void FinishInvulnerableTime() override;
 
+    // A hook for the merging alien's end; nothing to do.
+    virtual void DeactivateMechlinAlien(PlexaRunnerEngine::GameCharacter* /*character*/) {}
     // Shows or hides the current character's shadow (the main one's without a current one).
     virtual void EnableShadow(bool enable);
     virtual void ChangeInvulnerabilityMaterialAlpha(bool restore);

@@ -83,7 +83,7 @@ void VortaRunPlayerState::OnRoll() {
 }
 
 void VortaRunPlayerState::OnTap() {
-    VortaHeroMoves::SkillTap(*this, true);
+    VortaHeroMoves::SkillTap(*this, VortaHeroMoves::TapShoot::AtOnce);
 }
 
 void VortaRunPlayerState::OnChangeLane(ChangeLaneDirection direction) {

@@ -41,7 +41,10 @@ std::optional<SpriteProvider::SpriteTable> SpriteProvider::LoadAllAtlasSprites(S
     if (path.empty() || !AtlasSet) return std::nullopt;
     std::optional<SpriteTable> table;
     if (auto current = AtlasSet->find(atlas); current != AtlasSet->end()) table = current->second;
-    if (loadSprites && (!table || table->empty())) {
+    // An unused-asset sweep may have taken the atlas, and its sprites with it, since it loaded.
+    const auto held = atlasAssets_.find(atlas);
+    const bool collected = held != atlasAssets_.end() && !held->second;
+    if (loadSprites && (!table || table->empty() || collected)) {
         table.emplace();
         auto* asset = platform::Resources::Load<platform::SpriteAtlas>(path);
         atlasAssets_[atlas] = asset;

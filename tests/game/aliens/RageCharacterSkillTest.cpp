@@ -232,6 +232,11 @@ TEST_F(RageSkill, WorksWithoutItsEffects) {
     platform::Object::DestroyImmediate(skill->GetComponent<platform::AudioSource>());
     skill->SkillSFX = nullptr;
     skill->RageMaterialName = "Other/Shader";
+    auto* character = dynamic_cast<VortaGameCharacter*>(alien.character);
+    ASSERT_TRUE(character);
+    character->SoundFxList = nullptr;
+    character->ParticlesController = nullptr;
+    alien.Played();
     skill->Use();
     EXPECT_FALSE(Defense().AffectedByEnemies);
     EXPECT_EQ(alien.Played(), 0);

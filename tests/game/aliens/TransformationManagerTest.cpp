@@ -321,7 +321,8 @@ TEST_F(Transformation, AHiddenDeviceWidgetSilencesOnlyTheChargedSound) {
         EXPECT_TRUE(device->IsTransformationEnable);
         EXPECT_EQ(effects->oneShotCount() - before, c.chargedSounds);
         device->TransformIntoAlien(Position::Left, false);
-        EXPECT_EQ(effects->oneShotCount() - before, c.chargedSounds + 1);
+        // The start sound, and the alien's first callout.
+        EXPECT_EQ(effects->oneShotCount() - before, c.chargedSounds + 2);
         device->TransformationTimeEnds();
     }
 }

@@ -79,12 +79,14 @@ using S = VortaPlayerStateEnum;
 constexpr int kAttack = 3;
 
 // The hero with a level attack of 3 and stand-ins for the bounces and hops that follow an
-// attack (their own states are not built here).
+// attack, so that what an attack leads to stays where it arrived.
 struct AttackTrack {
     AttackTrack() {
         for (int id : {S::AttackFromAbove, S::AttackOnAir, S::AvoidEnemyFront, S::AvoidEnemyRight,
-                       S::AvoidEnemyLeft, S::AvoidEnemyUp})
+                       S::AvoidEnemyLeft, S::AvoidEnemyUp}) {
+            track.RemoveStateTemplates(id);
             track.AddStateTemplate(id);
+        }
     }
     void Spawn(const std::string& character, bool avoids, float x = 7.5f) {
         track.SpawnHero(x);

@@ -15,6 +15,7 @@
 #include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "PlexaRunnerEngine/track/Collectible.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
+#include "game/enemies/VortaEnemyController.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "platform/core/Transform.h"
@@ -25,8 +26,8 @@ namespace Vorta::testing {
 namespace {
 
 // An enemy and a pickup that remember what the hero did to them.
-class HurtRecorder : public PlexaRunnerEngine::EnemyController {
-    PLATFORM_TYPE(HurtRecorder, PlexaRunnerEngine::EnemyController)
+class HurtRecorder : public VortaEnemyController {
+    PLATFORM_TYPE(HurtRecorder, VortaEnemyController)
 
   public:
     void GetHurt(int attack, bool push) override { hurts.emplace_back(attack, push); }
@@ -109,6 +110,7 @@ TEST_F(HeroController, WhileInvulnerableAHurtIsDefended) {
 }
 
 TEST_F(HeroController, AStompHurtsTheEnemyByTheLevelAttackWhenTheCharacterMayDropAttack) {
+    track.RemoveStateTemplates(S::AttackFromAbove);
     track.AddStateTemplate(S::AttackFromAbove);
     track.SpawnHero();
     auto* character = track.hero->CurrentCharacter.Get();
@@ -134,6 +136,7 @@ TEST_F(HeroController, AStompHurtsTheEnemyByTheLevelAttackWhenTheCharacterMayDro
 }
 
 TEST_F(HeroController, AStompThatLeavesTheEnemyNoHealthIsAnnounced) {
+    track.RemoveStateTemplates(S::AttackFromAbove);
     track.AddStateTemplate(S::AttackFromAbove);
     track.SpawnHero();
     auto* character = track.hero->CurrentCharacter.Get();

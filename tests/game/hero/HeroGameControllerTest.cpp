@@ -5,12 +5,12 @@
 #include <string>
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
-#include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/hero/CollisionReceiverType.h"
 #include "PlexaRunnerEngine/input/InputEventArgs.h"
 #include "PlexaRunnerEngine/input/InputManager.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
+#include "game/enemies/VortaEnemyController.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaGameplayGameMode.h"
 #include "game/hero/HeroTrack.h"
@@ -55,6 +55,7 @@ TEST(HeroGameController, TapsAtTheTopAndBottomOfTheScreenNeverReachTheStates) {
     platform::Screen::SetResolution(1080, 1920);
     for (const Case& c : {Case{0.95f, false}, Case{0.15f, false}, Case{0.5f, true}}) {
         HeroTrack track;
+        track.RemoveStateTemplates(S::Shoot);
         track.AddStateTemplate(S::Shoot);
         track.SpawnHero();
         auto& attack = track.hero->Config->AttackConfig;
@@ -118,7 +119,7 @@ TEST_F(HeroShield, SavesTheLastLifeOnceAndGoesWithALifeWhenThereAreMore) {
 TEST_F(HeroShield, StaysWhenTheContactCostsNothing) {
     track.hero->Data.Lives = 2;
     track.hero->Config->DefenseConfig.AffectedByObstacles = false;
-    auto* enemy = track.AddEnemy<PlexaRunnerEngine::EnemyController>("Enemy", {7.5f, 1.f, 40.f});
+    auto* enemy = track.AddEnemy<VortaEnemyController>("Enemy", {7.5f, 1.f, 40.f});
     track.hero->GetHurt(1, enemy);
     EXPECT_EQ(track.hero->Data.Lives, 2);
     track.hero->Config->DefenseConfig.AffectedByEnemies = false;

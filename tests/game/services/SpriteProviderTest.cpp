@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/services/SpriteProvider.h"
+#include "platform/core/Resources.h"
 #include "platform/testing/TestWorld.h"
 
 namespace Vorta {
@@ -51,6 +52,19 @@ TEST_F(SpriteProviderTest, AnAtlasLoadedFullyBeforeIsUnloadedWhenListedOnDemand)
     EXPECT_FALSE(pack);
     EXPECT_FALSE(Loaded(SpriteAtlas::Store));
     EXPECT_TRUE(sprites->GetAtlasSprite(SpriteAtlas::Store, "pack"));
+}
+
+TEST_F(SpriteProviderTest, AnAtlasSweptAsUnusedIsLoadedAgainOnItsNextSprite) {
+    sprites->LoadAtlasList({{SpriteAtlas::HUD, false}});
+    platform::Ref<platform::Sprite> coin = sprites->GetAtlasSprite(SpriteAtlas::HUD, "coin");
+    ASSERT_TRUE(coin);
+    platform::Resources::UnloadUnusedAssets();
+    world.StepFrames(2);
+    ASSERT_FALSE(coin);
+
+    platform::Sprite* again = sprites->GetAtlasSprite(SpriteAtlas::HUD, "coin");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->name(), "coin");
 }
 
 TEST_F(SpriteProviderTest, UnknownSpritesAndAtlasesGiveNone) {
