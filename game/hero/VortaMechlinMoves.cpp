@@ -23,10 +23,12 @@ VortaMechlinTransformableObject* VortaMechlinMoves::MachineOf(
 
 bool VortaMechlinMoves::MergeWith(PlexaRunnerEngine::PlayerState& state,
                                   PlexaRunnerEngine::ModuleObject* touched) {
+    MechlinGameCharacter* alien = CharacterOf(state);
     VortaMechlinTransformableObject* machine = MachineOf(touched);
-    if (!machine) return false;
+    // A character sent into a merging move by the track (the gate's trigger) is no merger.
+    if (!alien || !machine) return false;
     machine->AffectedByMechlin();
-    if (MechlinGameCharacter* alien = CharacterOf(state)) alien->SetObjectToTransform(machine);
+    alien->SetObjectToTransform(machine);
     state.ChangeState(VortaPlayerStateEnum::MechlinTranformation, true);
     return true;
 }

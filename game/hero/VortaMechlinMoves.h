@@ -17,8 +17,9 @@ class VortaMechlinMoves {
     static MechlinGameCharacter* CharacterOf(const PlexaRunnerEngine::PlayerState& state);
     static VortaMechlinTransformableObject* MachineOf(
         const PlexaRunnerEngine::ModuleObject* touched);
-    // With a machine on the touched object: the machine goes, the alien records its form and
-    // the merge (67) starts; false without one.
+    // With a machine on the touched object and the merging alien (or a form) as the current
+    // character: the machine goes, the alien records its form and the merge (67) starts; false
+    // otherwise, so that the move's own contact rule applies.
     static bool MergeWith(PlexaRunnerEngine::PlayerState& state,
                           PlexaRunnerEngine::ModuleObject* touched);
     // The liquid body at once, its scale unchanged.

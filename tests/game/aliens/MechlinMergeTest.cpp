@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
@@ -22,6 +20,7 @@
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/track/VortaDestructibleObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
 #include "platform/physics/ControllerColliderHit.h"
 
 namespace Vorta::testing {
@@ -74,6 +73,13 @@ class MergeTrack {
     bool Started(int id) const {
         const auto& started = alien.track.started;
         return std::find(started.begin(), started.end(), id) != started.end();
+    }
+    // Another packaged character takes over from the alien.
+    void BecomeOther(const std::string& id) {
+        platform::GameObject* model = platform::Resources::LoadTemplate(
+            std::string(PlexaRunnerEngine::GameCharacter::RES_PATH) + id);
+        track().hero->ChangeCharacter(model->GetComponent<PlexaRunnerEngine::GameCharacter>());
+        Settle();
     }
     std::string CurrentCharacterId() const {
         const auto* character = alien.track.hero->CurrentCharacter.Get();
@@ -129,11 +135,7 @@ TEST(MechlinMerge, ASwipeTowardsAMachineStartsTheMergingMoveOfItsBox) {
         else
             t.track().AddEnemy<VortaDestructibleObject>("Enemy",
                                                         t.track().HeroPosition() + c.offset);
-        std::printf("DBG %s id=%s started=%zu\n", typeid(*t.track().Current()).name(),
-                    t.CurrentCharacterId().c_str(), t.track().started.size());
         t.track().Swipe(c.swipe);
-        for (int s : t.track().started) std::printf(" %d", s);
-        std::printf("\n");
         EXPECT_EQ(t.Started(c.move), c.moves);
     }
 }
@@ -185,6 +187,8 @@ TEST(MechlinMerge, SideMergesTakeEnemiesAndBossesAndTheFrontMergeAnyMachine) {
         ModuleObjectType type;
         bool merges;
         int after;
+        // The current character when it is not the merging alien.
+        std::string other;
     };
     const Case cases[] = {
         {"right, enemy", S::ChangeRightToTransform, ModuleObjectType::Enemy, true,
@@ -194,6 +198,9 @@ TEST(MechlinMerge, SideMergesTakeEnemiesAndBossesAndTheFrontMergeAnyMachine) {
         {"front, obstacle", S::FrontMoveToTransform, ModuleObjectType::Obstacle, true, S::Run},
         {"front, decoration", S::FrontMoveToTransform, ModuleObjectType::Atrezzo, true, S::Run},
         {"below, enemy", S::JumpToTransform, ModuleObjectType::Enemy, true, S::Run},
+        // The gate's trigger sends any character into the front merge.
+        {"front, another alien", S::FrontMoveToTransform, ModuleObjectType::Enemy, false, -1,
+         "Quadrox"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,12 +214,18 @@ TEST(MechlinMerge, SideMergesTakeEnemiesAndBossesAndTheFrontMergeAnyMachine) {
                                                t.Machine<PlexaRunnerEngine::EnemyController>(
                                                    {0.f, 1.5f, 7.f}, c.type, "MechlinDrone"))
                                          : t.Machine({side, 0.f, 6.f}, c.type, "MechlinDrone");
+        platform::Ref<platform::GameObject> machine = object->gameObject();
+        if (!c.other.empty()) t.BecomeOther(c.other);
         t.track().hero->ChangeState(c.move);
         ASSERT_EQ(t.track().CurrentId(), c.move);
         t.Hit(object);
         t.Settle();
         EXPECT_EQ(t.Started(S::MechlinTranformation), c.merges);
-        EXPECT_EQ(t.CurrentCharacterId(), c.merges ? "MechlinDrone" : "Mechlin");
+        EXPECT_EQ(t.CurrentCharacterId(), c.merges          ? "MechlinDrone"
+                                          : c.other.empty() ? "Mechlin"
+                                                            : c.other);
+        EXPECT_EQ(t.transformed.empty(), !c.merges);
+        EXPECT_EQ(bool(machine), !c.merges);
         if (c.merges) {
             EXPECT_EQ(t.track().started.back(), c.after);
         }

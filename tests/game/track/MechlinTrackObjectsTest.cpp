@@ -105,10 +105,14 @@ TEST(MechlinGateModule, MergesTheAlienAndLetsOnlyItAndItsFormsThrough) {
         fresh.Become(c.character);
         fresh.track.hero->ChangeState(S::Run);
         fresh.PutModule("M_Forest_MechlinGate_0001", 10.f);
-        fresh.track.world.StepSeconds(5.0);
+        // Long enough for any character to have reached the gate 55 ahead.
+        fresh.track.world.StepSeconds(8.0);
         const auto* character = fresh.track.hero->CurrentCharacter.Get();
         if (c.through.empty()) {
-            // Never past the gate.
+            // The gate's trigger sends it into the front merge too, but it rolls into the truck
+            // as itself and never gets past the gate.
+            ASSERT_TRUE(character);
+            EXPECT_EQ(character->Id, c.character);
             EXPECT_LT(fresh.track.HeroPosition().z, 56.f);
         } else {
             ASSERT_TRUE(character);
