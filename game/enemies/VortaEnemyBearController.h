@@ -4,9 +4,12 @@
 
 namespace Vorta {
 
-// The bear enemy, whose root marks its lane otherwise than the other enemies' do.
+// The bear enemy: its root stands on its lane's centre, so its lane comes from its own position.
 class VortaEnemyBearController : public VortaEnemyController {
     PLATFORM_TYPE(VortaEnemyBearController, VortaEnemyController)
+
+  public:
+    int GetActualLane() override;
 };
 
 }  // namespace Vorta

@@ -29,6 +29,10 @@ class MapManager : public PlexaRunnerEngine::Singleton<MapManager> {
     virtual void Init(bool forceInit);
     // A later entry with the same id replaces an earlier one.
     virtual void LoadMaps();
+    // The map of the level's chapter (its id is the chapter in decimal), valid until the maps
+    // are loaded again. None for a chapter without a map; none with a warning for an empty id,
+    // no level manager or an unknown level.
+    virtual const MapData* GetMapDataByLevelId(const std::string& levelId) const;
 };
 
 }  // namespace Vorta
