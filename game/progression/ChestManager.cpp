@@ -33,11 +33,18 @@ std::shared_ptr<ChestListData> ChestManager::LoadAllChests(bool forceLoad) {
 
 void ChestManager::LoadChestsData(bool /*forceLoad*/) {
     ChestsData = std::make_shared<ChestListData>();
+    LevelChestsData = std::make_shared<LevelChestListData>();
     if (!DataManager) return;
     DataManager->Init(false);
-    auto* controller = DataManager->GetDataController(VortaDataControllerType::Chests);
-    const std::string text = controller ? controller->Data().value_or("") : std::string();
-    if (!text.empty()) ChestsData = ChestListData().Deserialize(text);
+    const std::string chests = ControllerText(VortaDataControllerType::Chests);
+    if (!chests.empty()) ChestsData = ChestListData().Deserialize(chests);
+    const std::string levelChests = ControllerText(VortaDataControllerType::LevelChests);
+    if (!levelChests.empty()) LevelChestsData = LevelChestListData().Deserialize(levelChests);
+}
+
+std::string ChestManager::ControllerText(VortaDataControllerType type) const {
+    auto* controller = DataManager->GetDataController(type);
+    return controller ? controller->Data().value_or("") : std::string();
 }
 
 std::shared_ptr<ChestData> ChestManager::GetChestData(const std::string& chestId) {
@@ -45,11 +52,21 @@ std::shared_ptr<ChestData> ChestManager::GetChestData(const std::string& chestId
     return ChestsData->Chests.Find(chestId);
 }
 
+std::shared_ptr<LevelChestData> ChestManager::GetLevelChestsData(const std::string& levelChestsId) {
+    if (levelChestsId.empty() || !LevelChestsData) return nullptr;
+    return LevelChestsData->LevelChests.Find(levelChestsId);
+}
+
 void ChestManager::AddChestItems() {
     VortaStoreManager* store = VortaStoreManager::Instance();
     if (!RewardList || !store) return;
-    for (const ChestRewardData& reward : *RewardList)
-        for (const Item& item : reward.Items) store->ApplyBuyItem(item);
+    // By index: a granted daily prize chest appends its own entry, born granted.
+    for (size_t i = 0; i < RewardList->size(); ++i) {
+        if ((*RewardList)[i].Granted) continue;
+        (*RewardList)[i].Granted = true;
+        const std::vector<Item> items = (*RewardList)[i].Items;
+        for (const Item& item : items) store->ApplyBuyItem(item);
+    }
 }
 
 void ChestManager::OpenChest(const std::string& chestId) {
@@ -61,6 +78,7 @@ void ChestManager::OpenDailyChallengeChest(const std::string& chestId) {
     if (!ChestsData) Init(false);
     const Item item = OpenAndRecord(chestId);
     if (!item) return;
+    RewardList->back().Granted = true;
     if (VortaStoreManager* store = VortaStoreManager::Instance()) store->ApplyBuyItem(item);
     if (DailyChallengeManager* daily = DailyChallengeManager::Instance())
         daily->RewardedChestItem = item;

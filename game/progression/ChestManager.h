@@ -7,7 +7,9 @@
 
 #include "PlexaRunnerEngine/core/Singleton.h"
 #include "PlexaRunnerEngine/data/StoreItemData.h"
+#include "game/flow/VortaDataControllerType.h"
 #include "game/progression/ChestListData.h"
+#include "game/progression/LevelChestListData.h"
 #include "platform/core/Ref.h"
 
 namespace PlexaRunnerEngine {
@@ -32,21 +34,33 @@ class ChestManager : public PlexaRunnerEngine::Singleton<ChestManager> {
     struct ChestRewardData {
         std::string ChestId;
         std::vector<Item> Items;
+        // The post-run window grants the rewards at each of its showings: an entry gives its
+        // items once.
+        bool Granted = false;
     };
 
     // None before the first load, or when the packaged text is not a catalogue.
     std::shared_ptr<ChestListData> ChestsData;
+    // None before the first load, or when the packaged text is not a table.
+    std::shared_ptr<LevelChestListData> LevelChestsData;
     // The chests opened and not yet cleared, in opening order.
     std::optional<std::vector<ChestRewardData>> RewardList;
     platform::Ref<PlexaRunnerEngine::DataManager> DataManager;
 
     // Loads the catalogue (again when forced); rewards already opened stay.
     virtual void Init(bool forceLoad);
+    void OnEnable() override { BindEvents(); }
+    void OnDisable() override { UnBindEvents(); }
+    // The manager listens to nothing.
+    virtual void BindEvents() {}
+    virtual void UnBindEvents() {}
     virtual std::shared_ptr<ChestListData> LoadAllChests(bool forceLoad);
     virtual void LoadChestsData(bool forceLoad);
     // None for an empty or unknown id, or without a catalogue.
     virtual std::shared_ptr<ChestData> GetChestData(const std::string& chestId);
-    // Grants every reward opened so far; the list keeps them.
+    // None for an empty or unknown level id, or without a table.
+    virtual std::shared_ptr<LevelChestData> GetLevelChestsData(const std::string& levelChestsId);
+    // Grants every reward not granted yet; the list keeps them for the reward screens.
     virtual void AddChestItems();
     // Draws the chest's reward into the list; grants nothing.
     virtual void OpenChest(const std::string& chestId);
@@ -62,6 +76,8 @@ class ChestManager : public PlexaRunnerEngine::Singleton<ChestManager> {
     Item GetAlternativeChestItem(const Item& storeItemData);
 
   private:
+    // The stored text of a data kind; empty without its controller.
+    std::string ControllerText(VortaDataControllerType type) const;
     // The reward recorded for the chest; none when nothing could be drawn.
     Item OpenAndRecord(const std::string& chestId);
 };

@@ -91,6 +91,12 @@ std::optional<int> PatternValue(const DateTime& time, const CivilDate& date, cha
     return std::nullopt;
 }
 
+// The day's half as "AM"/"PM", or its first letter; nullopt for a longer run.
+std::optional<std::string_view> DayHalf(int hour, int run) {
+    if (run > 2) return std::nullopt;
+    return std::string_view(hour < 12 ? "AM" : "PM").substr(0, static_cast<size_t>(run));
+}
+
 std::string Padded(int value, int width) {
     std::string digits = std::to_string(value);
     if (static_cast<int>(digits.size()) < width)
@@ -119,6 +125,12 @@ class FieldReader {
     bool Skip(char c) {
         if (text_.empty() || text_[0] != c) return false;
         text_.remove_prefix(1);
+        return true;
+    }
+
+    bool Skip(std::string_view word) {
+        if (!text_.starts_with(word)) return false;
+        text_.remove_prefix(word.size());
         return true;
     }
 
@@ -175,6 +187,51 @@ bool ReadTime(FieldReader& reader, Fields& fields) {
     return true;
 }
 
+// Reads one run of a pattern letter into the fields; a day half is checked against the hour once
+// every field is read.
+bool ReadPatternRun(FieldReader& reader, Fields& fields, std::optional<bool>& afternoon,
+                    char letter, int run) {
+    const auto count = static_cast<size_t>(run);
+    if (letter == 't' && run <= 2) {
+        if (reader.Skip(std::string_view("AM").substr(0, count)))
+            afternoon = false;
+        else if (reader.Skip(std::string_view("PM").substr(0, count)))
+            afternoon = true;
+        return afternoon.has_value();
+    }
+    int* field = nullptr;
+    switch (letter) {
+        case 'y':
+            field = &fields.year;
+            break;
+        case 'M':
+            field = &fields.month;
+            break;
+        case 'd':
+            field = &fields.day;
+            break;
+        case 'H':
+            field = &fields.hour;
+            break;
+        case 'm':
+            field = &fields.minute;
+            break;
+        case 's':
+            field = &fields.second;
+            break;
+    }
+    if (!field || (letter != 'y' && run > 2)) {
+        for (int i = 0; i < run; ++i)
+            if (!reader.Skip(letter)) return false;
+        return true;
+    }
+    const bool fullYear = letter == 'y' && run > 2;
+    const auto value = fullYear ? reader.Number(4, 4) : reader.Number(run == 1 ? 1 : 2, 2);
+    if (!value) return false;
+    *field = letter == 'y' && !fullYear ? 2000 + *value : *value;
+    return true;
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kWhitespace = " \t\n\v\f\r";
     auto first = text.find_first_not_of(kWhitespace);
@@ -221,6 +278,28 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
         return std::nullopt;
     if (!reader.AtEnd() || !IsValid(fields.year, fields.month, fields.day, fields.hour,
                                     fields.minute, fields.second, 0))
+        return std::nullopt;
+    return DateTime(fields.year, fields.month, fields.day, fields.hour, fields.minute,
+                    fields.second);
+}
+
+std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format) {
+    FieldReader reader(text);
+    Fields fields;
+    fields.year = 1;
+    fields.month = 1;
+    fields.day = 1;
+    std::optional<bool> afternoon;
+    for (size_t i = 0; i < format.size();) {
+        const char c = format[i];
+        const size_t end = std::min(format.find_first_not_of(c, i), format.size());
+        const int run = static_cast<int>(end - i);
+        i = end;
+        if (!ReadPatternRun(reader, fields, afternoon, c, run)) return std::nullopt;
+    }
+    if (!reader.AtEnd() || (afternoon && *afternoon != (fields.hour >= 12)) ||
+        !IsValid(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second,
+                 0))
         return std::nullopt;
     return DateTime(fields.year, fields.month, fields.day, fields.hour, fields.minute,
                     fields.second);
@@ -298,6 +377,8 @@ std::string DateTime::ToString(std::string_view format) const {
         i += static_cast<size_t>(run);
         if (auto value = PatternValue(*this, date, c, run))
             out += Padded(*value, run);
+        else if (auto half = c == 't' ? DayHalf(Hour(), run) : std::nullopt)
+            out += *half;
         else
             out.append(static_cast<size_t>(run), c);
     }

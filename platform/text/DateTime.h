@@ -37,6 +37,10 @@ class DateTime {
     // Reads "MM/dd/yyyy HH:mm:ss" (what ToString() writes) and ISO "yyyy-MM-ddTHH:mm:ss"; the time
     // part (seconds included) is optional, and month, day and time fields may have one digit.
     static std::optional<DateTime> TryParse(std::string_view text);
+    // Reads exactly what ToString(format) writes: the same letters, each two-letter field with two
+    // digits, one-letter fields with one or two, "yyyy" with four, other characters as they stand.
+    // "tt" must name the half of the day that "HH" falls in; a text it does not fit gives none.
+    static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view format);
 
     std::int64_t Ticks() const { return ticks_; }
     int Year() const;
@@ -64,8 +68,9 @@ class DateTime {
 
     // The invariant general form, "MM/dd/yyyy HH:mm:ss".
     std::string ToString() const;
-    // Custom patterns: yyyy (and y, yy), MM, dd, HH, mm, ss and their one-letter unpadded forms.
-    // Other characters, and longer runs of M, d, H, m or s, are copied as they stand.
+    // Custom patterns: yyyy (and y, yy), MM, dd, HH, mm, ss and their one-letter unpadded forms,
+    // and tt for "AM" or "PM" (t for its first letter), in the invariant culture. Other
+    // characters, and longer runs of M, d, H, m, s or t, are copied as they stand.
     std::string ToString(std::string_view format) const;
 
     friend auto operator<=>(const DateTime&, const DateTime&) = default;

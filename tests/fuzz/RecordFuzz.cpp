@@ -29,6 +29,11 @@
 #include "game/flow/ItemsConfigData.h"
 #include "game/flow/VortaGameSettings.h"
 #include "game/flow/VortaPlayerData.h"
+#include "game/progression/ChestData.h"
+#include "game/progression/ChestElementData.h"
+#include "game/progression/ChestListData.h"
+#include "game/progression/LevelChestData.h"
+#include "game/progression/LevelChestListData.h"
 #include "game/track/VortaWinConditionData.h"
 
 namespace {
@@ -96,6 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<PlexaRunnerEngine::ItemListData>(text, map);
     Read<PlexaRunnerEngine::BoosterListData>(text, map);
     Read<PlexaRunnerEngine::GameBoosterData>(text, map);
+    Read<Vorta::ChestElementData>(text, map);
+    Read<Vorta::ChestData>(text, map);
+    Read<Vorta::ChestListData>(text, map);
+    Read<Vorta::LevelChestData>(text, map);
+    Read<Vorta::LevelChestListData>(text, map);
     ReadSection<Vorta::AppConfigData>(text);
     ReadSection<Vorta::CurrentBuildConfigData>(text);
     ReadSection<Vorta::AliensConfigData>(text);

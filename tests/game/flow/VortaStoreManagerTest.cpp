@@ -63,7 +63,7 @@ TEST_F(Store, ThePackagedCatalogueSellsEveryBoosterAndTheLives) {
         EXPECT_EQ(item->GameItemId, booster);
         EXPECT_EQ(item->Amount, 1);
     }
-    EXPECT_EQ(store->GetItemsByType(8)->size(), 3u);
+    EXPECT_EQ(store->GetItemsByType(8)->size(), 5u);
 
     // A later start only answers that the catalogue is ready.
     auto catalogue = store->Data;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "game/progression/ChestListData.h"
 #include "game/progression/ChestManager.h"
 #include "game/progression/DailyChallengeManager.h"
+#include "game/progression/LevelChestDataController.h"
+#include "game/progression/LevelChestListData.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Random.h"
 
@@ -46,6 +49,37 @@ TEST(ChestRecords, ChestsWriteTheirEntriesAfterTheCategoryAndReadOnlyDoublyWrapp
     EXPECT_FALSE(ChestListData().Deserialize(std::string()));
 }
 
+TEST(ChestRecords, LevelRecordsKeepWhetherTheyListChestsAndTheTableReadsOnlyDoublyWrapped) {
+    auto none = LevelChestData().Deserialize(std::string(R"({"level_id":"LVL_0003"})"));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->LevelId, "LVL_0003");
+    EXPECT_FALSE(none->Chests);
+    auto empty =
+        LevelChestData().Deserialize(std::string(R"({"level_id":"LVL_0003","chests":[]})"));
+    ASSERT_TRUE(empty && empty->Chests);
+    EXPECT_TRUE(empty->Chests->empty());
+    auto two = LevelChestData().Deserialize(
+        std::string(R"({"level_id":"LVL_0002","chests":["Chest_LVL1","","Chest_LVL2"]})"));
+    EXPECT_EQ(two->Serialize(), R"({"level_id":"LVL_0002","chests":["Chest_LVL1","Chest_LVL2"]})");
+
+    auto table = LevelChestListData().Deserialize(
+        std::string(R"({"levelchests":{"levelchests":[{"level_id":"LVL_0001","chests":["A"]},)"
+                    R"({"level_id":"LVL_0002"},{"level_id":"LVL_0001","chests":["B"]}]}})"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->LevelChests.size(), 2u);
+    EXPECT_EQ(*table->LevelChests.Find("LVL_0001")->Chests, std::vector<std::string>{"B"});
+    const auto written = LevelChestListData().Deserialize(std::string(R"({"levelchests":)") +
+                                                          table->Serialize() + "}");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->LevelChests.size(), 2u);
+    for (const char* other : {R"({"levelchests":[{"level_id":"LVL_0001","chests":["A"]}]})",
+                              R"({"levelchests":{"levelchests":[]}})",
+                              R"({"chests":{"chests":[{"level_id":"LVL_0001"}]}})", "[]", ""}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(LevelChestListData().Deserialize(std::string(other)));
+    }
+}
+
 // The chest manager over the packaged store and player, with the packaged chest catalogue or
 // one of the test's own.
 class Chests : public ::testing::Test {
@@ -54,6 +88,9 @@ class Chests : public ::testing::Test {
         platform::GameObject* holder = scene.world.Create("Chests", scene.data->gameObject());
         holder->AddComponent<ChestDataController>()->ControllerType =
             static_cast<int>(VortaDataControllerType::Chests);
+        scene.world.Create("LevelChests", scene.data->gameObject())
+            ->AddComponent<LevelChestDataController>()
+            ->ControllerType = static_cast<int>(VortaDataControllerType::LevelChests);
         players = scene.Players();
         store = VortaStoreManager::Instance();
         store->Init(false);
@@ -77,7 +114,8 @@ class Chests : public ::testing::Test {
 
 TEST_F(Chests, ThePackagedChestsGiveStoreItemsAndTheAlternativeChestNoItemToSwapAgain) {
     chests->Init(true);
-    for (const char* id : {"chest_dailyChallenge", "Chest_ALT", "Chest_AttackItem", "Chest_LVL2"})
+    for (const char* id :
+         {"chest_dailyChallenge", "Chest_ALT", "Chest_AttackItem", "Chest_LVL1", "Chest_LVL2"})
         ASSERT_TRUE(chests->GetChestData(id)) << id;
     EXPECT_FALSE(chests->GetChestData("Chest_Nothing"));
     EXPECT_FALSE(chests->GetChestData(""));
@@ -91,6 +129,21 @@ TEST_F(Chests, ThePackagedChestsGiveStoreItemsAndTheAlternativeChestNoItemToSwap
             }
         }
     }
+}
+
+TEST_F(Chests, EachOfTheFirstTenLevelsNamesPackagedChests) {
+    chests->Init(true);
+    for (int level = 1; level <= 10; ++level) {
+        char levelId[16];
+        std::snprintf(levelId, sizeof levelId, "LVL_%04d", level);
+        SCOPED_TRACE(levelId);
+        auto record = chests->GetLevelChestsData(levelId);
+        ASSERT_TRUE(record && record->Chests && !record->Chests->empty());
+        for (const std::string& chest : *record->Chests)
+            EXPECT_TRUE(chests->GetChestData(chest)) << chest;
+    }
+    EXPECT_FALSE(chests->GetLevelChestsData("LVL_0999"));
+    EXPECT_FALSE(chests->GetLevelChestsData(""));
 }
 
 TEST_F(Chests, EachEntryIsDrawnByItsShareOfTheWeights) {
@@ -138,7 +191,9 @@ TEST_F(Chests, AnItemHeldInFullIsSwappedForADrawFromTheAlternativeChest) {
     EXPECT_EQ(chests->RewardList->size(), 2u);
 }
 
-TEST_F(Chests, RunRewardsAreGrantedOnlyWhenAddedAndEachTimeTheyAre) {
+// The post-run window grants the run's chests at each of its showings: each reward reaches the
+// player once, and the list keeps them for the reward screens.
+TEST_F(Chests, EachRunRewardIsGrantedOnceHoweverOftenTheRewardsAreAdded) {
     Catalogue(R"({"id":"Lives","elems":[{"id":"lives_01","prob":"1"}]})");
     chests->Init(false);
     const float lives = players->Player()->Lives;
@@ -148,13 +203,36 @@ TEST_F(Chests, RunRewardsAreGrantedOnlyWhenAddedAndEachTimeTheyAre) {
     chests->AddChestItems();
     EXPECT_FLOAT_EQ(scene.Stored()->Lives, lives + 6.f);
     chests->AddChestItems();
-    EXPECT_FLOAT_EQ(scene.Stored()->Lives, lives + 12.f);
+    EXPECT_FLOAT_EQ(scene.Stored()->Lives, lives + 6.f);
+    EXPECT_EQ(chests->RewardList->size(), 2u);
+    // A chest opened after a showing is granted at the next one, alone.
+    chests->OpenChest("Lives");
+    chests->AddChestItems();
+    EXPECT_FLOAT_EQ(scene.Stored()->Lives, lives + 9.f);
     // A reload keeps the rewards not yet shown.
     chests->Init(true);
-    EXPECT_EQ(chests->RewardList->size(), 2u);
+    EXPECT_EQ(chests->RewardList->size(), 3u);
+    chests->AddChestItems();
+    EXPECT_FLOAT_EQ(scene.Stored()->Lives, lives + 9.f);
     chests->CleanRewardList();
     chests->AddChestItems();
-    EXPECT_FLOAT_EQ(scene.Stored()->Lives, lives + 12.f);
+    EXPECT_FLOAT_EQ(scene.Stored()->Lives, lives + 9.f);
+}
+
+// A run chest can hold a daily prize chest: granting it opens that chest too, whose entry is
+// granted as it is added.
+TEST_F(Chests, ARunChestThatGivesADailyPrizeChestGrantsBothOnce) {
+    Catalogue(R"({"id":"Prize","elems":[{"id":"daily_chest","prob":"1"}]},)"
+              R"({"id":"chest_dailyChallenge","elems":[{"id":"coins_02","prob":"1"}]})");
+    chests->Init(false);
+    const float coins = players->Player()->SoftCoins;
+    chests->OpenChest("Prize");
+    chests->AddChestItems();
+    ASSERT_EQ(chests->RewardList->size(), 2u);
+    EXPECT_EQ(chests->RewardList->back().ChestId, "chest_dailyChallenge");
+    EXPECT_FLOAT_EQ(scene.Stored()->SoftCoins, coins + 1500.f);
+    chests->AddChestItems();
+    EXPECT_FLOAT_EQ(scene.Stored()->SoftCoins, coins + 1500.f);
 }
 
 TEST_F(Chests, ADailyPrizeChestIsOpenedGrantedAndHandedToTheDailyChallenge) {

@@ -154,6 +154,9 @@ TEST_F(DateTimeTest, WritesTheGeneralFormAndCustomPatterns) {
     EXPECT_EQ(t.ToString("yyyyMMdd"), "20260307");
     EXPECT_EQ(DateTime(5, 1, 1).ToString("yyyy"), "0005");
     EXPECT_EQ(DateTime(2026, 12, 31, 23, 59, 59).ToString("HH:mm"), "23:59");
+    EXPECT_EQ(t.ToString("HH:mm tt"), "09:05 AM");
+    EXPECT_EQ(DateTime(2026, 3, 7, 12).ToString("HH tt t"), "12 PM P");
+    EXPECT_EQ(DateTime(2026, 3, 7, 0, 30).ToString("HH:mm tt"), "00:30 AM");
 }
 
 TEST_F(DateTimeTest, ReadsTheGeneralAndIsoForms) {
@@ -195,6 +198,38 @@ TEST_F(DateTimeTest, ReadsTheGeneralAndIsoForms) {
     }
     for (const DateTime& t : {time, DateTime::MaxValue().Date(), DateTime(1, 1, 1, 0, 0, 1)})
         EXPECT_EQ(DateTime::TryParse(t.ToString()), t);
+}
+
+TEST_F(DateTimeTest, ReadsBackWhatAPatternWrites) {
+    constexpr std::string_view kPattern = "MM/dd/yyyy HH:mm:ss tt";
+    for (const DateTime& t : {DateTime(2026, 3, 10, 15, 0, 0), DateTime(2026, 3, 10, 0, 30, 5),
+                              DateTime(2026, 3, 10, 11, 59, 59), DateTime(2026, 3, 10, 12)}) {
+        SCOPED_TRACE(t.ToString(kPattern));
+        EXPECT_EQ(DateTime::TryParseExact(t.ToString(kPattern), kPattern), t);
+    }
+    struct Case {
+        const char* text;
+        const char* pattern;
+        std::optional<DateTime> expected;
+    };
+    const Case cases[] = {
+        {"3/7/26 9:5", "d/M/yy H:m", DateTime(2026, 7, 3, 9, 5)},
+        {"2026-03-07T09:05:03", "yyyy-MM-ddTHH:mm:ss", DateTime(2026, 3, 7, 9, 5, 3)},
+        // The half of the day must be the hour's.
+        {"03/10/2026 15:00:00 AM", kPattern.data(), std::nullopt},
+        {"03/10/2026 09:00:00 PM", kPattern.data(), std::nullopt},
+        {"03/10/2026 09:00:00", kPattern.data(), std::nullopt},
+        {"03/10/2026 09:00:00 XM", kPattern.data(), std::nullopt},
+        // Two-letter fields take two digits; nothing may follow.
+        {"3/10/2026 09:00:00 AM", kPattern.data(), std::nullopt},
+        {"03/10/2026 09:00:00 AM ", kPattern.data(), std::nullopt},
+        {"02/30/2026 09:00:00 AM", kPattern.data(), std::nullopt},
+        {"", kPattern.data(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DateTime::TryParseExact(c.text, c.pattern), c.expected);
+    }
 }
 
 }  // namespace
