@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "EnemyStretch.h"
 #include "PlexaRunnerEngine/enemies/EnemyAdvanceState.h"
 #include "PlexaRunnerEngine/enemies/EnemyAttackState.h"
 #include "PlexaRunnerEngine/enemies/EnemyConfig.h"
@@ -14,23 +13,12 @@
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/log/Log.h"
-#include "platform/loop/Application.h"
-#include "platform/loop/Engine.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace {
 
 using namespace platform;
 using PlexaRunnerEngine::EnemyStateEnum;
-
-constexpr int kEnemies = 60;
-constexpr float kSpacing = 10.f;
-constexpr float kHeroStep = 0.25f;  // 10 m/s at 40 frames a second
-constexpr float kFirstEnemyZ = 40.f;
-constexpr float kLap = kFirstEnemyZ + kEnemies * kSpacing;
-constexpr float kLaneCentres[] = {4.5f, 7.5f, 10.5f};
-constexpr float kRootOffset = 1.5f;
 
 GameObject* Child(const char* name, GameObject* parent) {
     GameObject* child = GameObject::Create(name);
@@ -54,9 +42,10 @@ void AddEnemy(int index, PlexaRunnerEngine::PlayerController* hero) {
     GameObject* root = GameObject::Create("enemy");
     root->SetActive(false);
     root->transform()->SetPosition(
-        {kLaneCentres[index % 3] - kRootOffset, 0.f, kFirstEnemyZ + float(index) * kSpacing});
+        {EnemyStretch::kLaneCentres[index % 3] - EnemyStretch::kRootOffset, 0.f,
+         EnemyStretch::kFirstEnemyZ + float(index) * EnemyStretch::kSpacing});
     Child("Enemy", root);
-    root->AddComponent<BoxCollider>()->SetCenter({kRootOffset, 1.f, 0.f});
+    root->AddComponent<BoxCollider>()->SetCenter({EnemyStretch::kRootOffset, 1.f, 0.f});
     auto* factory = root->AddComponent<PlexaRunnerEngine::EnemyStatesFactory>();
     factory->StateParent = Child("States", root);
     AddTemplate<PlexaRunnerEngine::EnemyReadyState>(factory, EnemyStateEnum::Idle);
@@ -77,33 +66,9 @@ void AddEnemy(int index, PlexaRunnerEngine::PlayerController* hero) {
     enemy->Player = hero;
 }
 
-// The hero runs the stretch again and again; each lap every enemy's entries are armed anew.
-void RunStretch(benchmark::State& state, bool withEnemies) {
-    Log::SetEchoEnabled(false);
-    Engine engine(Engine::Options{VORTA_RESOURCES, {}});
-    Application::SetTargetFrameRate(40);
-    GameObject* hero = GameObject::Create("hero");
-    auto* controller = hero->AddComponent<PlexaRunnerEngine::PlayerController>();
-    controller->Data.ActualLane = 1;
-    if (withEnemies)
-        for (int i = 0; i < kEnemies; ++i) AddEnemy(i, controller);
-    std::vector<PlexaRunnerEngine::EnemyDetectors*> detectors =
-        World::Current().FindObjectsOfType<PlexaRunnerEngine::EnemyDetectors>();
-    float z = 0.f;
-    for (auto _ : state) {
-        z += kHeroStep;
-        if (z > kLap) {
-            z = 0.f;
-            for (auto* entries : detectors) entries->RestoreDetectorsData();
-        }
-        hero->transform()->SetPosition({7.5f, 1.08f, z});
-        engine.StepFrames(1);
-    }
-}
-
 // The bare hero on the stretch: taken off the next one to read the enemies' share of a frame.
 void BM_EnemyStretchWithoutEnemies(benchmark::State& state) {
-    RunStretch(state, false);
+    EnemyStretch::Run(state, {});
 }
 BENCHMARK(BM_EnemyStretchWithoutEnemies)
     ->Iterations(2560)
@@ -114,7 +79,7 @@ BENCHMARK(BM_EnemyStretchWithoutEnemies)
 // Sixty live framework enemies, three detector entries each, the hero running past them all:
 // one iteration is one engine frame, a lap of the stretch in all.
 void BM_SixtyEnemiesWithThreeDetectorEntries(benchmark::State& state) {
-    RunStretch(state, true);
+    EnemyStretch::Run(state, AddEnemy);
 }
 BENCHMARK(BM_SixtyEnemiesWithThreeDetectorEntries)
     ->Iterations(2560)
