@@ -5,6 +5,7 @@
 #include "PlexaRunnerEngine/core/VectorUtils.h"
 #include "PlexaRunnerEngine/hero/CollisionConfig.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
+#include "platform/core/Transform.h"
 
 namespace PlexaRunnerEngine {
 
@@ -20,7 +21,15 @@ VectorDirection CollisionData::GetDirection(float offset) const {
 CollisionAction CollisionData::GetCollisionAction(float offset) const {
     const auto* object = ModuleObject.Get();
     if (!object || !object->CollisionConfig || !HitInfo) return CollisionAction::None;
-    return object->CollisionConfig->GetCollisionAction(GetDirection(offset));
+    VectorDirection direction = GetDirection(offset);
+    // An object mirrored across x turns its left side to where its right one would be.
+    if (object->transform()->localScale().x == -1.f) {
+        if (direction == VectorDirection::Left)
+            direction = VectorDirection::Right;
+        else if (direction == VectorDirection::Right)
+            direction = VectorDirection::Left;
+    }
+    return object->CollisionConfig->GetCollisionAction(direction);
 }
 
 }  // namespace PlexaRunnerEngine

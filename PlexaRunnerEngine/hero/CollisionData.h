@@ -24,8 +24,8 @@ class CollisionData {
 
     // The side the touched surface's normal points to; Front without a hit.
     VectorDirection GetDirection(float offset) const;
-    // The touched object's action for that side; None without an object, a collision
-    // configuration or a hit.
+    // The touched object's action for that side (an object mirrored across x has its left and
+    // right sides swapped); None without an object, a collision configuration or a hit.
     CollisionAction GetCollisionAction(float offset) const;
 };
 

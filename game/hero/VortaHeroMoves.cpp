@@ -5,8 +5,10 @@
 #include "PlexaRunnerEngine/characters/CharacterTrailConfig.h"
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
+#include "PlexaRunnerEngine/track/HoleTriggerModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/ModuleObjectType.h"
@@ -189,6 +191,137 @@ void VortaHeroMoves::SkillTap(PlayerState& state, TapShoot shoot) {
         state.ChangeState(VortaPlayerStateEnum::Shoot, true);
     else if (shoot == TapShoot::Queued)
         state.TransitionOnFinish = VortaPlayerStateEnum::Shoot;
+}
+
+bool VortaHeroMoves::ChangeLaneOffTheWall(PlayerState& state, const VortaEnemyDetector* detector,
+                                          ChangeLaneDirection direction) {
+    if (!detector) return false;
+    const auto* config = ConfigOf(state);
+    const bool attacks = config && config->AttackConfig.MoveAttack;
+    const bool left = direction == ChangeLaneDirection::Left;
+    const bool attack =
+        attacks && NearestEnemy(detector, left ? EnemyLocation::Left : EnemyLocation::Right);
+    if (left)
+        state.ChangeState(attack ? int(VortaPlayerStateEnum::LeftAttack)
+                                 : int(VortaPlayerStateEnum::ChangeLaneLeft),
+                          true);
+    else
+        state.ChangeState(attack ? int(VortaPlayerStateEnum::RightAttack)
+                                 : int(VortaPlayerStateEnum::ChangeLaneRight),
+                          true);
+    return true;
+}
+
+void VortaHeroMoves::ArriveOffTheWall(PlayerState& state, const VortaEnemyDetector* detector,
+                                      const OffWallArrival& arrival,
+                                      const std::function<void(ChangeLaneDirection)>& changeLane) {
+    if (!state.CanApplyTransitionOnFinish()) {
+        state.ChangeState(arrival.refused, true);
+        return;
+    }
+    const auto* config = ConfigOf(state);
+    const auto& attack = config ? config->AttackConfig : PlexaRunnerEngine::AttackConfig{};
+    switch (state.TransitionOnFinish) {
+        case VortaPlayerStateEnum::Jump:
+            if (!UpAttack(state, attack.JumpAttack ? detector : nullptr))
+                state.ChangeState(VortaPlayerStateEnum::Jump, true);
+            break;
+        case VortaPlayerStateEnum::Roll:
+            state.ChangeState(attack.RollAttack && NearestEnemy(detector, EnemyLocation::Front)
+                                  ? arrival.rollAttack
+                                  : int(VortaPlayerStateEnum::Roll),
+                              true);
+            break;
+        case VortaPlayerStateEnum::ChangeLaneLeft:
+            changeLane(ChangeLaneDirection::Left);
+            break;
+        case VortaPlayerStateEnum::ChangeLaneRight:
+            changeLane(ChangeLaneDirection::Right);
+            break;
+        default:
+            state.ChangeState(arrival.other ? arrival.other : state.TransitionOnFinish, true);
+            break;
+    }
+}
+
+void VortaHeroMoves::ShowRunning(const PlayerState& state, bool on) {
+    auto* controller = GameController(state);
+    if (!controller) return;
+    controller->EnableShadow(on);
+    auto* steps = controller->StepsEffect.Get();
+    if (!steps) return;
+    if (on) {
+        steps->gameObject()->SetActive(true);
+        steps->Play();
+    } else {
+        steps->Stop();
+        steps->gameObject()->SetActive(false);
+    }
+}
+
+void VortaHeroMoves::PauseSteps(const PlayerState& state, bool pause) {
+    auto* controller = GameController(state);
+    auto* steps = controller ? controller->StepsEffect.Get() : nullptr;
+    if (!steps) return;
+    if (pause)
+        steps->Stop();
+    else
+        steps->Play();
+}
+
+PlexaRunnerEngine::TrackRaycast::TrackHit VortaHeroMoves::TrackHitBelow(const PlayerState& state,
+                                                                        platform::Vector3 origin,
+                                                                        float length) {
+    const auto hits = platform::Physics::RaycastAll(origin, platform::Vector3(0, -1, 0), length);
+    return PlexaRunnerEngine::TrackRaycast::NearestTrackHit(hits, state.transform()->position());
+}
+
+bool VortaHeroMoves::IsHoleTrigger(const PlexaRunnerEngine::TrackRaycast::TrackHit& hit) {
+    return hit.object && hit.point != platform::Vector3(0.f) && hit.object->CollisionConfig &&
+           dynamic_cast<const PlexaRunnerEngine::HoleTriggerModuleObject*>(hit.object);
+}
+
+bool VortaHeroMoves::IsEnemyInHeroLane(const PlayerState& state, ModuleObject* enemy) {
+    auto* controller = dynamic_cast<PlexaRunnerEngine::EnemyController*>(enemy);
+    return controller && state.PlayerController &&
+           controller->GetActualLane() == state.PlayerController->Data.ActualLane;
+}
+
+void VortaHeroMoves::FlyerChangeLane(
+    PlayerState& state, VortaEnemyDetector* detector, ChangeLaneDirection direction,
+    const std::function<bool(const std::vector<DestructibleObject*>&)>& canBreak) {
+    if (!state.PlayerController || !state.PlayerController->CanChangeLane(direction, false)) return;
+    const auto* config = ConfigOf(state);
+    const bool right = direction == ChangeLaneDirection::Right;
+    const EnemyLocation side = right ? EnemyLocation::Right : EnemyLocation::Left;
+    bool attack = false;
+    if (config && config->AttackConfig.MoveAttack && NearestEnemy(detector, side)) {
+        const auto beside = detector->EnemiesAtLocation<DestructibleObject>(side, "Enemy");
+        detector->AddObjectsToDestroy(beside);
+        attack = canBreak(beside);
+    }
+    const int attackId =
+        right ? VortaPlayerStateEnum::RightAttack : VortaPlayerStateEnum::LeftAttack;
+    const int laneId =
+        right ? VortaPlayerStateEnum::ChangeLaneRight : VortaPlayerStateEnum::ChangeLaneLeft;
+    state.ChangeState(attack ? attackId : laneId, true);
+}
+
+bool VortaHeroMoves::FlyerBreaksBoxesBySide(const PlayerState& state,
+                                            const std::vector<DestructibleObject*>& objects) {
+    const auto* config = ConfigOf(state);
+    const bool avoids = config && config->AttackConfig.AvoidAttack;
+    return !avoids ||
+           std::none_of(objects.begin(), objects.end(), [](const DestructibleObject* object) {
+               return dynamic_cast<const VortaDestructibleBoxController*>(object) != nullptr;
+           });
+}
+
+platform::Vector3 VortaHeroMoves::FlightStep(const PlayerState& state, float speed, float dt,
+                                             float vertical) {
+    const auto& data = state.PlayerController->Data;
+    const float x = state.PlayerController->transform()->position().x;
+    return {speed / 3.f * dt * (data.LaneX(data.ActualLane) - x), vertical, dt * speed};
 }
 
 }  // namespace Vorta

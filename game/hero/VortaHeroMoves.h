@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "PlexaRunnerEngine/hero/ChangeLaneDirection.h"
 #include "PlexaRunnerEngine/hero/EnemyLocation.h"
 #include "PlexaRunnerEngine/hero/TrackRaycast.h"
+#include "platform/math/MathTypes.h"
 
 namespace PlexaRunnerEngine {
 class ControllerConfig;
@@ -81,6 +83,56 @@ class VortaHeroMoves {
     // The skill tap: the dashing alien's own skill at once, else the shoot state as `shoot`
     // says (at once, or queued for the end of the state).
     static void SkillTap(PlexaRunnerEngine::PlayerState& state, TapShoot shoot);
+    // A swipe that leads off the wall: the side attack (42, 43) when the character has the move
+    // attack and an enemy is on that side, else the plain lane change (5, 6). False, doing
+    // nothing, without a detector.
+    static bool ChangeLaneOffTheWall(PlexaRunnerEngine::PlayerState& state,
+                                     const VortaEnemyDetector* detector,
+                                     PlexaRunnerEngine::ChangeLaneDirection direction);
+    // How a state that left the wall hands over to its queued state.
+    struct OffWallArrival {
+        // When the queued state may not follow.
+        int refused = 0;
+        // A queued roll with an enemy ahead and the roll attack.
+        int rollAttack = 0;
+        // Any other queued state; 0 keeps the queued one.
+        int other = 0;
+    };
+    // A queued jump turns into the up attack (46) on an enemy above, a queued roll into the
+    // arrival's roll attack, a queued lane change goes through `changeLane`.
+    static void ArriveOffTheWall(
+        PlexaRunnerEngine::PlayerState& state, const VortaEnemyDetector* detector,
+        const OffWallArrival& arrival,
+        const std::function<void(PlexaRunnerEngine::ChangeLaneDirection)>& changeLane);
+    // The running shows: the shadow and the running-steps effect on or off.
+    static void ShowRunning(const PlexaRunnerEngine::PlayerState& state, bool on);
+    // The running-steps effect stops while the game is paused.
+    static void PauseSteps(const PlexaRunnerEngine::PlayerState& state, bool pause);
+    // The track object a downward ray of `length` from `origin` meets nearest to the state's
+    // own object.
+    static PlexaRunnerEngine::TrackRaycast::TrackHit TrackHitBelow(
+        const PlexaRunnerEngine::PlayerState& state, platform::Vector3 origin, float length);
+    // The hit is a hole trigger with collision settings, met at a real point.
+    static bool IsHoleTrigger(const PlexaRunnerEngine::TrackRaycast::TrackHit& hit);
+    // The enemy is an enemy controller in the hero's lane.
+    static bool IsEnemyInHeroLane(const PlexaRunnerEngine::PlayerState& state,
+                                  PlexaRunnerEngine::ModuleObject* enemy);
+    // A flyer's swipe sideways: nothing towards a blocked side; with the move attack and an
+    // enemy on that side the enemies there are handed over and the side attack follows unless
+    // `canBreak` refuses the enemies handed over; the plain lane change otherwise.
+    static void FlyerChangeLane(
+        PlexaRunnerEngine::PlayerState& state, VortaEnemyDetector* detector,
+        PlexaRunnerEngine::ChangeLaneDirection direction,
+        const std::function<bool(const std::vector<PlexaRunnerEngine::DestructibleObject*>&)>&
+            canBreak);
+    // A flyer that avoids attacks does not break a box beside; missing entries are skipped.
+    static bool FlyerBreaksBoxesBySide(
+        const PlexaRunnerEngine::PlayerState& state,
+        const std::vector<PlexaRunnerEngine::DestructibleObject*>& objects);
+    // The flyer's move this frame at `speed`: towards its lane centre by the share speed / 3 x
+    // dt of the distance, `vertical` up, forward.
+    static platform::Vector3 FlightStep(const PlexaRunnerEngine::PlayerState& state, float speed,
+                                        float dt, float vertical);
 };
 
 }  // namespace Vorta

@@ -7,7 +7,6 @@
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/CollisionData.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
-#include "PlexaRunnerEngine/hero/TrackRaycast.h"
 #include "PlexaRunnerEngine/track/HoleTriggerModuleObject.h"
 #include "PlexaRunnerEngine/track/ModuleObject.h"
 #include "game/hero/VortaEnemyDetector.h"
@@ -17,7 +16,6 @@
 #include "game/track/VortaDestructibleBoxController.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/Time.h"
-#include "platform/physics/Physics.h"
 
 PLATFORM_REGISTER(Vorta::VortaRunPlayerState, "Vorta.VortaRunPlayerState") {
     using Vorta::VortaRunPlayerState;
@@ -127,23 +125,12 @@ void VortaRunPlayerState::OnCollisionActionReturn(PlexaRunnerEngine::CollisionDa
 }
 
 void VortaRunPlayerState::PauseState(bool pause) {
-    if (auto* controller = GameController(); controller && controller->StepsEffect) {
-        if (pause)
-            controller->StepsEffect->Stop();
-        else
-            controller->StepsEffect->Play();
-    }
+    VortaHeroMoves::PauseSteps(*this, pause);
     RunPlayerState::PauseState(pause);
 }
 
 void VortaRunPlayerState::StartActions() {
-    if (auto* controller = GameController()) {
-        controller->EnableShadow(true);
-        if (auto* steps = controller->StepsEffect.Get()) {
-            steps->gameObject()->SetActive(true);
-            steps->Play();
-        }
-    }
+    VortaHeroMoves::ShowRunning(*this, true);
     if (PlayerController && PlayerController->Config)
         PlayerController->Data.CurrentSpeed = PlayerController->Config->MoveConfig.RunSpeed;
     CurrentVerticalMovement = VerticalMovement;
@@ -151,13 +138,7 @@ void VortaRunPlayerState::StartActions() {
 }
 
 void VortaRunPlayerState::FinishActions() {
-    if (auto* controller = GameController()) {
-        controller->EnableShadow(false);
-        if (auto* steps = controller->StepsEffect.Get()) {
-            steps->Stop();
-            steps->gameObject()->SetActive(false);
-        }
-    }
+    VortaHeroMoves::ShowRunning(*this, false);
     RunPlayerState::FinishActions();
 }
 
@@ -193,8 +174,7 @@ bool VortaRunPlayerState::CanBreakBoxesBySide(const std::vector<DestructibleObje
 }
 
 ModuleObject* VortaRunPlayerState::TrackObjectBelow(platform::Vector3 origin, float length) const {
-    const auto hits = platform::Physics::RaycastAll(origin, platform::Vector3(0, -1, 0), length);
-    return PlexaRunnerEngine::TrackRaycast::NearestModuleObject(hits, transform()->position());
+    return VortaHeroMoves::TrackHitBelow(*this, origin, length).object;
 }
 
 bool VortaRunPlayerState::HoleBehindChecker() {

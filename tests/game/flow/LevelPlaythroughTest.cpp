@@ -78,6 +78,8 @@ const std::map<std::string, std::vector<Move>>& ForestMoves() {
         {"M_Forest_Generic_0108", {{3.f, Gesture::SwipeRight}, {29.f, Gesture::SwipeLeft}}},
         // Its stump and log are on the side lanes.
         {"M_Forest_Generic_0122", {}},
+        // Down the middle lane's corridor between its run walls.
+        {"M_Forest_Generic_0130", {}},
         // By the right lane's coins past the rock at 50, back before the branch at 70.
         {"M_Forest_Generic_0125", {{22.f, Gesture::SwipeRight}, {56.f, Gesture::SwipeLeft}}},
     };

@@ -97,14 +97,14 @@ TEST_F(HeroStateMachine, ChangesWaitWhileTheAnimatorBlendsOnItsBaseLayer) {
 
 TEST_F(HeroStateMachine, AnIdWithoutTemplateKeepsARunningStateElseFallsBackOnTheRun) {
     PlayerState* run = track.Current();
-    run->ChangeState(34, true);
-    EXPECT_TRUE(track.world.log().Contains("No player state template for id 34"));
+    run->ChangeState(S::WallRunTap, true);
+    EXPECT_TRUE(track.world.log().Contains("No player state template for id 17"));
     EXPECT_EQ(track.Current(), run);
     EXPECT_FALSE(run->IsFinished);
 
     // A state that has stopped itself (as a run does before it falls) is replaced by a run.
     run->IsStarted = false;
-    run->ChangeState(34, true);
+    run->ChangeState(S::WallRunTap, true);
     EXPECT_TRUE(run->IsFinished);
     ASSERT_EQ(ActiveIds(*track.hero), std::vector<int>{S::Run});
     EXPECT_NE(track.Current(), run);

@@ -158,6 +158,46 @@ TEST_F(TrackContentTest, TwoLaneEndsHaveTwoFloorsAndTheThirdLaneClosed) {
     EXPECT_GT(checked, 0);
 }
 
+// The corridor module narrows the track to the middle lane between two walls that can be run
+// along from inside only: a swipe out of the corridor starts a wall run, one into it from an
+// outer lane is refused.
+TEST_F(TrackContentTest, TheCorridorModuleHasRunWallsFacingOnlyTheMiddleLane) {
+    scene.Generator();
+    const auto& modules = PlexaRunnerEngine::ModulesManager::Instance()->ModuleList->Modules;
+    const auto record = modules.Find("M_Forest_Generic_0130");
+    ASSERT_TRUE(record);
+    PlexaRunnerEngine::Module* prefab = record->Prefab();
+    ASSERT_NE(prefab, nullptr);
+    prefab->LoadWithCoroutine = false;
+    constexpr float kOffset = 200.f;
+    PlexaRunnerEngine::Module* module = platform::Object::Instantiate(prefab);
+    module->transform()->SetPosition({kOffset, 0.f, 0.f});
+    module->gameObject()->SetActive(true);
+    scene.world.StepFrames(1);
+
+    const platform::Vector3 middle(kOffset + kLaneX[1], 1.f, 30.f);
+    for (const auto& [side, face] :
+         {std::pair{ChangeLaneDirection::Left, 6.f}, std::pair{ChangeLaneDirection::Right, 9.f}}) {
+        SCOPED_TRACE(face);
+        const bool left = side == ChangeLaneDirection::Left;
+        platform::RaycastHit hit;
+        ASSERT_TRUE(platform::Physics::Raycast(
+            middle, platform::Vector3(left ? -1.f : 1.f, 0.f, 0.f), hit, 3.f));
+        EXPECT_NEAR(hit.point.x, kOffset + face, 1e-3f);
+        auto* wall = hit.collider->GetComponent<ModuleObject>();
+        ASSERT_TRUE(wall && wall->Config);
+        EXPECT_TRUE(wall->Config->IsWallRunEnabled);
+        EXPECT_FALSE(wall->Config->IsBlockingModuleObject);
+        // From the middle lane towards the wall, and from the outer lane on its other side.
+        EXPECT_FALSE(scene.hero->WrongWallRunSide(wall, side));
+        EXPECT_TRUE(scene.hero->WrongWallRunSide(
+            wall, left ? ChangeLaneDirection::Right : ChangeLaneDirection::Left));
+    }
+    for (const float z : {10.f, 50.f})
+        EXPECT_FALSE(platform::Physics::Raycast({middle.x, middle.y, z}, {-1.f, 0.f, 0.f}, 3.f))
+            << "the corridor runs from 15 to 45 only";
+}
+
 TEST_F(TrackContentTest, TrackObjectsCoverEveryActionAndFloorsKeepTheirColliders) {
     std::set<CollisionAction> actions;
     for (const auto& [id, record] :
