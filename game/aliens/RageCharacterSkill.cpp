@@ -7,10 +7,10 @@
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
+#include "game/aliens/CharacterMaterialPulse.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
-#include "platform/render/SkinnedMeshRenderer.h"
 
 PLATFORM_REGISTER(Vorta::RageCharacterSkill, "Vorta.RageCharacterSkill") {
     using Vorta::RageCharacterSkill;
@@ -139,26 +139,17 @@ void RageCharacterSkill::SetRageActive(bool value) {
 
 void RageCharacterSkill::SetMaterialInRageMode(bool rageModeOn) {
     platform::Material* material = GetRageMaterial();
-    if (!material) return;
-    if (rageModeOn) {
-        material->SetFloat(MATERIAL_ALPHA_PARAM_NAME, GlowRageMaterial
-                                                          ? CurrentRageMaterialColorAlpha
-                                                          : RageMaterialColorAlpha);
-        material->SetColor(MATERIAL_COLOR_PARAM_NAME, RageMaterialColor);
-    } else {
-        material->SetFloat(MATERIAL_ALPHA_PARAM_NAME, OriginalMaterialColorAlpha);
-        material->SetColor(MATERIAL_COLOR_PARAM_NAME, OriginalMaterialColor);
+    if (!rageModeOn) {
+        CharacterMaterialPulse::Write(material, OriginalMaterialColor, OriginalMaterialColorAlpha);
+        return;
     }
+    CharacterMaterialPulse::Write(
+        material, RageMaterialColor,
+        GlowRageMaterial ? CurrentRageMaterialColorAlpha : RageMaterialColorAlpha);
 }
 
 platform::Material* RageCharacterSkill::GetRageMaterial() {
-    PlexaRunnerEngine::GameCharacter* character = Character();
-    if (RageMaterialName.empty() || !character) return nullptr;
-    auto* mesh = character->GetComponentInChildren<platform::SkinnedMeshRenderer>(true);
-    if (!mesh) return nullptr;
-    for (platform::Material* material : mesh->materials())
-        if (material && material->shader() == RageMaterialName) return material;
-    return nullptr;
+    return CharacterMaterialPulse::Find(Character(), RageMaterialName);
 }
 
 void RageCharacterSkill::ActivateSkillSoundLoop(bool activate) {
@@ -173,19 +164,8 @@ void RageCharacterSkill::ActivateSkillSoundLoop(bool activate) {
 }
 
 void RageCharacterSkill::GlowRageMaterialActions(float deltaTime) {
-    if (IsGlowingUp) {
-        CurrentRageMaterialColorAlpha += deltaTime;
-        if (CurrentRageMaterialColorAlpha >= RageMaterialColorAlpha) {
-            CurrentRageMaterialColorAlpha = RageMaterialColorAlpha;
-            IsGlowingUp = false;
-        }
-    } else {
-        CurrentRageMaterialColorAlpha -= deltaTime;
-        if (CurrentRageMaterialColorAlpha <= 0.f) {
-            CurrentRageMaterialColorAlpha = 0.f;
-            IsGlowingUp = true;
-        }
-    }
+    CharacterMaterialPulse::Advance(CurrentRageMaterialColorAlpha, IsGlowingUp,
+                                    RageMaterialColorAlpha, deltaTime);
     SetMaterialInRageMode(true);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PlexaRunnerEngine/data/DefenseConfig.h"
+#include "game/aliens/CharacterMaterialPulse.h"
 #include "game/aliens/VortaGameCharacterSkill.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -26,8 +27,8 @@ class RageCharacterSkill : public VortaGameCharacterSkill {
   public:
     static constexpr const char* DEFAULT_RAGE_PARAM = "rage";
     static constexpr const char* DEFAULT_MATERIAL_NAME = "Shader Forge/shd_halflambert";
-    static constexpr const char* MATERIAL_COLOR_PARAM_NAME = "_hitcolor";
-    static constexpr const char* MATERIAL_ALPHA_PARAM_NAME = "_hit";
+    static constexpr const char* MATERIAL_COLOR_PARAM_NAME = CharacterMaterialPulse::COLOR_PARAM;
+    static constexpr const char* MATERIAL_ALPHA_PARAM_NAME = CharacterMaterialPulse::ALPHA_PARAM;
 
     // Authored on the templates; nothing reads it.
     std::string RageParameterName = DEFAULT_RAGE_PARAM;

@@ -11,6 +11,9 @@ class VortaCrystallorGameCharacter : public VortaGameCharacter {
   public:
     // The arms follow the aiming skill's target.
     bool UseIkAnimations = false;
+
+    // The animator's IK pass: the aiming skill, when it is this character's, sets the goals.
+    void OnAnimatorIK(int layer);
 };
 
 }  // namespace Vorta

@@ -3,6 +3,7 @@
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/enemies/DestructibleObject.h"
+#include "game/enemies/VortaEnemyWarloxColliderController.h"
 #include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "platform/core/TypeBuilder.h"
@@ -46,7 +47,9 @@ void VortaThornakGameCharacter::AttackWithTentacles(PlexaRunnerEngine::ModuleObj
 platform::Routine VortaThornakGameCharacter::HurtAfter(
     platform::Ref<PlexaRunnerEngine::ModuleObject> enemy, float delay) {
     co_await platform::WaitForSeconds{double(delay)};
-    if (auto* target = dynamic_cast<PlexaRunnerEngine::DestructibleObject*>(enemy.Get()))
+    if (auto* body = dynamic_cast<VortaEnemyWarloxColliderController*>(enemy.Get()))
+        body->HurtBoss();
+    else if (auto* target = dynamic_cast<PlexaRunnerEngine::DestructibleObject*>(enemy.Get()))
         target->GetHurt(TENTACLES_ATTACK, false);
 }
 

@@ -29,7 +29,7 @@ class VortaThornakGameCharacter : public VortaGameCharacter {
     // The tentacles come out with the skill's callout.
     void PlaySkillSFX() override;
     // Only an object on the enemy layer is attacked; it is hurt after the delay when it is
-    // still there.
+    // still there: the sorcerer boss's body sends its boss into the hurt state instead.
     virtual void AttackWithTentacles(PlexaRunnerEngine::ModuleObject* enemy, float delayToDestroy);
     void ShowTentacles();
     void HideTentacles();

@@ -16,6 +16,7 @@ PLATFORM_REGISTER(Vorta::VortaTNTBarrelModuleObject, "Vorta.VortaTNTBarrelModule
 namespace Vorta {
 
 void VortaTNTBarrelModuleObject::DestroyBarrel() {
+    IsDestroying = true;
     if (ExplosionParticle) ExplosionParticle->Play(true);
     if (SFX) {
         VortaGameManager* game = VortaGameManager::Instance();

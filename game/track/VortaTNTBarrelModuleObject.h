@@ -18,6 +18,8 @@ class VortaTNTBarrelModuleObject : public PlexaRunnerEngine::ModuleObject {
     float destroyDelay = 0.f;
     platform::Ref<platform::GameObject> BarrelMesh;
     platform::Ref<platform::AudioClip> SFX;
+    // Set by the explosion, until the barrel is removed.
+    bool IsDestroying = false;
 
     virtual void DestroyBarrel();
     virtual void DestroyThis();

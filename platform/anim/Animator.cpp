@@ -231,6 +231,17 @@ void Animator::Step(float deltaTime) {
     const double delta = double(deltaTime) * speed_;
     for (size_t layer = 0; layer < layers_.size(); ++layer)
         if (!StepLayer(scope, int(layer), delta)) return;
+    PassIK(scope);
+}
+
+void Animator::PassIK(const StepScope& scope) {
+    const AnimatorController* controller = bound_.Get();
+    const size_t count = controller ? controller->layers().size() : 0;
+    for (size_t layer = 0; layer < count; ++layer) {
+        if (!controller->layers()[layer].ikPass) continue;
+        gameObject()->SendMessage(IK_MESSAGE, MethodArg(int(layer)));
+        if (!scope.Continues()) return;
+    }
 }
 
 // Order within a step: a pending Play or the first entry, time moves on, events passed,

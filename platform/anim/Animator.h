@@ -70,7 +70,11 @@ class Animator : public Behaviour {
     int GetLayerIndex(const std::string& layerName);
     bool HasState(int layer, const std::string& stateName);
 
-    // IK goals are only recorded headless, to be read back.
+    // Sent to the object's components after each step, once for every layer the controller
+    // marks for the IK pass, with the layer's index: the place to set the goals.
+    static constexpr const char* IK_MESSAGE = "OnAnimatorIK";
+
+    // IK goals and the look-at are only recorded headless, to be read back.
     void SetIKPosition(AvatarIKGoal goal, Vector3 position);
     Vector3 GetIKPosition(AvatarIKGoal goal) const;
     void SetIKPositionWeight(AvatarIKGoal goal, float weight);
@@ -79,6 +83,10 @@ class Animator : public Behaviour {
     Quaternion GetIKRotation(AvatarIKGoal goal) const;
     void SetIKRotationWeight(AvatarIKGoal goal, float weight);
     float GetIKRotationWeight(AvatarIKGoal goal) const;
+    void SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
+    Vector3 GetLookAtPosition() const { return lookAtPosition_; }
+    void SetLookAtWeight(float weight) { lookAtWeight_ = weight; }
+    float GetLookAtWeight() const { return lookAtWeight_; }
 
     // Every layer back to its default state and weight, triggers cleared.
     void Rebind();
@@ -107,6 +115,8 @@ class Animator : public Behaviour {
     };
 
     void Step(float deltaTime);
+    // The IK pass: the message for each IK layer.
+    void PassIK(const StepScope& scope);
     bool StepLayer(const StepScope& scope, int layer, double delta);
     bool StartPending(const StepScope& scope, int layer);
     bool Apply(const StepScope& scope, int layer, const AnimatorLayerRuntime::Request& request);
@@ -141,6 +151,8 @@ class Animator : public Behaviour {
     // Changes whenever the playback is reset or rebuilt.
     int generation_ = 0;
     std::array<IKGoal, 4> ikGoals_;
+    Vector3 lookAtPosition_{0.f};
+    float lookAtWeight_ = 0.f;
     mutable std::set<std::string> warned_;
 };
 

@@ -67,6 +67,8 @@ struct AnimatorState {
 struct AnimatorControllerLayer {
     std::string name;
     float defaultWeight = 1.f;
+    // The animator sends its IK message for this layer after each step.
+    bool ikPass = false;
     int defaultState = -1;
     std::vector<std::shared_ptr<const AnimatorState>> states;
     // Checked before the current state's own transitions.

@@ -119,6 +119,7 @@ void AnimatorControllerReader::ReadLayer(const Json& node, int index) {
     ReadValue(node, "name", layer.name, "layers[" + std::to_string(index) + "]");
     const std::string where = "layer " + Quoted(layer.name);
     ReadValue(node, "weight", layer.defaultWeight, where);
+    ReadValue(node, "ikPass", layer.ikPass, where);
     // States first, so that transitions can name any state of the layer.
     auto states = ReadStates(node, layer, where);
     ReadDefaultState(node, layer, where);

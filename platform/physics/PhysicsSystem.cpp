@@ -123,13 +123,22 @@ void PhysicsSystem::Remove(Collider& collider, bool notify) {
 void PhysicsSystem::AddBody(Rigidbody& body) {
     body.measured_ = false;
     bodies_.emplace_back(&body);
-    ++bodyGeneration_;
-    dirty_ = true;
+    StaleBodyTree(body);
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody& body) {
     std::erase_if(bodies_, [&](const Ref<Rigidbody>& ref) { return !ref || ref.Get() == &body; });
-    ++bodyGeneration_;
+    StaleBodyTree(body);
+}
+
+// Only the colliders of the body's own tree can change body: they are measured again at the
+// next query (when a removed body is gone), not the whole world, so that a shot fired or ended
+// costs little on a long track.
+void PhysicsSystem::StaleBodyTree(Rigidbody& body) {
+    GameObject* object = body.gameObject();
+    if (!object) return;
+    for (Collider* collider : object->GetComponentsInChildren<Collider>(true))
+        if (collider->slot_ >= 0) records_[size_t(collider->slot_)].bodyStale = true;
     dirty_ = true;
 }
 
@@ -139,9 +148,8 @@ void PhysicsSystem::Sync() {
     for (size_t slot = 0; slot < records_.size(); ++slot) {
         const Record& record = records_[slot];
         if (!record.collider) continue;
-        if (record.object->transform()->version() != record.transformVersion ||
-            record.collider->shapeRevision() != record.shapeRevision ||
-            record.bodyGeneration != bodyGeneration_)
+        if (record.bodyStale || record.object->transform()->version() != record.transformVersion ||
+            record.collider->shapeRevision() != record.shapeRevision)
             Refresh(int(slot));
     }
     syncedVersion_ = latest;
@@ -165,8 +173,8 @@ void PhysicsSystem::Refresh(int slot) {
 
 void PhysicsSystem::Measure(Record& record) {
     record.transformVersion = record.object->transform()->version();
+    record.bodyStale = false;
     record.shapeRevision = record.collider->shapeRevision();
-    record.bodyGeneration = bodyGeneration_;
     record.body = record.collider->attachedRigidbody();
     record.shape = record.collider->WorldGeometry();
     record.bounds = record.shape.Bounds();

@@ -98,14 +98,15 @@ class PhysicsSystem : public EngineSystem {
         bool controller = false;
         uint64_t transformVersion = 0;
         uint32_t shapeRevision = 0;
-        uint64_t bodyGeneration = 0;
         Rigidbody* body = nullptr;  // attached rigidbody, valid after Sync
+        bool bodyStale = false;     // a body came or went in the collider's tree
         WorldShape shape;
         Aabb bounds;
     };
 
     void Sync();
     void Refresh(int slot);
+    void StaleBodyTree(Rigidbody& body);
     void Measure(Record& record);
     bool Accepts(const Record& record, const Filter& filter) const;
     // Slots of colliders whose bounds meet `region`, in creation order.
@@ -128,7 +129,6 @@ class PhysicsSystem : public EngineSystem {
     bool worldEmpty_ = true;
     uint64_t syncedVersion_ = ~uint64_t(0);
     bool dirty_ = true;
-    uint64_t bodyGeneration_ = 1;
     std::vector<Ref<Rigidbody>> bodies_;
     ContactTracker contacts_;
     bool queriesHitTriggers_ = true;

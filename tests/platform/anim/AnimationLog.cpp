@@ -6,7 +6,7 @@
 PLATFORM_REGISTER(platform::testing::AnimationLog, "Tests.AnimationLog") {
     using Log = platform::testing::AnimationLog;
     type.Method("Step", &Log::Step).Method("Say", &Log::Say).Method("Weigh", &Log::Weigh);
-    type.Method("Land", &Log::Land);
+    type.Method("Land", &Log::Land).Method("OnAnimatorIK", &Log::OnAnimatorIK);
 }
 
 namespace platform::testing {

@@ -18,6 +18,7 @@ class AnimationLog : public Behaviour {
     void Say(std::string word) { lines.push_back("Say:" + word); }
     void Weigh(float weight) { lines.push_back("Weigh:" + std::to_string(weight)); }
     void Land();
+    void OnAnimatorIK(int layer) { lines.push_back("IK:" + std::to_string(layer)); }
 
     std::vector<std::string> lines;
     OnLand onLand = OnLand::Nothing;

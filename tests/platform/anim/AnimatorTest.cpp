@@ -420,5 +420,28 @@ TEST_F(AnimatorTest, IKGoalsAreRecorded) {
     EXPECT_EQ(animator->GetIKPosition(AvatarIKGoal::RightHand), Vector3(0.f));
 }
 
+// After each step, one IK message per layer marked for the pass, in layer order; the look-at
+// is recorded like the goals.
+TEST_F(AnimatorTest, EachStepEndsWithAnIKMessageForEveryLayerMarkedForIt) {
+    Animator* animator = MakeRunner("Animators/Aiming");
+    world.StepFrames(2);
+    EXPECT_EQ(Take(), (Lines{"IK:1", "IK:3", "IK:1", "IK:3"}));
+    animator->SetLookAtPosition(Vector3(1.f, 2.f, 3.f));
+    animator->SetLookAtWeight(1.f);
+    EXPECT_EQ(animator->GetLookAtPosition(), Vector3(1.f, 2.f, 3.f));
+    EXPECT_EQ(animator->GetLookAtWeight(), 1.f);
+    animator->SetEnabled(false);
+    world.StepFrames(1);
+    EXPECT_TRUE(Take().empty());
+
+    // Without a layer for the pass, or without a controller, no message.
+    MakeRunner();
+    world.StepFrames(2);
+    for (const std::string& line : Take()) EXPECT_FALSE(line.starts_with("IK:")) << line;
+    MakeRunner("Animators/Aiming")->SetRuntimeAnimatorController(nullptr);
+    world.StepFrames(2);
+    EXPECT_TRUE(Take().empty());
+}
+
 }  // namespace
 }  // namespace platform::testing

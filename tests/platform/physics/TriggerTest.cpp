@@ -97,6 +97,25 @@ TEST(Trigger, ABodyHearsAboutItsChildrensTriggers) {
     EXPECT_EQ(RecorderOf(gate).events, Events{"TriggerEnter:child"});
 }
 
+// A body that comes or goes later changes its own tree's colliders, with the rest of the
+// world left as it was measured.
+TEST(Trigger, ABodyAddedOrRemovedLaterMakesOrEndsItsCollidersPairs) {
+    PhysicsScene scene;
+    GameObject* gate = Gate(scene, {0.f, 0.f, 0.f});
+    GameObject* ball = scene.Create("ball");
+    GameObject* child = scene.Create("child", ball);
+    child->AddComponent<SphereCollider>();
+    scene.StepPhysics();
+    EXPECT_TRUE(RecorderOf(gate).Changes().empty());
+    Rigidbody* body = ball->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    scene.StepPhysics();
+    EXPECT_EQ(RecorderOf(gate).Changes(), Events{"TriggerEnter:child"});
+    Object::Destroy(body);
+    scene.StepPhysics(2);
+    EXPECT_EQ(RecorderOf(gate).Changes(), (Events{"TriggerEnter:child", "TriggerExit:child"}));
+}
+
 TEST(Trigger, TriggerVolumesCarriedByAMovingHeroMeetWhatTheyReach) {
     PhysicsScene scene;
     CharacterController* hero = scene.Hero({0.f, 0.f, 0.f});
