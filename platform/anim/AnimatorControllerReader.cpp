@@ -4,6 +4,7 @@
 
 #include "platform/anim/ControllerFieldContext.h"
 #include "platform/core/FieldTraits.h"
+#include "platform/core/Resources.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -78,13 +79,31 @@ std::unique_ptr<AnimatorController> AnimatorControllerReader::Read(const std::st
         return nullptr;
     }
     controller_ = std::make_unique<AnimatorController>();
-    ForEachObject(root, "parameters", "",
-                  [&](const Json& node, const std::string& where) { ReadParameter(node, where); });
-    int index = 0;
-    ForEachObject(root, "layers", "",
-                  [&](const Json& node, const std::string&) { ReadLayer(node, index++); });
+    int layerIndex = 0;
+    ReadBase(root, layerIndex);
+    ReadBody(root, layerIndex);
     if (controller_->layers().empty()) Error("", "no layers");
     return std::move(controller_);
+}
+
+void AnimatorControllerReader::ReadBase(const Json& root, int& layerIndex) {
+    auto base = root.find("base");
+    if (base == root.end()) return;
+    if (!base->is_string()) return Error("", "\"base\" must be a controller's path (ignored)");
+    const std::string path = base->get<std::string>();
+    auto text = Resources::LoadText(path);
+    const Json baseRoot = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!baseRoot.is_object()) return Error("", "no controller at the base " + Quoted(path));
+    if (baseRoot.contains("base"))
+        Error("", "the base " + Quoted(path) + " has a base of its own (not read)");
+    ReadBody(baseRoot, layerIndex);
+}
+
+void AnimatorControllerReader::ReadBody(const Json& root, int& layerIndex) {
+    ForEachObject(root, "parameters", "",
+                  [&](const Json& node, const std::string& where) { ReadParameter(node, where); });
+    ForEachObject(root, "layers", "",
+                  [&](const Json& node, const std::string&) { ReadLayer(node, layerIndex++); });
 }
 
 void AnimatorControllerReader::ReadParameter(const Json& node, const std::string& where) {

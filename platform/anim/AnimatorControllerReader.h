@@ -15,6 +15,9 @@ namespace platform {
 // Builds a controller from the text of its file. Whatever is wrong is logged with the file's
 // name: a file that is not a JSON object gives no controller; a bad element (parameter, state,
 // transition, event, listener) is left out, a bad value keeps its default, and the rest loads.
+// A controller may start from another one (`"base"`: its resource path; one level only): the
+// base's parameters and layers come first, then the file's own; a repeated parameter is skipped,
+// and a base that is missing or unreadable is logged and the file's own part still loads.
 class AnimatorControllerReader {
   public:
     explicit AnimatorControllerReader(std::string fileName) : file_(std::move(fileName)) {}
@@ -27,6 +30,9 @@ class AnimatorControllerReader {
   private:
     using Json = nlohmann::json;
 
+    void ReadBase(const Json& root, int& layerIndex);
+    // The parameters and layers of one controller file.
+    void ReadBody(const Json& root, int& layerIndex);
     void ReadParameter(const Json& node, const std::string& where);
     void ReadLayer(const Json& node, int index);
     // The layer's states, each with the JSON its transitions are read from afterwards.

@@ -98,6 +98,27 @@ TEST_F(AnimatorControllerTest, WhatIsWrongIsLeftOutAndTheRestLoads) {
     EXPECT_EQ(dynamic_cast<StateRecorder&>(*bad.behaviours.at(0)).label, "");
 }
 
+TEST_F(AnimatorControllerTest, AControllerStartsFromItsBaseAndAddsItsOwn) {
+    auto* controller = Resources::Load<AnimatorController>("Animators/RunnerWithAim");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->parameters().size(), 7u);  // the base's six and its own trigger
+    EXPECT_EQ(controller->parameters()[controller->FindParameter("Grounded")].defaultValue, 1.0);
+    ASSERT_EQ(controller->layers().size(), 3u);
+    EXPECT_EQ(controller->layers()[0].name, "Base Layer");
+    EXPECT_EQ(controller->layers()[2].name, "Aim");
+    EXPECT_TRUE(
+        world.log().Contains("[AnimatorController] Animators/RunnerWithAim.json: "
+                             "parameter \"Grounded\": repeated (skipped)"));
+
+    auto* orphan = Resources::Load<AnimatorController>("Animators/MissingBase");
+    ASSERT_NE(orphan, nullptr);
+    ASSERT_EQ(orphan->layers().size(), 1u);
+    EXPECT_EQ(orphan->layers()[0].name, "Aim");
+    EXPECT_TRUE(
+        world.log().Contains("[AnimatorController] Animators/MissingBase.json: no "
+                             "controller at the base \"Animators/Nowhere\""));
+}
+
 TEST_F(AnimatorControllerTest, AMissingFileIsLogged) {
     EXPECT_EQ(Resources::Load<AnimatorController>("Animators/Missing"), nullptr);
     EXPECT_TRUE(
