@@ -3,6 +3,8 @@
 #include <exception>
 #include <string_view>
 
+#include "platform/log/Debug.h"
+#include "platform/log/Log.h"
 #include "platform/math/MathTypes.h"
 
 namespace platform {
@@ -34,7 +36,9 @@ class Debug {
     static void DrawLine(platform::Vector3, platform::Vector3, platform::Color) {}
     static void DrawRay(platform::Vector3, platform::Vector3) {}
     static void DrawRay(platform::Vector3, platform::Vector3, platform::Color) {}
-    static bool isDebugBuild() { return false; }
+    // Pass through to the engine: its debug-build flag and its own log.
+    static bool isDebugBuild() { return platform::Debug::isDebugBuild(); }
+    static platform::Log& logger() { return platform::Debug::logger(); }
 };
 
 }  // namespace PlexaRunnerEngine

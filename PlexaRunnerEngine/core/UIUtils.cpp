@@ -9,6 +9,8 @@
 #include "platform/core/Transform.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture2D.h"
 
 namespace PlexaRunnerEngine {
 
@@ -20,6 +22,27 @@ std::string UIUtils::GetUINumber(float number) {
 
 std::string UIUtils::GetUINumber(int number) {
     return GetUINumber(static_cast<float>(number));
+}
+
+std::unique_ptr<platform::Sprite> UIUtils::GetSpriteFromTexture2D(platform::Texture2D* texture) {
+    if (!texture || texture->width() == 0) return nullptr;
+    const platform::Rect whole{0.f, 0.f, float(texture->width()), float(texture->height())};
+    return std::make_unique<platform::Sprite>(texture->name(), texture, whole,
+                                              platform::Vector2{0.5f, 0.5f});
+}
+
+std::unique_ptr<platform::Texture2D> UIUtils::GetTexture2DFromSprite(
+    const platform::Sprite* sprite) {
+    platform::Texture2D* source = sprite ? sprite->texture() : nullptr;
+    if (!source) return nullptr;
+    const platform::Rect& area = sprite->rect();
+    const int width = int(area.width), height = int(area.height);
+    if (width <= 0 || height <= 0) return nullptr;
+    auto copy = std::make_unique<platform::Texture2D>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            copy->SetPixel(x, y, source->GetPixel(int(area.x) + x, int(area.y) + y));
+    return copy;
 }
 
 std::optional<std::string> UIUtils::GetAppUrl() {

@@ -19,6 +19,8 @@ void SpriteProvider::LoadAtlasList(const std::vector<LoaderSpriteAtlas>& atlasLi
 
 void SpriteProvider::LoadAtlas(SpriteAtlas atlas, bool loadSprites) {
     if (!AtlasSet) AtlasSet.emplace();
+    // A filled table would come back unchanged: keep it in place rather than copy it over itself.
+    if (IsFilled(atlas)) return;
     (*AtlasSet)[atlas] = LoadAllAtlasSprites(atlas, loadSprites);
 }
 
@@ -41,10 +43,7 @@ std::optional<SpriteProvider::SpriteTable> SpriteProvider::LoadAllAtlasSprites(S
     if (path.empty() || !AtlasSet) return std::nullopt;
     std::optional<SpriteTable> table;
     if (auto current = AtlasSet->find(atlas); current != AtlasSet->end()) table = current->second;
-    // An unused-asset sweep may have taken the atlas, and its sprites with it, since it loaded.
-    const auto held = atlasAssets_.find(atlas);
-    const bool collected = held != atlasAssets_.end() && !held->second;
-    if (loadSprites && (!table || table->empty() || collected)) {
+    if (loadSprites && (!table || table->empty() || IsCollected(atlas))) {
         table.emplace();
         auto* asset = platform::Resources::Load<platform::SpriteAtlas>(path);
         atlasAssets_[atlas] = asset;
@@ -113,6 +112,19 @@ void SpriteProvider::UnloadAtlasAsset(SpriteAtlas atlas) {
     if (found == atlasAssets_.end()) return;
     if (found->second) platform::Resources::UnloadAsset(found->second.Get());
     atlasAssets_.erase(found);
+}
+
+bool SpriteProvider::IsCollected(SpriteAtlas atlas) const {
+    // An unused-asset sweep may have taken the atlas, and its sprites with it, since it loaded.
+    const auto held = atlasAssets_.find(atlas);
+    return held != atlasAssets_.end() && !held->second;
+}
+
+bool SpriteProvider::IsFilled(SpriteAtlas atlas) const {
+    if (!AtlasSet) return false;
+    const auto found = AtlasSet->find(atlas);
+    return found != AtlasSet->end() && found->second && !found->second->empty() &&
+           !IsCollected(atlas);
 }
 
 }  // namespace Vorta

@@ -66,6 +66,10 @@ class SpriteProvider : public PlexaRunnerEngine::Singleton<SpriteProvider> {
 
   private:
     void UnloadAtlasAsset(SpriteAtlas atlas);
+    // True when an unused-asset sweep took the atlas's sprites since it loaded.
+    bool IsCollected(SpriteAtlas atlas) const;
+    // A table with sprites that are still there.
+    bool IsFilled(SpriteAtlas atlas) const;
 
     std::map<SpriteAtlas, platform::Ref<platform::SpriteAtlas>> atlasAssets_;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/text/Localization.h"
+#include "platform/text/Utf8.h"
 
 PLATFORM_REGISTER(Vorta::VortaLanguageManager, "Vorta.VortaLanguageManager") {
     type.Field("CurrentLanguage", &Vorta::VortaLanguageManager::CurrentLanguage);
@@ -26,8 +27,25 @@ void VortaLanguageManager::Init(bool forceInit) {
 
 std::string VortaLanguageManager::GetTextValue(const std::string& textId) {
     if (textId.empty() || !platform::Localization::HasKey(textId)) return {};
-    const std::string text = platform::Localization::Get(textId);
-    return IsCurrentLanguageJapanese() ? Spaced(text) : text;
+    return SpacedIfJapanese(platform::Localization::Get(textId), true);
+}
+
+void VortaLanguageManager::ChangeTextValueByTextId(const std::string& textId,
+                                                   platform::Text* textToChange,
+                                                   bool applySpacedText) {
+    const bool known = !textId.empty() && platform::Localization::HasKey(textId);
+    const std::string value =
+        known ? SpacedIfJapanese(platform::Localization::Get(textId), applySpacedText) : "";
+    if (!textToChange) return;
+    textToChange->SetText(value);
+    ChangeFontByLanguage(textToChange);
+}
+
+void VortaLanguageManager::ChangeTextValue(const std::string& newText, platform::Text* textToChange,
+                                           bool applySpacedText) {
+    if (!textToChange) return;
+    textToChange->SetText(SpacedIfJapanese(newText, applySpacedText));
+    ChangeFontByLanguage(textToChange);
 }
 
 void VortaLanguageManager::ApplyNewLanguage(Language newLanguage, bool forceApply) {
@@ -65,20 +83,51 @@ std::string VortaLanguageManager::GetLanguageIsoCode(Language language) {
 }
 
 std::string VortaLanguageManager::Spaced(const std::string& text) {
+    const auto characters = platform::Utf8::Characters(text);
     std::string spaced;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const std::string_view c = characters[i];
         spaced += c;
-        const bool last = i + 1 == text.size();
-        if (!last && c != '{' && c != '0') spaced += ' ';
+        const bool last = i + 1 == characters.size();
+        if (!last && c != "{" && c != "0") spaced += ' ';
     }
     return spaced;
 }
 
+void VortaLanguageManager::ChangeFontByLanguage(platform::Text* text) {
+    if (!text) return;
+    const bool russian = text->font() && text->font() == RussianFont.Get();
+    if (CurrentLanguangeNeedRussianFont()) {
+        if (!russian && RussianFont) text->SetFont(RussianFont.Get());
+    } else if (russian) {
+        text->SetFont(DefaultFont.Get());
+    }
+}
+
+bool VortaLanguageManager::IsCurrentLanguageRussian() {
+    return IsCurrentLanguage(Language::Ru, "ru");
+}
+
+bool VortaLanguageManager::IsCurrentLanguageTurkish() {
+    return IsCurrentLanguage(Language::Tr, "tr");
+}
+
+bool VortaLanguageManager::CurrentLanguangeNeedRussianFont() {
+    return IsCurrentLanguageRussian() || IsCurrentLanguageTurkish();
+}
+
 bool VortaLanguageManager::IsCurrentLanguageJapanese() {
+    return IsCurrentLanguage(Language::Ja, "ja");
+}
+
+bool VortaLanguageManager::IsCurrentLanguage(Language language, const char* iso) {
     if (CurrentLanguage == Language::Default)
-        return GetSystemLanguageIsoCode().find("ja") != std::string::npos;
-    return CurrentLanguage == Language::Ja;
+        return GetSystemLanguageIsoCode().find(iso) != std::string::npos;
+    return CurrentLanguage == language;
+}
+
+std::string VortaLanguageManager::SpacedIfJapanese(const std::string& text, bool applySpacedText) {
+    return applySpacedText && IsCurrentLanguageJapanese() ? Spaced(text) : text;
 }
 
 }  // namespace Vorta

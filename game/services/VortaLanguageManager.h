@@ -7,6 +7,7 @@
 #include "game/services/Language.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Text.h"
 
 namespace Vorta {
 
@@ -30,6 +31,12 @@ class VortaLanguageManager : public PlexaRunnerEngine::Singleton<VortaLanguageMa
     virtual void Init(bool forceInit);
     // Empty for an empty id or a key the current language lacks.
     virtual std::string GetTextValue(const std::string& textId);
+    // Sets the key's text (empty for an empty id or a missing key) and the language's font;
+    // nothing for a missing text.
+    virtual void ChangeTextValueByTextId(const std::string& textId, platform::Text* textToChange,
+                                         bool applySpacedText);
+    virtual void ChangeTextValue(const std::string& newText, platform::Text* textToChange,
+                                 bool applySpacedText);
     // Does not save the settings: the settings window stores the language.
     virtual void ApplyNewLanguage(Language newLanguage, bool forceApply);
     // The settings' language, `Default` without settings.
@@ -39,12 +46,21 @@ class VortaLanguageManager : public PlexaRunnerEngine::Singleton<VortaLanguageMa
     // The device culture's code when the package has a table for it, else "en".
     virtual std::string GetSystemLanguageIsoCode();
     virtual std::string GetLanguageIsoCode(Language language);
-    // A blank after every character but the last, an opening brace and the digit zero, so a
-    // "{0}" placeholder stays whole and is set apart like a letter.
+    // A blank after every whole character but the last, an opening brace and the digit zero,
+    // so a "{0}" placeholder stays whole and is set apart like a letter.
     virtual std::string Spaced(const std::string& text);
+    // Russian and Turkish texts take RussianFont, others get DefaultFont back from it; a text in
+    // any other font keeps it.
+    virtual void ChangeFontByLanguage(platform::Text* text);
+    virtual bool IsCurrentLanguageRussian();
+    virtual bool IsCurrentLanguageTurkish();
+    virtual bool CurrentLanguangeNeedRussianFont();
 
   private:
     bool IsCurrentLanguageJapanese();
+    // The current language is `language`, or Default on a device whose code contains `iso`.
+    bool IsCurrentLanguage(Language language, const char* iso);
+    std::string SpacedIfJapanese(const std::string& text, bool applySpacedText);
 };
 
 }  // namespace Vorta

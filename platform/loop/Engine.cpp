@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Gui.h"
@@ -38,6 +39,7 @@ Engine::Engine(Options options) : options_(std::move(options)), previous_(Curren
     CurrentEngine() = this;
     Time::Reset();
     Application::Reset(options_.dataFolder.string());
+    Debug::Reset();
     Screen::Reset();
     // The local clock advances with game time, so headless runs see days pass deterministically.
     Clock::SetElapsedSource([] { return Time::unscaledTime(); });

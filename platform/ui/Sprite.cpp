@@ -56,6 +56,14 @@ Sprite::Sprite(std::string name, std::string textureName, Rect rect)
     SetName(std::move(name));
 }
 
+Sprite::Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot)
+    : textureName_(texture ? texture->name() : std::string()),
+      rect_(rect),
+      texture_(texture),
+      pivot_(pivot) {
+    SetName(std::move(name));
+}
+
 std::unique_ptr<Sprite> Sprite::Parse(const std::string& name, const nlohmann::json& description,
                                       const std::string& defaultTexture,
                                       const std::string& origin) {

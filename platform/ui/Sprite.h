@@ -6,8 +6,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/math/MathTypes.h"
+#include "platform/ui/Texture2D.h"
 
 namespace platform {
 
@@ -20,9 +22,14 @@ class Sprite : public Object {
 
     Sprite() = default;
     Sprite(std::string name, std::string textureName, Rect rect);
+    // An area of a texture made in memory, with its pivot in fractions of the area.
+    Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot);
 
     const std::string& textureName() const { return textureName_; }
     const Rect& rect() const { return rect_; }
+    // The texture made in memory; empty for a sprite of a named texture.
+    Texture2D* texture() const { return texture_.Get(); }
+    Vector2 pivot() const { return pivot_; }
 
     // A sprite from its description; `defaultTexture` when it names none. Null, and logged
     // against `origin`, when it is malformed.
@@ -33,6 +40,8 @@ class Sprite : public Object {
   private:
     std::string textureName_;
     Rect rect_;
+    Ref<Texture2D> texture_;
+    Vector2 pivot_{0.5f, 0.5f};
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PlexaRunnerEngine/core/CameraFog.h"
+#include "PlexaRunnerEngine/core/Debug.h"
 #include "PlexaRunnerEngine/core/GameObjectUtils.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/core/UIUtils.h"
@@ -13,7 +14,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture2D.h"
 
 namespace PlexaRunnerEngine::testing {
 namespace {
@@ -110,6 +114,51 @@ TEST(UIUtils, IntegersAndTheFixedAnswers) {
     EXPECT_EQ(UIUtils::GetUINumber(0), "0");
     EXPECT_EQ(UIUtils::GetAppUrl(), std::nullopt);
     EXPECT_EQ(UIUtils::GetAndroidSDKInt(), -1);
+}
+
+TEST(UIUtils, ASpriteCoversItsTextureAndATextureCopiesASpritesArea) {
+    platform::testing::TestWorld world;
+    platform::Texture2D texture(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            texture.SetPixel(x, y, platform::Color{x * 0.25f, y * 0.5f, 0, 1});
+
+    auto sprite = UIUtils::GetSpriteFromTexture2D(&texture);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect(), (platform::Rect{0, 0, 4, 2}));
+    EXPECT_EQ(sprite->pivot(), (platform::Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(sprite->texture(), &texture);
+
+    auto whole = UIUtils::GetTexture2DFromSprite(sprite.get());
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->pixels(), texture.pixels());
+
+    platform::Sprite corner("corner", &texture, platform::Rect{2, 1, 2, 1}, {0.5f, 0.5f});
+    auto part = UIUtils::GetTexture2DFromSprite(&corner);
+    ASSERT_NE(part, nullptr);
+    ASSERT_EQ(part->width(), 2);
+    ASSERT_EQ(part->height(), 1);
+    EXPECT_EQ(part->GetPixel(0, 0), texture.GetPixel(2, 1));
+    EXPECT_EQ(part->GetPixel(1, 0), texture.GetPixel(3, 1));
+
+    platform::Texture2D empty;
+    EXPECT_EQ(UIUtils::GetSpriteFromTexture2D(&empty), nullptr);
+    EXPECT_EQ(UIUtils::GetSpriteFromTexture2D(nullptr), nullptr);
+    EXPECT_EQ(UIUtils::GetTexture2DFromSprite(nullptr), nullptr);
+    platform::Sprite named("named", "UI/sheet", platform::Rect{0, 0, 4, 2});
+    EXPECT_EQ(UIUtils::GetTexture2DFromSprite(&named), nullptr) << "no pixels in memory to copy";
+}
+
+TEST(DebugFacade, ReportsTheEnginesDebugBuildFlagAndLog) {
+    {
+        platform::testing::TestWorld world;
+        EXPECT_FALSE(Debug::isDebugBuild());
+        platform::Debug::SetDebugBuild(true);
+        EXPECT_TRUE(Debug::isDebugBuild());
+        EXPECT_EQ(&Debug::logger(), &platform::Debug::logger());
+    }
+    platform::testing::TestWorld fresh;
+    EXPECT_FALSE(Debug::isDebugBuild()) << "every new engine starts as a release build";
 }
 
 // ---- hierarchy look-ups

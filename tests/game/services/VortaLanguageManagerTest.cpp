@@ -10,6 +10,8 @@
 #include "platform/device/DeviceSystem.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Text.h"
 
 namespace Vorta {
 namespace {
@@ -26,6 +28,10 @@ class VortaLanguageManagerTest : public ::testing::Test {
         VortaLanguageManager* languages = VortaLanguageManager::Instance();
         languages->Init(true);
         return languages;
+    }
+
+    platform::Text* CreateText(const std::string& name) {
+        return world.Create(name)->AddComponent<platform::Text>();
     }
 
     platform::testing::TestWorld world;
@@ -56,6 +62,75 @@ TEST_F(VortaLanguageManagerTest, MissingKeysGiveEmptyTextAndPlaceholdersStayWhol
     EXPECT_EQ(languages->Spaced("x"), "x");
     EXPECT_EQ(languages->Spaced("100"), "1 00");
     EXPECT_EQ(languages->Spaced(""), "");
+    EXPECT_EQ(languages->GetTextValue("GREETING"), "日 本 {0} 語") << "characters stay whole";
+    EXPECT_EQ(languages->Spaced("語"), "語");
+}
+
+TEST_F(VortaLanguageManagerTest, TextsSetThroughTheManagerAreSpacedOnlyWhenAskedAndJapanese) {
+    VortaLanguageManager* languages = Start(0, "ja");
+    platform::Text* text = CreateText("label");
+    languages->ChangeTextValueByTextId("PLAY", text, true);
+    EXPECT_EQ(text->text(), "a b c");
+    languages->ChangeTextValueByTextId("PLAY", text, false);
+    EXPECT_EQ(text->text(), "abc");
+    languages->ChangeTextValue("日本", text, true);
+    EXPECT_EQ(text->text(), "日 本");
+    languages->ChangeTextValueByTextId("NO_SUCH_KEY", text, true);
+    EXPECT_EQ(text->text(), "");
+    languages->ChangeTextValue("", text, true);
+    EXPECT_EQ(text->text(), "");
+    languages->ChangeTextValue("x", nullptr, true);
+
+    languages->ApplyNewLanguage(Language::Fr, false);
+    languages->ChangeTextValue("ab", text, true);
+    EXPECT_EQ(text->text(), "ab");
+}
+
+TEST_F(VortaLanguageManagerTest, RussianAndTurkishTextsTakeTheRussianFontAndGiveItBack) {
+    platform::Font defaultFont("default"), russianFont("russian"), ownFont("own");
+    VortaLanguageManager* languages = VortaLanguageManager::Instance();
+    languages->DefaultFont = &defaultFont;
+    languages->RussianFont = &russianFont;
+    languages = Start(4, "en");
+    EXPECT_EQ(platform::Localization::CurrentLanguage(), "ru");
+
+    platform::Text* plain = CreateText("plain");
+    platform::Text* styled = CreateText("styled");
+    platform::Text* untouched = CreateText("untouched");
+    styled->SetFont(&ownFont);
+    untouched->SetFont(&ownFont);
+    languages->ChangeTextValueByTextId("PLAY", plain, true);
+    languages->ChangeTextValue("x", styled, true);
+    EXPECT_EQ(plain->font(), &russianFont);
+    EXPECT_EQ(styled->font(), &russianFont);
+
+    languages->ApplyNewLanguage(Language::Fr, false);
+    languages->ChangeTextValueByTextId("PLAY", plain, true);
+    languages->ChangeTextValue("x", styled, true);
+    EXPECT_EQ(plain->font(), &defaultFont);
+    EXPECT_EQ(styled->font(), &defaultFont);
+    EXPECT_EQ(untouched->font(), &ownFont);
+    languages->ChangeTextValue("x", untouched, true);
+    EXPECT_EQ(untouched->font(), &ownFont) << "a text in another font keeps it";
+}
+
+TEST_F(VortaLanguageManagerTest, TheFontRuleFollowsTheLanguageOrTheDevice) {
+    struct Case {
+        int stored;
+        const char* device;
+        bool russian;
+        bool turkish;
+    };
+    for (const Case& c :
+         {Case{4, "en", true, false}, Case{5, "ru", false, true}, Case{0, "ru", true, false},
+          Case{0, "ja", false, false}, Case{2, "ru", false, false}}) {
+        SCOPED_TRACE(std::to_string(c.stored) + " on " + c.device);
+        // The device counts only when the package has its table.
+        VortaLanguageManager* languages = Start(c.stored, c.device);
+        EXPECT_EQ(languages->IsCurrentLanguageRussian(), c.russian);
+        EXPECT_EQ(languages->IsCurrentLanguageTurkish(), c.turkish);
+        EXPECT_EQ(languages->CurrentLanguangeNeedRussianFont(), c.russian || c.turkish);
+    }
 }
 
 TEST_F(VortaLanguageManagerTest, ANewLanguageIsAppliedOnlyWhenItDiffersOrIsForced) {
