@@ -10,13 +10,23 @@ namespace Vorta {
 
 void ExperienceCollectibleItem::UseItem() {
     ExperienceManager* experience = ExperienceManager::Instance();
-    if (Data && experience) experience->SetExperienceItemPrecentage(Data->Percentage);
+    if (!Data || !experience) return;
+    experience->SetExperienceItemPrecentage(Data->Percentage);
+    shareInForce = true;
 }
 
 void ExperienceCollectibleItem::DisableItemEffect() {
     if (ExperienceManager* experience = ExperienceManager::Instance())
         experience->SetExperienceItemPrecentage(0.f);
+    shareInForce = false;
     platform::Object::Destroy(gameObject());
+}
+
+void ExperienceCollectibleItem::OnDestroy() {
+    if (!shareInForce) return;
+    shareInForce = false;
+    if (ExperienceManager* experience = ExperienceManager::Instance())
+        experience->SetExperienceItemPrecentage(0.f);
 }
 
 }  // namespace Vorta

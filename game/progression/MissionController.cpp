@@ -1,5 +1,7 @@
 #include "game/progression/MissionController.h"
 
+#include <cmath>
+
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
@@ -74,6 +76,11 @@ void MissionController::RaiseOnMissionCompleted() {
 
 void MissionController::RaiseOnMissionUpdated() {
     OnMissionUpdated.Raise(this);
+}
+
+int MissionController::RoundHalfToEven(float value) {
+    // The default rounding mode rounds halves to even.
+    return static_cast<int>(std::nearbyint(value));
 }
 
 }  // namespace Vorta

@@ -42,6 +42,10 @@ class MissionController : public platform::Behaviour {
     virtual void CheckMissionState();
     virtual void RaiseOnMissionCompleted();
     virtual void RaiseOnMissionUpdated();
+
+  protected:
+    // To the nearest whole number, halves to the even one (2.5 gives 2, 3.5 gives 4).
+    static int RoundHalfToEven(float value);
 };
 
 }  // namespace Vorta

@@ -34,6 +34,10 @@
 #include "game/progression/ChestListData.h"
 #include "game/progression/LevelChestData.h"
 #include "game/progression/LevelChestListData.h"
+#include "game/progression/PlayerShiftcoreData.h"
+#include "game/progression/ShiftcoreData.h"
+#include "game/progression/ShiftcoreLevelData.h"
+#include "game/progression/ShiftcoreListData.h"
 #include "game/track/VortaWinConditionData.h"
 
 namespace {
@@ -106,6 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<Vorta::ChestListData>(text, map);
     Read<Vorta::LevelChestData>(text, map);
     Read<Vorta::LevelChestListData>(text, map);
+    Read<Vorta::ShiftcoreLevelData>(text, map);
+    Read<Vorta::ShiftcoreData>(text, map);
+    Read<Vorta::ShiftcoreListData>(text, map);
+    Read<Vorta::PlayerShiftcoreData>(text, map);
     ReadSection<Vorta::AppConfigData>(text);
     ReadSection<Vorta::CurrentBuildConfigData>(text);
     ReadSection<Vorta::AliensConfigData>(text);

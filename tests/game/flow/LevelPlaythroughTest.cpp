@@ -18,6 +18,8 @@
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/hero/VortaPlayerStateEnum.h"
+#include "game/progression/MetersMissionController.h"
+#include "game/progression/MissionManager.h"
 #include "game/track/LevelFinishedTriggerModuleObject.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "platform/core/SceneManager.h"
@@ -101,6 +103,15 @@ class LevelPlaythrough : public ::testing::TestWithParam<std::string> {
         while (platform::Time::unscaledTime() < end && !inScene3) world.StepFrames(1);
         VortaLoadingManager::OnLoadingScreenFinished.Unsubscribe(token);
         game = VortaGameManager::Instance();
+        completedToken = MissionManager::OnMissionCompleted.Subscribe([this](MissionController* c) {
+            if (dynamic_cast<MetersMissionController*>(c) && metresAtCompletion < 0.f)
+                metresAtCompletion = Hero()->transform()->position().z;
+        });
+    }
+    ~LevelPlaythrough() override { MissionManager::OnMissionCompleted.Unsubscribe(completedToken); }
+
+    PlexaRunnerEngine::PlayerController* Hero() const {
+        return game->VortaPlayerManager()->PlayerController();
     }
 
     static bool RunOver() {
@@ -149,6 +160,8 @@ class LevelPlaythrough : public ::testing::TestWithParam<std::string> {
     bool inScene3 = false;
     std::set<int> planned;
     std::multimap<float, Gesture> pending;
+    platform::Event<MissionController*>::Token completedToken = 0;
+    float metresAtCompletion = -1.f;
 };
 
 TEST_P(LevelPlaythrough, ACompetentPlayerFinishesTheLevelAliveWithCoins) {
@@ -170,12 +183,24 @@ TEST_P(LevelPlaythrough, ACompetentPlayerFinishesTheLevelAliveWithCoins) {
     auto* finish = platform::World::Current().FindObjectOfType<LevelFinishedTriggerModuleObject>();
     ASSERT_TRUE(finish);
     EXPECT_NEAR(summary["meters"].get<double>(), finish->transform()->position().z, 1.0);
+
+    // Every condition of the level is within such a run; the distance is met where it lies.
+    MissionManager* missions = game->MissionManager();
+    ASSERT_TRUE(missions);
+    ASSERT_FALSE(missions->MissionControllers.empty());
+    for (const auto& tracker : missions->MissionControllers) {
+        SCOPED_TRACE(tracker->gameObject()->name());
+        EXPECT_TRUE(tracker->IsCompleted()) << summary.dump();
+        if (dynamic_cast<MetersMissionController*>(tracker.Get())) {
+            EXPECT_NEAR(metresAtCompletion, tracker->MissionData->Quantity, 1.0);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ForestLevels, LevelPlaythrough,
-                         ::testing::Values("LVL_0002", "LVL_0003", "LVL_0004", "LVL_0005",
-                                           "LVL_0006", "LVL_0007", "LVL_0008", "LVL_0009",
-                                           "LVL_0010"),
+                         ::testing::Values("LVL_0001", "LVL_0002", "LVL_0003", "LVL_0004",
+                                           "LVL_0005", "LVL_0006", "LVL_0007", "LVL_0008",
+                                           "LVL_0009", "LVL_0010"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return info.param;
                          });

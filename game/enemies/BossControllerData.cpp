@@ -1,0 +1,7 @@
+#include "game/enemies/BossControllerData.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::BossControllerData, "Vorta.BossControllerData") {
+    type.Field("Lives", &Vorta::BossControllerData::Lives);
+}
