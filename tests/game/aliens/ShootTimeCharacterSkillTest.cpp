@@ -51,7 +51,7 @@ class AimedShooting : public ::testing::Test {
         int count = 0;
         for (CharacterProjectile* shot :
              alien.track.world.world().FindObjectsOfType<CharacterProjectile>())
-            count += seen_.insert(shot).second;
+            count += seen_.insert(shot->GetInstanceID()).second;
         return count;
     }
     // Game time from now to each of the next `shots` shots, frame by frame.
@@ -75,7 +75,8 @@ class AimedShooting : public ::testing::Test {
     ShootTimeCharacterSkill* skill = nullptr;
 
   private:
-    std::set<CharacterProjectile*> seen_;
+    // By instance id: a new shot may take the memory of one already gone.
+    std::set<int> seen_;
 };
 
 TEST_F(AimedShooting, EnemiesEnteringTogetherAreShotInTurnAfterTheirAims) {
