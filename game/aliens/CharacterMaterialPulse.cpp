@@ -38,4 +38,20 @@ void CharacterMaterialPulse::Write(platform::Material* material, platform::Color
     material->SetColor(COLOR_PARAM, color);
 }
 
+void CharacterMaterialPulse::Read(const platform::Material* material, platform::Color& color,
+                                  float& alpha) {
+    if (!material) return;
+    color = material->GetColor(COLOR_PARAM);
+    alpha = material->GetFloat(ALPHA_PARAM);
+}
+
+void CharacterMaterialPulse::Tint(platform::Material* material, bool on, platform::Color skillColor,
+                                  float skillAlpha, platform::Color originalColor,
+                                  float originalAlpha) {
+    if (on)
+        Write(material, skillColor, skillAlpha);
+    else
+        Write(material, originalColor, originalAlpha);
+}
+
 }  // namespace Vorta

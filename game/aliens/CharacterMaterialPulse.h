@@ -26,6 +26,11 @@ class CharacterMaterialPulse {
     static void Advance(float& current, bool& glowingUp, float peak, float deltaTime);
     // Nothing without a material.
     static void Write(platform::Material* material, platform::Color color, float alpha);
+    // The material's own tint into `color` and `alpha`; both left as they are without a material.
+    static void Read(const platform::Material* material, platform::Color& color, float& alpha);
+    // The skill's tint while `on`, else the one the skill keeps for its end.
+    static void Tint(platform::Material* material, bool on, platform::Color skillColor,
+                     float skillAlpha, platform::Color originalColor, float originalAlpha);
 };
 
 }  // namespace Vorta

@@ -39,10 +39,8 @@ void RageCharacterSkill::Init() {
     Animator = PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<platform::Animator>(
         character ? character->gameObject() : nullptr, true, false);
     PreviousValueDefined = false;
-    if (platform::Material* material = GetRageMaterial()) {
-        OriginalMaterialColor = material->GetColor(MATERIAL_COLOR_PARAM_NAME);
-        OriginalMaterialColorAlpha = material->GetFloat(MATERIAL_ALPHA_PARAM_NAME);
-    }
+    CharacterMaterialPulse::Read(GetRageMaterial(), OriginalMaterialColor,
+                                 OriginalMaterialColorAlpha);
     if (Particles && !IsParticlesPrefab) ParticlesInstance = Particles;
     CurrentRageMaterialColorAlpha = 0.f;
     IsGlowingUp = true;
@@ -138,14 +136,10 @@ void RageCharacterSkill::SetRageActive(bool value) {
 }
 
 void RageCharacterSkill::SetMaterialInRageMode(bool rageModeOn) {
-    platform::Material* material = GetRageMaterial();
-    if (!rageModeOn) {
-        CharacterMaterialPulse::Write(material, OriginalMaterialColor, OriginalMaterialColorAlpha);
-        return;
-    }
-    CharacterMaterialPulse::Write(
-        material, RageMaterialColor,
-        GlowRageMaterial ? CurrentRageMaterialColorAlpha : RageMaterialColorAlpha);
+    CharacterMaterialPulse::Tint(
+        GetRageMaterial(), rageModeOn, RageMaterialColor,
+        GlowRageMaterial ? CurrentRageMaterialColorAlpha : RageMaterialColorAlpha,
+        OriginalMaterialColor, OriginalMaterialColorAlpha);
 }
 
 platform::Material* RageCharacterSkill::GetRageMaterial() {

@@ -107,14 +107,10 @@ ShootTimeCharacterSkill::AimInfo ShootTimeCharacterSkill::AimTarget(
 }
 
 void ShootTimeCharacterSkill::SetMaterialInSkillMode(bool skillModeOn) {
-    platform::Material* material = GetSkillMaterial();
-    if (!skillModeOn) {
-        CharacterMaterialPulse::Write(material, OriginalMaterialColor, OriginalMaterialColorAlpha);
-        return;
-    }
-    CharacterMaterialPulse::Write(
-        material, SkillMaterialColor,
-        GlowSkillMaterial ? CurrentSkillMaterialColorAlpha : SkillMaterialColorAlpha);
+    CharacterMaterialPulse::Tint(
+        GetSkillMaterial(), skillModeOn, SkillMaterialColor,
+        GlowSkillMaterial ? CurrentSkillMaterialColorAlpha : SkillMaterialColorAlpha,
+        OriginalMaterialColor, OriginalMaterialColorAlpha);
 }
 
 platform::Material* ShootTimeCharacterSkill::GetSkillMaterial() {

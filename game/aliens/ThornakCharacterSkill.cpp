@@ -33,10 +33,8 @@ VortaThornakGameCharacter* Thornak(PlexaRunnerEngine::PlayerController* hero) {
 void ThornakCharacterSkill::Init() {
     ShootCharacterSkill::Init();
     EnemiesAttacked.clear();
-    if (platform::Material* material = GetRageMaterial()) {
-        OriginalMaterialColor = material->GetColor(CharacterMaterialPulse::COLOR_PARAM);
-        OriginalMaterialColorAlpha = material->GetFloat(CharacterMaterialPulse::ALPHA_PARAM);
-    }
+    CharacterMaterialPulse::Read(GetRageMaterial(), OriginalMaterialColor,
+                                 OriginalMaterialColorAlpha);
     CurrentRageMaterialColorAlpha = 0.f;
     IsGlowingUp = true;
 }
@@ -91,14 +89,10 @@ void ThornakCharacterSkill::SetRageActive(bool value) {
 }
 
 void ThornakCharacterSkill::SetMaterialInRageMode(bool rageModeOn) {
-    platform::Material* material = GetRageMaterial();
-    if (!rageModeOn) {
-        CharacterMaterialPulse::Write(material, OriginalMaterialColor, OriginalMaterialColorAlpha);
-        return;
-    }
-    CharacterMaterialPulse::Write(
-        material, RageMaterialColor,
-        GlowRageMaterial ? CurrentRageMaterialColorAlpha : RageMaterialColorAlpha);
+    CharacterMaterialPulse::Tint(
+        GetRageMaterial(), rageModeOn, RageMaterialColor,
+        GlowRageMaterial ? CurrentRageMaterialColorAlpha : RageMaterialColorAlpha,
+        OriginalMaterialColor, OriginalMaterialColorAlpha);
 }
 
 platform::Material* ThornakCharacterSkill::GetRageMaterial() {
