@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "game/flow/VortaGameManager.h"
-#include "game/flow/VortaGameSettings.h"
+#include "game/services/StartedLanguages.h"
 #include "game/services/VortaLanguageManager.h"
-#include "platform/device/DeviceSystem.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Font.h"
@@ -21,13 +18,7 @@ class VortaLanguageManagerTest : public ::testing::Test {
     VortaLanguageManagerTest() : world(std::filesystem::path(VORTA_TEST_DATA) / "services") {}
 
     VortaLanguageManager* Start(int storedLanguage, const std::string& device) {
-        platform::DeviceSystem::Current()->SetProfile({.language = device});
-        auto settings = std::make_shared<VortaGameSettings>();
-        settings->CurrentLanguage = storedLanguage;
-        VortaGameManager::Instance()->SetSettings(settings);
-        VortaLanguageManager* languages = VortaLanguageManager::Instance();
-        languages->Init(true);
-        return languages;
+        return testing::StartLanguages(storedLanguage, device);
     }
 
     platform::Text* CreateText(const std::string& name) {

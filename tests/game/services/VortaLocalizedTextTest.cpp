@@ -6,14 +6,12 @@
 
 #include "PlexaRunnerEngine/track/LevelListData.h"
 #include "game/flow/ProfileScene.h"
-#include "game/flow/VortaGameManager.h"
-#include "game/flow/VortaGameSettings.h"
+#include "game/services/StartedLanguages.h"
 #include "game/services/VortaForcedLocalizedText.h"
 #include "game/services/VortaLanguageManager.h"
 #include "game/services/VortaLocalizedText.h"
 #include "game/services/VortaVariableLocalizedText.h"
 #include "game/track/VortaLevelManager.h"
-#include "platform/device/DeviceSystem.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Text.h"
 
@@ -25,13 +23,7 @@ class VortaLocalizedTextTest : public ::testing::Test {
     VortaLocalizedTextTest() : world(std::filesystem::path(VORTA_TEST_DATA) / "services") {}
 
     VortaLanguageManager* Start(int storedLanguage, const std::string& device) {
-        platform::DeviceSystem::Current()->SetProfile({.language = device});
-        auto settings = std::make_shared<VortaGameSettings>();
-        settings->CurrentLanguage = storedLanguage;
-        VortaGameManager::Instance()->SetSettings(settings);
-        VortaLanguageManager* languages = VortaLanguageManager::Instance();
-        languages->Init(true);
-        return languages;
+        return testing::StartLanguages(storedLanguage, device);
     }
 
     // A started label showing `shown` before its component binds it to `key`.
