@@ -35,8 +35,12 @@ void KillEnemiesMissionController::HandleOnEnemyDied(DestructibleObject* enemy) 
 }
 
 bool KillEnemiesMissionController::IsValidEnemy(DestructibleObject* enemy) {
-    return enemy && enemy->Config &&
-           enemy->Config->ObjectType ==
+    return IsEnemy(enemy);
+}
+
+bool KillEnemiesMissionController::IsEnemy(const DestructibleObject* object) {
+    return object && object->Config &&
+           object->Config->ObjectType ==
                static_cast<int>(PlexaRunnerEngine::ModuleObjectType::Enemy);
 }
 

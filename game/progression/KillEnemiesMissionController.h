@@ -18,8 +18,9 @@ class KillEnemiesMissionController : public MissionController {
     bool IsValidMissionType(int missionType) override;
     void UpdateMissionState() override;
     virtual void HandleOnEnemyDied(PlexaRunnerEngine::DestructibleObject* enemy);
-    // An object whose track configuration says it is an enemy.
     virtual bool IsValidEnemy(PlexaRunnerEngine::DestructibleObject* enemy);
+    // An object whose track configuration says it is an enemy: what every kill count asks.
+    static bool IsEnemy(const PlexaRunnerEngine::DestructibleObject* object);
 };
 
 }  // namespace Vorta

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,9 +10,16 @@
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "game/flow/VortaConfigManager.h"
 #include "game/flow/VortaDataControllerType.h"
+#include "game/flow/VortaPlayerData.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaJumpPlayerState.h"
 #include "game/progression/ArchievementsDataController.h"
 #include "game/progression/ArchievementsManager.h"
+#include "game/progression/ArchievementsRig.h"
 #include "game/progression/ChestListData.h"
+#include "game/progression/CollectArchievementsController.h"
+#include "game/track/ResourcesCopy.h"
+#include "game/track/VortaCoin.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -152,6 +160,159 @@ TEST(ProgressionInTheGameplayScene, TheScenesDataManagerServesThePackagedCatalog
     auto chestList = ChestListData().Deserialize(*chests->Data());
     ASSERT_TRUE(chestList);
     EXPECT_TRUE(chestList->Chests.Find("Chest_ALT"));
+}
+
+using testing::ArchievementCatalogue;
+using testing::ArchievementRecord;
+using testing::ArchievementsRig;
+
+// A world whose resources carry a completion notice of the test's own.
+class ArchievementsWithNoticeTest : public ::testing::Test {
+  protected:
+    testing::ResourcesCopy resources{std::filesystem::path(VORTA_TEST_DATA) / "progression"};
+    platform::testing::TestWorld world{resources.Path()};
+};
+
+// The ids in the player record's completed list, as stored.
+Ids StoredCompletions() {
+    Ids ids;
+    auto stored = std::dynamic_pointer_cast<VortaPlayerData>(
+        VortaPlayerData().Deserialize(platform::Prefs::GetString(ArchievementsRig::PLAYER_PREF)));
+    if (stored && stored->Achievements)
+        for (const auto& entry : *stored->Achievements) ids.push_back(entry->Id);
+    return ids;
+}
+
+TEST_F(ArchievementsWithNoticeTest, ProgressStopsAtTheAmountAndCompletesOnceWithOneNotice) {
+    ArchievementsRig rig(world, ArchievementCatalogue({ArchievementRecord("Ten", 3, "10"),
+                                                       ArchievementRecord("Zero", 3, "0")}));
+    rig.Manager()->Init(false);
+    auto* players = VortaPlayerManager::Instance();
+    ASSERT_TRUE(players);
+    players->Init(false);
+    auto& credits = *world.Create("Credits")->AddComponent<ArchievementController>();
+    std::vector<float> stored;
+    for (int i = 0; i < 4; ++i) {
+        credits.UpdateArchievementProgresion("Ten", 3.f);
+        stored.push_back(ArchievementsRig::Progress("Ten"));
+    }
+    EXPECT_EQ(stored, (std::vector<float>{3.f, 6.f, 9.f, 10.f}));
+    credits.UpdateArchievementProgresion("Ten", 3.f);
+    EXPECT_FLOAT_EQ(ArchievementsRig::Progress("Ten"), 10.f);
+    EXPECT_EQ(rig.completed, (Ids{"Ten"}));
+    EXPECT_EQ(rig.Toasts(), (Ids{"Ten"}));
+    // The menu reads completion from the player record.
+    EXPECT_EQ(StoredCompletions(), (Ids{"Ten"}));
+
+    for (const char* id : {"Zero", "Unknown", ""}) {
+        SCOPED_TRACE(id);
+        credits.UpdateArchievementProgresion(id, 5.f);
+        EXPECT_EQ(ArchievementsRig::Progress(id), -1.f);
+    }
+    EXPECT_EQ(rig.completed.size(), 1u);
+
+    // Progress and the completed list outlive the process.
+    platform::Prefs::Close();
+    platform::Prefs::Open(world.dataFolder());
+    EXPECT_FLOAT_EQ(ArchievementsRig::Progress("Ten"), 10.f);
+    EXPECT_EQ(StoredCompletions(), (Ids{"Ten"}));
+}
+
+TEST_F(ArchievementsWithNoticeTest, CompletionsInOneFrameEachShowTheirOwnNotice) {
+    ArchievementsRig rig(world, ArchievementCatalogue({ArchievementRecord("Jumper", 3, "1"),
+                                                       ArchievementRecord("Hopper", 3, "2"),
+                                                       ArchievementRecord("Leaper", 3, "1")}));
+    rig.Manager()->Init(false);
+    if (auto* players = VortaPlayerManager::Instance()) players->Init(false);
+    VortaJumpPlayerState::OnJumpStarted.Raise();
+    EXPECT_EQ(rig.Toasts(), (Ids{"Jumper", "Leaper"}));
+    // The diagnostic completion shows a notice again but records the id once.
+    rig.Manager()->TestAchievement();
+    EXPECT_EQ(rig.Toasts(), (Ids{"Jumper", "Leaper", "Jumper"}));
+    EXPECT_EQ(StoredCompletions(), (Ids{"Jumper", "Leaper"}));
+    world.StepFrames(1);
+    EXPECT_EQ(rig.Toasts().size(), 3u);
+}
+
+TEST(ArchievementsWithoutNotice, ACompletionIsStoredAndRecordedWithoutItsNotice) {
+    platform::testing::TestWorld world;
+    ArchievementsRig rig(world, ArchievementCatalogue({ArchievementRecord("Jumper", 3, "1")}));
+    rig.Manager()->Init(false);
+    if (auto* players = VortaPlayerManager::Instance()) players->Init(false);
+    VortaJumpPlayerState::OnJumpStarted.Raise();
+    EXPECT_FLOAT_EQ(ArchievementsRig::Progress("Jumper"), 1.f);
+    EXPECT_EQ(rig.completed, (Ids{"Jumper"}));
+    EXPECT_TRUE(rig.Toasts().empty());
+    EXPECT_EQ(StoredCompletions(), (Ids{"Jumper"}));
+}
+
+TEST(ArchievementsTrackers, TheFirstLoadedCatalogueCreatesTheElevenTrackersOnce) {
+    platform::testing::TestWorld world;
+    ArchievementsRig rig(world, ArchievementCatalogue({ArchievementRecord("Jumper", 3, "5")}));
+    ArchievementsManager* manager = rig.Manager();
+    manager->Init(false);
+    manager->Init(false);
+    const Ids expected = {
+        "KillEnemiesArchievementsController/Vorta.KillEnemiesArchievementController",
+        "AvoidEnemiesArchievementsController/Vorta.AvoidEnemiesArchievementController",
+        "JumpArchievementsController/Vorta.JumpArchievementsController",
+        "CollectArchievementsController/Vorta.CollectArchievementsController",
+        "MetersArchievementsController/Vorta.RunMetersArchievementsController",
+        "DieArchievementsController/Vorta.DieArchievementsController",
+        "TransformArchievementsController/Vorta.TransformArchievementsController",
+        "SpendCoinsArchievementsController/Vorta.SpendCoinsArchievementsController",
+        "GateArchievementsController/Vorta.GateArchievementController",
+        "LevelArchievementsController/Vorta.LevelsArchievementsController",
+        "FlyAchievementController/Vorta.FlyAchievementController",
+    };
+    EXPECT_EQ(rig.Trackers(), expected);
+    for (auto* tracker : world.world().FindObjectsOfType<ArchievementController>())
+        EXPECT_EQ(tracker->transform()->parent(), manager->transform());
+
+    // A forced Init reads the new catalogue and the same trackers credit it.
+    rig.controller->SetData(ArchievementCatalogue({ArchievementRecord("Hopper", 3, "5")}));
+    manager->Init(true);
+    EXPECT_EQ(rig.Trackers(), expected);
+    VortaJumpPlayerState::OnJumpStarted.Raise();
+    EXPECT_FLOAT_EQ(ArchievementsRig::Progress("Hopper"), 1.f);
+    EXPECT_EQ(ArchievementsRig::Progress("Jumper"), -1.f);
+}
+
+TEST(ArchievementsTrackers, NoneExistWhileTheSwitchIsOffOrTheCatalogueDoesNotRead) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        std::string catalogue;
+    };
+    const Case cases[] = {
+        {"switched off", false, ArchievementCatalogue({ArchievementRecord("Jumper", 3, "5")})},
+        {"another shape", true, R"({"achievements":[{"id":"Jumper","type":"3","amount":"5"}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::TestWorld world;
+        ArchievementsRig rig(world, c.catalogue, c.enabled);
+        rig.Manager()->Init(false);
+        rig.Manager()->Init(true);
+        EXPECT_TRUE(rig.Trackers().empty());
+        VortaJumpPlayerState::OnJumpStarted.Raise();
+        EXPECT_EQ(ArchievementsRig::Progress("Jumper"), -1.f);
+    }
+}
+
+TEST(ArchievementsTrackers, ATrackerIgnoresItsEventsUntilItsInitTakesTheRecords) {
+    platform::testing::TestWorld world;
+    ArchievementsRig rig(world, ArchievementCatalogue({ArchievementRecord("Coins", 5, "50")}));
+    ArchievementsManager* manager = rig.Manager();
+    // The catalogue without the manager's own trackers.
+    manager->DataManager = rig.data;
+    manager->LoadAllArchievements(true);
+    auto* tracker = world.Create("Collect")->AddComponent<CollectArchievementsController>();
+    VortaCoin::OnCoinCollected.Raise();
+    EXPECT_EQ(ArchievementsRig::Progress("Coins"), -1.f);
+    tracker->Init();
+    VortaCoin::OnCoinCollected.Raise();
+    EXPECT_FLOAT_EQ(ArchievementsRig::Progress("Coins"), 1.f);
 }
 
 }  // namespace
