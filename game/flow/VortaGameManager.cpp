@@ -41,6 +41,7 @@
 #include "game/progression/StoryManager.h"
 #include "game/publisher/VortaAnalyticsManager.h"
 #include "game/services/SkyboxProvider.h"
+#include "game/services/VortaLODManager.h"
 #include "game/services/VortaLanguageManager.h"
 #include "game/services/VortaSoundManager.h"
 #include "game/track/SpecialActionsManager.h"
@@ -477,6 +478,10 @@ PlexaRunnerEngine::ScoreManager* VortaGameManager::GetScoreManagerInstance() {
     if (auto* gameplay = CurrentGameplayGameMode(); gameplay && gameplay->ScoreManager)
         return gameplay->ScoreManager.Get();
     return VortaScoreManager();
+}
+
+PlexaRunnerEngine::RunnerLODManager* VortaGameManager::GetLODManagerInstance() {
+    return Vorta::VortaLODManager::Instance();
 }
 
 Vorta::VortaMenuGameMode* VortaGameManager::CurrentMenuGameMode() {

@@ -147,6 +147,8 @@ class VortaGameManager : public PlexaRunnerEngine::GameManager {
     PlexaRunnerEngine::StoreManager* GetStoreManagerInstance() override;
     // The gameplay mode's, when it has one, else the scene's VortaScoreManager.
     PlexaRunnerEngine::ScoreManager* GetScoreManagerInstance() override;
+    // The game's own, in the framework manager's place.
+    PlexaRunnerEngine::RunnerLODManager* GetLODManagerInstance() override;
 
     // The current mode when it is the menu mode, else the menu mode found in the scene.
     Vorta::VortaMenuGameMode* CurrentMenuGameMode();

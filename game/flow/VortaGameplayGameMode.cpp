@@ -1,15 +1,18 @@
 #include "game/flow/VortaGameplayGameMode.h"
 
 #include "PlexaRunnerEngine/core/BoosterManager.h"
+#include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/core/ScoreManager.h"
 #include "PlexaRunnerEngine/core/SoundManager.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/ModuleGenerator.h"
 #include "PlexaRunnerEngine/track/ModuleObjectProvider.h"
 #include "PlexaRunnerEngine/track/ModulesManager.h"
 #include "PlexaRunnerEngine/track/RunnerInstantiateManager.h"
 #include "PlexaRunnerEngine/track/RunnerLODManager.h"
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
+#include "game/aliens/CharacterAmbientColor.h"
 #include "game/aliens/CharacterAvatarManager.h"
 #include "game/aliens/TransformationManager.h"
 #include "game/enemies/Vanhaul.h"
@@ -38,6 +41,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
+#include "platform/render/Renderer.h"
 
 PLATFORM_REGISTER(Vorta::VortaGameplayGameMode, "Vorta.VortaGameplayGameMode") {
     using Vorta::VortaGameplayGameMode;
@@ -162,6 +166,17 @@ void VortaGameplayGameMode::InitControllers() {
         },
         [&] { platform::Require(game()->UITutorialsManager())->Init(true); },
     });
+}
+
+void VortaGameplayGameMode::ApplyAmbientColor() {
+    VortaGameManager* game = platform::Require(VortaGameManager::Instance());
+    const std::optional<platform::Color> tint =
+        CharacterAmbientColor::ForLevel(game->GetCurrentLevelId());
+    PlexaRunnerEngine::PlayerManager* players = game->PlayerManager();
+    PlexaRunnerEngine::PlayerController* hero = players ? players->PlayerController() : nullptr;
+    auto* renderer = hero ? hero->GetComponentInChildren<platform::Renderer>() : nullptr;
+    if (tint && renderer)
+        CharacterAmbientColor::Apply(renderer->material(), CharacterAmbientColor::PROPERTY, *tint);
 }
 
 // A level handed over or set before the start is kept; a player's build has no default level.

@@ -44,6 +44,9 @@ class VortaGameplayGameMode : public PlexaRunnerEngine::GameplayGameMode {
     virtual void PreloadCharacters();
     virtual void StartNextLevel();
     virtual void ShowGameplayHUD();
+    // The current level's skybox template tints the hero's first renderer, when it asks to
+    // and that material has the characters' tint parameter.
+    virtual void ApplyAmbientColor();
     // The HUD opens half a second after the hero passes the start trigger.
     void ShowHudGamePlay();
     void ShowHud();

@@ -34,6 +34,11 @@ class EventItem {
     std::vector<EventCheckpoint> Checkpoints;
     std::string MusicInGame;
 
+    static constexpr const char* PLAYED_EVENT_PREF = "played_event_{0}";
+
+    // The stand-in event: "event", Weekend, from app version 1.0.0, every time at today's
+    // midnight, replayable once.
+    static EventItem Default();
     // None when a value has the wrong type, a time or type does not read, or a level repeats.
     static std::optional<EventItem> Read(const nlohmann::json& value);
 
@@ -41,6 +46,14 @@ class EventItem {
     bool IsActive() const;
     // Announced: strictly between its announcement and its start.
     bool IsComingSoon() const;
+    // Active, and not completed more often than it may be replayed.
+    bool IsPlayable() const;
+    // How often this event was completed (the id is only part of the preference key).
+    int GetTimesPlayed() const;
+    void EndCurrentEvent() const;
+    // The running version is at least AppVersion, both read as two to four dotted numbers (a
+    // missing one ranks below any present one). A malformed AppVersion is never valid.
+    bool IsAppVersionValid() const;
 };
 
 }  // namespace Vorta

@@ -4,6 +4,12 @@
 
 namespace Vorta {
 
+EventList EventList::Default() {
+    EventList list;
+    list.Events.push_back(EventItem::Default());
+    return list;
+}
+
 std::optional<EventList> EventList::Read(const nlohmann::json& document) {
     if (!document.is_object()) return std::nullopt;
     EventList list;

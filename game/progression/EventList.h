@@ -16,6 +16,8 @@ class EventList {
     std::string Version = "0";
     std::vector<EventItem> Events;
 
+    // Version "0" with the one stand-in event.
+    static EventList Default();
     // The whole document or nothing: none when any value has the wrong type.
     static std::optional<EventList> Read(const nlohmann::json& document);
 };

@@ -16,6 +16,8 @@ class EventReward {
     // One object whose pair is the item id and the quantity (the last pair of several; an
     // empty object gives no id and 0); none for anything else.
     static std::optional<EventReward> Read(const nlohmann::json& value);
+    // Rewards of the feed grant nothing yet: claiming one has no effect.
+    void Claim() const {}
 };
 
 }  // namespace Vorta

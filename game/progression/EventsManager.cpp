@@ -1,5 +1,6 @@
 #include "game/progression/EventsManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "PlexaRunnerEngine/core/Debug.h"
@@ -11,6 +12,7 @@
 #include "platform/loop/Time.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
 
 PLATFORM_REGISTER(Vorta::EventsManager, "Vorta.EventsManager") {}
 
@@ -130,6 +132,98 @@ std::optional<EventItem> EventsManager::GetCurrentEvent() {
 void EventsManager::NotifyEventsLoaded() {
     GetCurrentEvent();
     OnEventsLoaded.Raise();
+}
+
+std::optional<EventItem> EventsManager::GetEvent(const std::string& eventId) const {
+    if (!Events) return std::nullopt;
+    for (const EventItem& event : Events->Events)
+        if (event.Id == eventId) return event;
+    return std::nullopt;
+}
+
+bool EventsManager::HasActiveEvent() const {
+    return CurrentEvent && CurrentEvent->IsPlayable();
+}
+
+bool EventsManager::HasComingSoonEvent() const {
+    return CurrentEvent && CurrentEvent->IsComingSoon();
+}
+
+bool EventsManager::HasCheckpoint(int levelId) const {
+    return GetRewardsForCheckPoint(std::to_string(levelId)).has_value();
+}
+
+std::optional<EventTweakLevelData> EventsManager::GetTweakForLevel(int levelId) const {
+    if (!CurrentEvent) return std::nullopt;
+    const std::string key = std::to_string(levelId);
+    for (const auto& [id, level] : CurrentEvent->Levels)
+        if (id == key) return level;
+    return std::nullopt;
+}
+
+std::optional<std::vector<EventReward>> EventsManager::GetRewardsForCheckPoint(
+    const std::string& checkPointId) const {
+    if (!CurrentEvent) return std::nullopt;
+    for (const EventCheckpoint& checkpoint : CurrentEvent->Checkpoints)
+        if (checkpoint.LevelID == checkPointId) return checkpoint.Rewards;
+    return std::nullopt;
+}
+
+std::vector<EventReward> EventsManager::GetRewardsFoCheckpoints() const {
+    std::vector<EventReward> rewards;
+    if (!CurrentEvent) return rewards;
+    for (const EventCheckpoint& checkpoint : CurrentEvent->Checkpoints)
+        rewards.insert(rewards.end(), checkpoint.Rewards.begin(), checkpoint.Rewards.end());
+    return rewards;
+}
+
+std::optional<std::vector<EventCheckpoint>> EventsManager::GetCheckpointsForEvent(
+    const std::string& eventId) const {
+    if (const std::optional<EventItem> event = GetEvent(eventId)) return event->Checkpoints;
+    if (CurrentEvent) return CurrentEvent->Checkpoints;
+    return std::nullopt;
+}
+
+std::string EventsManager::GetNextLevel(int& levelIndex) const {
+    levelIndex = -1;
+    if (!CurrentEvent) return "";
+    const auto& levels = CurrentEvent->Levels;
+    const std::string last = std::to_string(GetLastCompletedLevelForCurrentEvent());
+    const auto completed = std::find_if(levels.begin(), levels.end(),
+                                        [&last](const auto& level) { return level.first == last; });
+    levelIndex = completed == levels.end() ? 0 : static_cast<int>(completed - levels.begin()) + 1;
+    if (levels.empty()) return "";
+    return levelIndex < static_cast<int>(levels.size()) ? levels[levelIndex].first
+                                                        : levels.front().first;
+}
+
+int EventsManager::GetLastCompletedLevelForCurrentEvent() const {
+    return platform::Prefs::GetInt(EVENTS_LAST_LEVEL_PREF, -1);
+}
+
+void EventsManager::ResetUserProgressForCurrentEvent() {
+    GetNextLevel(LastLevelEventLostUser);
+}
+
+void EventsManager::ClaimRewardCheckpoint(const std::string& checkpointId) {
+    const std::optional<std::vector<EventReward>> rewards = GetRewardsForCheckPoint(checkpointId);
+    if (!rewards) return;
+    for (const EventReward& reward : *rewards) reward.Claim();
+    if (IsLastLevelOfCurrentEvent(checkpointId)) CompleteEvent();
+}
+
+bool EventsManager::IsLastLevelOfCurrentEvent(const std::string& checkpointId) const {
+    return CurrentEvent && !CurrentEvent->Checkpoints.empty() &&
+           CurrentEvent->Checkpoints.back().LevelID == checkpointId;
+}
+
+void EventsManager::CompleteEvent() {
+    if (!CurrentEvent) return;
+    const std::string completed = platform::Prefs::GetString(EVENTS_COMPLETED_PREF);
+    platform::Prefs::SetString(EVENTS_COMPLETED_PREF,
+                               completed + (completed.empty() ? "" : ",") + CurrentEvent->Id);
+    platform::Prefs::SetInt(EVENTS_LAST_LEVEL_PREF, -1);
+    CurrentEvent->EndCurrentEvent();
 }
 
 }  // namespace Vorta

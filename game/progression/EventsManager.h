@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,9 @@ class EventsManager : public PlexaRunnerEngine::Singleton<EventsManager> {
     static constexpr const char* EVENTS_FILE = "events.json";
     // Game seconds a reply may take; a later one is ignored.
     static constexpr float ANSWER_TIME = 5.f;
+    // Completed event ids joined by ",", in completion order.
+    static constexpr const char* EVENTS_COMPLETED_PREF = "events_completed";
+    static constexpr const char* EVENTS_LAST_LEVEL_PREF = "events_last_level_completed";
 
     static platform::Event<> OnEventsLoaded;
 
@@ -48,6 +52,33 @@ class EventsManager : public PlexaRunnerEngine::Singleton<EventsManager> {
     // The last event of the list that is active or coming soon; the previous one when none is.
     virtual std::optional<EventItem> GetCurrentEvent();
     virtual void NotifyEventsLoaded();
+
+    // The reading side works on the current event as it stands; none of it grants anything.
+    // The first event of the list with that id.
+    std::optional<EventItem> GetEvent(const std::string& eventId) const;
+    bool HasActiveEvent() const;
+    bool HasComingSoonEvent() const;
+    // Level ids of the feed are level numbers as decimal text ("12").
+    bool HasCheckpoint(int levelId) const;
+    std::optional<EventTweakLevelData> GetTweakForLevel(int levelId) const;
+    // The first checkpoint of the current event with that id; none when there is none.
+    std::optional<std::vector<EventReward>> GetRewardsForCheckPoint(
+        const std::string& checkPointId) const;
+    // Every checkpoint's rewards of the current event, in order; empty without one.
+    std::vector<EventReward> GetRewardsFoCheckpoints() const;
+    // That event's checkpoints, else the current event's, else none.
+    std::optional<std::vector<EventCheckpoint>> GetCheckpointsForEvent(
+        const std::string& eventId) const;
+    // The level after the last completed one; after the last level, the first again, with
+    // `levelIndex` then equal to the number of levels. "" and -1 without a current event.
+    std::string GetNextLevel(int& levelIndex) const;
+    int GetLastCompletedLevelForCurrentEvent() const;
+    void ResetUserProgressForCurrentEvent();
+    // Completes the event when this is its last checkpoint; an unknown id does nothing.
+    void ClaimRewardCheckpoint(const std::string& checkpointId);
+    bool IsLastLevelOfCurrentEvent(const std::string& checkpointId) const;
+    // Records the current event as completed and played once more.
+    void CompleteEvent();
 
   private:
     // The feed's address, or empty when the setting names no host.

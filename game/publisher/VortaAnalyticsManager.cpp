@@ -43,4 +43,8 @@ void VortaAnalyticsManager::TrackEvent(const std::string& eventName,
         if (controller->IsEnabled) controller->TrackEvent(eventName, eventParameters);
 }
 
+void VortaAnalyticsManager::TrackStartLevel(const std::vector<VortaAnalyticControllerType>&) {
+    TrackEvent("start_level", {"", ""});
+}
+
 }  // namespace Vorta

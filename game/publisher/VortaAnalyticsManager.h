@@ -31,6 +31,8 @@ class VortaAnalyticsManager : public PlexaRunnerEngine::Singleton<VortaAnalytics
     void TrackEvent(const std::string& eventName, const std::vector<std::string>& eventParameters);
     void TrackGameLaunch() {}
     void TrackGamePlay() {}
+    // "start_level"; the controller list is not used.
+    void TrackStartLevel(const std::vector<VortaAnalyticControllerType>& controllers);
 };
 
 }  // namespace Vorta

@@ -3,6 +3,8 @@
 #include "PlexaRunnerEngine/core/GameManager.h"
 #include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "game/aliens/CharacterAmbientColor.h"
+#include "game/ui/menus/UISettingsOptionController.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/render/RenderSettings.h"
 
@@ -11,8 +13,16 @@ PLATFORM_REGISTER(Vorta::VortaSkybox, "Vorta.VortaSkybox") {
     type.Field("TargetTransform", &VortaSkybox::TargetTransform);
     type.Field("Offset", &VortaSkybox::Offset);
     type.Field("FogColor", &VortaSkybox::FogColor);
+    type.Field("GenericAmbientColor", &VortaSkybox::GenericAmbientColor);
     type.Field("CharactersAmbientColor", &VortaSkybox::CharactersAmbientColor);
+    type.Field("ApplyGenericAmbientColor", &VortaSkybox::ApplyGenericAmbientColor);
     type.Field("ApplyAmbientColorToCharacters", &VortaSkybox::ApplyAmbientColorToCharacters);
+    type.Field("GenericAmbientColorMaterialParameterName",
+               &VortaSkybox::GenericAmbientColorMaterialParameterName);
+    type.Field("CharactersAmbientColorMaterialParameterName",
+               &VortaSkybox::CharactersAmbientColorMaterialParameterName);
+    type.Field("GenericMaterials", &VortaSkybox::GenericMaterials);
+    type.Field("CharacterMaterials", &VortaSkybox::CharacterMaterials);
     type.Field("audiosource", &VortaSkybox::audiosource);
 }
 
@@ -28,7 +38,16 @@ void VortaSkybox::Init(bool forceLoad) {
     }
     ApplyFogColor();
     audiosource = GetComponent<platform::AudioSource>();
-    CheckSound();
+    CheckSound(nullptr, false);
+}
+
+void VortaSkybox::OnEnable() {
+    settingToken_ = UISettingsOptionController::OnSettingOptionChanged.Subscribe(
+        this, &VortaSkybox::CheckSound);
+}
+
+void VortaSkybox::OnDisable() {
+    UISettingsOptionController::OnSettingOptionChanged.Unsubscribe(settingToken_);
 }
 
 void VortaSkybox::LoadTargetTransform() {
@@ -42,8 +61,26 @@ void VortaSkybox::ApplyFogColor() {
     platform::RenderSettings::SetFogColor(FogColor);
 }
 
-void VortaSkybox::CheckSound() {
+void VortaSkybox::ApplyAmbientColor() {
+    const auto tint = [](bool apply,
+                         const std::vector<platform::Ref<platform::Material>>& materials,
+                         const std::string& parameter, platform::Color color) {
+        if (!apply || materials.empty() || parameter.empty()) return;
+        for (const platform::Ref<platform::Material>& material : materials)
+            CharacterAmbientColor::Apply(material.Get(), parameter, color);
+    };
+    tint(ApplyGenericAmbientColor, GenericMaterials, GenericAmbientColorMaterialParameterName,
+         GenericAmbientColor);
+    tint(ApplyAmbientColorToCharacters, CharacterMaterials,
+         CharactersAmbientColorMaterialParameterName, CharactersAmbientColor);
+}
+
+void VortaSkybox::CheckSound(UISettingsOptionController* option, bool value) {
     if (!audiosource) return;
+    if (option && option->Type == UISettingOptionType::Sound) {
+        audiosource->SetVolume(value ? AMBIENCE_VOLUME : 0.f);
+        return;
+    }
     GameManager* game = GameManager::Instance();
     auto settings = game ? game->Settings() : nullptr;
     audiosource->SetVolume(settings && settings->SoundEnabled ? AMBIENCE_VOLUME : 0.f);

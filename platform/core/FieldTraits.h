@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -234,6 +235,27 @@ struct FieldTraits<std::vector<U>> {
         target.assign(source.size(), U{});
         for (size_t i = 0; i < source.size(); ++i)
             FieldTraits<U>::Copy(source[i], target[i], context);
+    }
+};
+
+// A field that may be unset: null (or absent) leaves it none, anything else is read as the
+// held type.
+template <class U>
+struct FieldTraits<std::optional<U>> {
+    static void Read(const nlohmann::json& value, std::optional<U>& field, FieldContext& context) {
+        if (value.is_null()) {
+            field.reset();
+            return;
+        }
+        FieldTraits<U>::Read(value, field.emplace(), context);
+    }
+    static void Copy(const std::optional<U>& source, std::optional<U>& target,
+                     FieldContext& context) {
+        if (!source) {
+            target.reset();
+            return;
+        }
+        FieldTraits<U>::Copy(*source, target.emplace(), context);
     }
 };
 

@@ -19,6 +19,8 @@ const std::set<std::string>& KeyNames() {
             "left ctrl", "right ctrl", "left alt", "right alt"};
         for (char c = 'a'; c <= 'z'; ++c) out.insert(std::string(1, c));
         for (char c = '0'; c <= '9'; ++c) out.insert(std::string(1, c));
+        // The numeric keypad's digits.
+        for (char c = '0'; c <= '9'; ++c) out.insert(std::string("[") + c + "]");
         for (int f = 1; f <= 12; ++f) out.insert("f" + std::to_string(f));
         return out;
     }();

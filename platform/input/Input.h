@@ -8,9 +8,10 @@
 
 namespace platform {
 
-// The engine's input: this frame's touches, keys by name ("escape", "space", "left", "a"...)
-// and the mouse as a phone reports it, from the first touch. Fed by a window or, headless,
-// by the injection calls below; an injected event shows in the next frame (see InputSystem).
+// The engine's input: this frame's touches, keys by name ("escape", "space", "left", "a", the
+// keypad's "[1]"...) and the mouse as a phone reports it, from the first touch. Fed by a window
+// or, headless, by the injection calls below; an injected event shows in the next frame (see
+// InputSystem).
 class Input {
   public:
     static int touchCount();

@@ -9,6 +9,7 @@ struct AppState {
     bool quitting = false;
     bool paused = false;
     bool focused = true;
+    bool editor = false;
     std::string persistentDataPath;
 };
 
@@ -59,6 +60,13 @@ const std::string& Application::platform() {
 const std::string& Application::version() {
     static const std::string v = "1.0";
     return v;
+}
+
+bool Application::isEditor() {
+    return State().editor;
+}
+void Application::SetEditor(bool editor) {
+    State().editor = editor;
 }
 
 void Application::Reset(std::string persistentDataPath) {

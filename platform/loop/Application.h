@@ -26,6 +26,10 @@ class Application {
     static const std::string& persistentDataPath();
     static const std::string& platform();
     static const std::string& version();
+    // Running inside the editor: never in the game or in `vorta`, which leave it off; tests
+    // switch it on. A new engine starts outside the editor.
+    static bool isEditor();
+    static void SetEditor(bool editor);
 
     // Driven by the engine only.
     static void Reset(std::string persistentDataPath);

@@ -34,6 +34,25 @@ bool Renderer::isVisible() const {
     return enabled() && gameObject()->activeInHierarchy();
 }
 
+std::optional<Bounds> Renderer::meshBounds() const {
+    if (meshBounds_) return meshBounds_;
+    switch (mesh_) {
+        case PrimitiveMesh::None:
+            return std::nullopt;
+        case PrimitiveMesh::Cube:
+        case PrimitiveMesh::Sphere:
+            return Bounds{Vector3(0.f), Vector3(0.5f)};
+        case PrimitiveMesh::Capsule:
+        case PrimitiveMesh::Cylinder:
+            return Bounds{Vector3(0.f), Vector3(0.5f, 1.f, 0.5f)};
+        case PrimitiveMesh::Plane:
+            return Bounds{Vector3(0.f), Vector3(5.f, 0.f, 5.f)};
+        case PrimitiveMesh::Quad:
+            return Bounds{Vector3(0.f), Vector3(0.5f, 0.5f, 0.f)};
+    }
+    return std::nullopt;
+}
+
 Material* Renderer::sharedMaterial() const {
     return sharedMaterials_.empty() ? nullptr : sharedMaterials_.front().Get();
 }

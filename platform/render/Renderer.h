@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/render/PrimitiveMesh.h"
 
@@ -25,7 +27,14 @@ class Renderer : public Behaviour {
 
     // The shape drawn with the first material's colour; a trail draws its own.
     PrimitiveMesh mesh() const { return mesh_; }
-    void SetMesh(PrimitiveMesh mesh) { mesh_ = mesh; }
+    void SetMesh(PrimitiveMesh mesh) {
+        mesh_ = mesh;
+        meshBounds_.reset();
+    }
+    // The mesh's box in its own space, which the camera's view test uses: the primitive's
+    // until set; none without a mesh. Changing the mesh restores the primitive's.
+    std::optional<Bounds> meshBounds() const;
+    void SetMeshBounds(Bounds bounds) { meshBounds_ = bounds; }
 
     // The first slot; null without slots.
     Material* sharedMaterial() const;
@@ -48,6 +57,7 @@ class Renderer : public Behaviour {
     Material* Instance(size_t slot);
 
     PrimitiveMesh mesh_ = PrimitiveMesh::None;
+    std::optional<Bounds> meshBounds_;
     std::vector<Ref<Material>> sharedMaterials_;
     // The copies this renderer made; they live as long as it does.
     std::vector<std::unique_ptr<Material>> instances_;

@@ -140,6 +140,10 @@ class FieldReader {
 
 struct Fields {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    // Below the second, in ticks.
+    std::int64_t fraction = 0;
+    // Ahead of the local clock (which is universal time), in ticks.
+    std::int64_t offset = 0;
 };
 
 bool ReadIsoDate(FieldReader& reader, Fields& fields) {
@@ -172,7 +176,20 @@ bool ReadDate(FieldReader& reader, Fields& fields) {
     return true;
 }
 
-// "H:mm" or "H:mm:ss".
+// One to seven digits after the second's point.
+bool ReadFraction(FieldReader& reader, Fields& fields) {
+    constexpr size_t kDigits = 7;
+    FieldReader digits = reader;
+    size_t count = 0;
+    while (count < kDigits && digits.Number(1, 1)) ++count;
+    if (count == 0) return false;
+    auto value = reader.Number(count, count);
+    fields.fraction = *value;
+    for (size_t i = count; i < kDigits; ++i) fields.fraction *= 10;
+    return true;
+}
+
+// "H:mm", "H:mm:ss" or "H:mm:ss.fffffff".
 bool ReadTime(FieldReader& reader, Fields& fields) {
     auto hour = reader.Number(1, 2);
     auto minute = hour && reader.Skip(':') ? reader.Number(1, 2) : std::nullopt;
@@ -183,7 +200,24 @@ bool ReadTime(FieldReader& reader, Fields& fields) {
         auto second = reader.Number(1, 2);
         if (!second) return false;
         fields.second = *second;
+        if (reader.Skip('.') && !ReadFraction(reader, fields)) return false;
     }
+    return true;
+}
+
+// "Z", "+HH:mm", "-HH:mm", "+HHmm" or "+HH", at most fourteen hours either way.
+bool ReadZone(FieldReader& reader, Fields& fields) {
+    if (reader.Skip('Z')) return true;
+    const bool ahead = reader.Skip('+');
+    if (!ahead && !reader.Skip('-')) return false;
+    auto hours = reader.Number(2, 2);
+    if (!hours) return false;
+    const bool colon = reader.Skip(':');
+    auto minutes = reader.AtEnd() && !colon ? std::optional<int>(0) : reader.Number(2, 2);
+    if (!minutes || *minutes >= 60 || *hours * 60 + *minutes > 14 * 60) return false;
+    const std::int64_t offset =
+        *hours * TimeSpan::TicksPerHour + *minutes * TimeSpan::TicksPerMinute;
+    fields.offset = ahead ? offset : -offset;
     return true;
 }
 
@@ -276,11 +310,18 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     if (!ReadDate(reader, fields)) return std::nullopt;
     if (!reader.AtEnd() && !((reader.Skip('T') || reader.Skip(' ')) && ReadTime(reader, fields)))
         return std::nullopt;
+    if (!reader.AtEnd() && !ReadZone(reader, fields)) return std::nullopt;
     if (!reader.AtEnd() || !IsValid(fields.year, fields.month, fields.day, fields.hour,
                                     fields.minute, fields.second, 0))
         return std::nullopt;
-    return DateTime(fields.year, fields.month, fields.day, fields.hour, fields.minute,
-                    fields.second);
+    // A zoned time is the same instant on the local clock; one that falls outside the range
+    // does not read.
+    const std::int64_t ticks =
+        DateTime(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second)
+            .Ticks() +
+        fields.fraction - fields.offset;
+    if (ticks < 0 || ticks > kMaxTicks) return std::nullopt;
+    return DateTime(ticks);
 }
 
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format) {

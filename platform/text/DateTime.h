@@ -36,6 +36,9 @@ class DateTime {
     static DateTime FromUnixTimeSeconds(std::int64_t seconds);
     // Reads "MM/dd/yyyy HH:mm:ss" (what ToString() writes) and ISO "yyyy-MM-ddTHH:mm:ss"; the time
     // part (seconds included) is optional, and month, day and time fields may have one digit.
+    // Seconds may carry up to seven decimals, and a time may end in "Z" or an offset ("+02:00",
+    // "-0530", "+02", up to 14 hours): that instant is given on the local clock, so one text
+    // reads the same wherever it is read. A zoned time outside the range gives none.
     static std::optional<DateTime> TryParse(std::string_view text);
     // Reads exactly what ToString(format) writes: the same letters, each two-letter field with two
     // digits, one-letter fields with one or two, "yyyy" with four, other characters as they stand.

@@ -9,6 +9,7 @@
 #include "game/aliens/TransformationManager.h"
 #include "game/aliens/VortaGameCharacter.h"
 #include "game/enemies/Vanhaul.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/services/SkyboxProvider.h"
@@ -87,6 +88,24 @@ TEST_F(CharacterAmbientColorTest, ACharacterTakesTheSkysTintOnEveryPartThatHasIt
             EXPECT_EQ(Tint(part), applies ? kDusk : kUntinted);
             EXPECT_FALSE(PlainTouched(part));
         }
+    }
+}
+
+// Only the first renderer of the hero's hierarchy, and only a material with the parameter.
+TEST_F(CharacterAmbientColorTest, TheGameplayModeTintsTheHerosFirstRenderer) {
+    auto* mode = track.world.Create("Gameplay")->AddComponent<VortaGameplayGameMode>();
+    auto* first = track.hero->GetComponentInChildren<platform::Renderer>();
+    ASSERT_TRUE(first);
+    first->SetSharedMaterials({&tinted, &plain});
+    platform::MeshRenderer* second = Body(track.hero->gameObject());
+    for (const bool applies : {false, true}) {
+        SCOPED_TRACE(applies);
+        skies->sky->ApplyAmbientColorToCharacters = applies;
+        mode->ApplyAmbientColor();
+        EXPECT_EQ(first->materials()[0]->GetColor(CharacterAmbientColor::PROPERTY),
+                  applies ? kDusk : kUntinted);
+        EXPECT_FALSE(first->materials()[1]->HasProperty(CharacterAmbientColor::PROPERTY));
+        EXPECT_EQ(Tint(second), kUntinted);
     }
 }
 

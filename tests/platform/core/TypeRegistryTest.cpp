@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/core/Probe.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/testing/TestWorld.h"
@@ -30,6 +32,7 @@ class Fields : public Behaviour {
     std::vector<std::shared_ptr<Inner>> held;
     Ref<GameObject> target;
     AnimationCurve curve;
+    std::optional<std::vector<Inner>> maybe;
 };
 
 }  // namespace
@@ -47,6 +50,7 @@ PLATFORM_REGISTER(platform::testing::Fields, "Tests.Fields") {
     type.Field("tint", &F::tint).Field("inner", &F::inner).Field("inners", &F::inners);
     type.Field("held", &F::held);
     type.Field("target", &F::target).Field("curve", &F::curve);
+    type.Field("maybe", &F::maybe);
 }
 
 namespace platform::testing {
@@ -139,6 +143,23 @@ TEST(TypeRegistry, AListOfHeldRecordsKeepsOnlyTheElementsThatAreRecords) {
               (std::vector<std::string>{"element 0 is number, not a record: left out",
                                         "element 2 is null, not a record: left out",
                                         "element 3 is array, not a record: left out"}));
+}
+
+TEST(TypeRegistry, AnOptionalFieldReadsAsItsTypeAndNullLeavesItUnset) {
+    TestWorld world;
+    auto* f = world.Create("x")->AddComponent<Fields>();
+    TableContext context;
+    ReadAll(*f, nlohmann::json::parse(R"({"maybe": [{"count": 4}, {}]})"), context);
+    ASSERT_TRUE(f->maybe);
+    ASSERT_EQ(f->maybe->size(), 2u);
+    EXPECT_EQ((*f->maybe)[0].count, 4);
+    EXPECT_EQ((*f->maybe)[1].count, 1);
+    ReadAll(*f, nlohmann::json::parse(R"({"maybe": []})"), context);
+    ASSERT_TRUE(f->maybe) << "an empty list is set";
+    EXPECT_TRUE(f->maybe->empty());
+    ReadAll(*f, nlohmann::json::parse(R"({"maybe": null})"), context);
+    EXPECT_FALSE(f->maybe);
+    EXPECT_TRUE(context.errors.empty());
 }
 
 TEST(TypeRegistry, CurvesReadAsKeyListsOrWithWrapModes) {

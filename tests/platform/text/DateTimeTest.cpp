@@ -200,6 +200,44 @@ TEST_F(DateTimeTest, ReadsTheGeneralAndIsoForms) {
         EXPECT_EQ(DateTime::TryParse(t.ToString()), t);
 }
 
+TEST_F(DateTimeTest, AZonedTimeReadsAsTheSameInstantOnTheLocalClock) {
+    const DateTime instant(2026, 3, 7, 9, 5, 3);
+    struct Case {
+        const char* text;
+        std::optional<DateTime> expected;
+    };
+    const Case cases[] = {
+        {"2026-03-07T09:05:03Z", instant},
+        {"2026-03-07T11:05:03+02:00", instant},
+        {"2026-03-07T03:35:03-0530", instant},
+        {"2026-03-07T10:05:03+01", instant},
+        {"2026-03-07 09:05:03Z", instant},
+        // The widest offsets carry the day over; a wider one does not read.
+        {"2026-03-07T23:05:03+14:00", instant},
+        {"2026-03-06T19:05:03-14:00", instant},
+        {"2026-03-08T01:05:03+16:00", std::nullopt},
+        {"2026-03-07T09:05:03.25Z", instant.AddSeconds(0.25)},
+        {"2026-03-07T09:05:03.1234567", DateTime(instant.Ticks() + 1'234'567)},
+        {"2026-03-07T09:05:03.12345678", std::nullopt},
+        {"2026-03-07T09:05:03.", std::nullopt},
+        {"2026-03-07T09:05.5", std::nullopt},
+        {"2026-03-07Z", std::nullopt},
+        {"2026-03-07T09:05:03z", std::nullopt},
+        {"2026-03-07T09:05:03+2:00", std::nullopt},
+        {"2026-03-07T09:05:03+02:", std::nullopt},
+        {"2026-03-07T09:05:03+02:60", std::nullopt},
+        {"2026-03-07T09:05:03ZZ", std::nullopt},
+        // An instant the local range cannot hold.
+        {"0001-01-01T00:00:00+01:00", std::nullopt},
+        {"9999-12-31T23:00:00-01:00", std::nullopt},
+        {"0001-01-01T01:00:00+01:00", DateTime::MinValue()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DateTime::TryParse(c.text), c.expected);
+    }
+}
+
 TEST_F(DateTimeTest, ReadsBackWhatAPatternWrites) {
     constexpr std::string_view kPattern = "MM/dd/yyyy HH:mm:ss tt";
     for (const DateTime& t : {DateTime(2026, 3, 10, 15, 0, 0), DateTime(2026, 3, 10, 0, 30, 5),
