@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/core/LoopMessages.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -78,7 +80,9 @@ class Component : public Object {
     bool started_ = false;
     bool pendingStart_ = false;
     bool destroying_ = false;
-    int updateSlot_ = -1;
+    LoopMessageSet loopMessages_ = kEveryLoopMessage;
+    // Where it stands in each of the world's loop lists, -1 where it is not listed.
+    std::array<int, kLoopMessageCount> loopSlots_{-1, -1, -1, -1, -1};
 };
 
 }  // namespace platform

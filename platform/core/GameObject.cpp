@@ -42,12 +42,12 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
                    name());
         return nullptr;
     }
-    return AddComponent(type, [&type] {
+    return AddComponent(type, type.LoopMessages(), [&type] {
         return std::unique_ptr<Component>(static_cast<Component*>(type.Create().release()));
     });
 }
 
-Component* GameObject::AddComponent(const TypeInfo& type,
+Component* GameObject::AddComponent(const TypeInfo& type, LoopMessageSet messages,
                                     const std::function<std::unique_ptr<Component>()>& make) {
     if (destroying_) return nullptr;
     World& world = World::Current();
@@ -61,6 +61,7 @@ Component* GameObject::AddComponent(const TypeInfo& type,
     }
     std::unique_ptr<Component> component = make();
     component->gameObject_ = this;
+    component->loopMessages_ = messages;
     Ref<Component> added(component.get());
     components_.push_back(std::move(component));
     world.OnComponentAdded(added.Get());

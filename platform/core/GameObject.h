@@ -42,8 +42,8 @@ class GameObject : public Object {
 
     template <class T>
     T* AddComponent() {
-        return static_cast<T*>(
-            AddComponent(TypeOf<T>(), [] { return std::unique_ptr<Component>(new T()); }));
+        return static_cast<T*>(AddComponent(TypeOf<T>(), LoopMessagesOf<T>(),
+                                            [] { return std::unique_ptr<Component>(new T()); }));
     }
     // By registered type, as templates do; null when the type cannot be created.
     Component* AddComponent(const TypeInfo& type);
@@ -118,7 +118,8 @@ class GameObject : public Object {
     friend class World;
     friend class Transform;
     GameObject() = default;
-    Component* AddComponent(const TypeInfo& type,
+    // `messages`: those of the concrete type `make` creates.
+    Component* AddComponent(const TypeInfo& type, LoopMessageSet messages,
                             const std::function<std::unique_ptr<Component>()>& make);
     bool VisitHierarchyImpl(bool includeInactive,
                             const std::function<bool(const GameObject&)>& visit) const;

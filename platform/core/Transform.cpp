@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/MoveLog.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
@@ -24,16 +25,6 @@ uint64_t NextVersion() {
     return ++VersionCounter();
 }
 
-uint64_t& TrackedVersion() {
-    static uint64_t version = 0;
-    return version;
-}
-
-uint64_t& TrackedChanges() {
-    static uint64_t changes = 0;
-    return changes;
-}
-
 Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
     return glm::translate(Matrix4x4(1.f), position) * glm::mat4_cast(rotation) *
            glm::scale(Matrix4x4(1.f), scale);
@@ -44,19 +35,14 @@ Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
 uint64_t Transform::LatestVersion() {
     return VersionCounter();
 }
-uint64_t Transform::LatestTrackedVersion() {
-    return TrackedVersion();
-}
-uint64_t Transform::TrackedChangeCount() {
-    return TrackedChanges();
+
+Transform::~Transform() {
+    if (moveLog_) moveLog_->Remove(*this);
 }
 
 void Transform::MarkChanged() {
     version_ = NextVersion();
-    if (tracked_) {
-        TrackedVersion() = version_;
-        ++TrackedChanges();
-    }
+    if (moveLog_) moveLog_->Add(*this);
     OnTransformChanged();
     for (Transform* child : children_) child->MarkChanged();
 }
@@ -287,7 +273,7 @@ void Transform::CopyPoseFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
-    tracked_ = tracked_ || other.tracked_;
+    if (!moveLog_) moveLog_ = other.moveLog_;
     MarkChanged();
 }
 

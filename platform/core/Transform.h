@@ -9,11 +9,15 @@
 
 namespace platform {
 
+class MoveLog;
+
 enum class Space : int { World = 0, Self = 1 };
 
 // Position, rotation and scale relative to the parent, with ordered children.
 class Transform : public Component {
     PLATFORM_TYPE(Transform, Component)
+
+    ~Transform() override;
 
     bool ReceivesUpdates() const override { return false; }
 
@@ -72,13 +76,9 @@ class Transform : public Component {
     uint64_t version() const { return version_; }
     // The newest version given to any transform: while it stays the same, nothing has moved.
     static uint64_t LatestVersion();
-    // The same, counting only transforms that carry colliders: moves of cameras and empty
-    // objects leave it alone.
-    static uint64_t LatestTrackedVersion();
-    // How many times a transform that carries colliders has changed.
-    static uint64_t TrackedChangeCount();
-    // Marks this transform as one whose changes the physics must see.
-    void SetTrackedByPhysics() { tracked_ = true; }
+    // Files this transform in `log` whenever its world pose changes (the physics watches the
+    // transforms that carry colliders this way); `log` must outlive it.
+    void ReportMovesTo(MoveLog& log) { moveLog_ = &log; }
 
     // Copies the local pose (used when a transform is replaced by a derived kind).
     void CopyPoseFrom(const Transform& other);
@@ -90,6 +90,7 @@ class Transform : public Component {
   private:
     friend class World;
     friend class GameObject;
+    friend class MoveLog;
     void MarkChanged();
     std::vector<Transform*>& Siblings() const;
 
@@ -99,7 +100,9 @@ class Transform : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
-    bool tracked_ = false;
+    MoveLog* moveLog_ = nullptr;
+    // Where it stands in moveLog_ while filed there, else -1.
+    int moveLogSlot_ = -1;
     mutable uint64_t cachedVersion_ = ~uint64_t(0);
     mutable Matrix4x4 cachedWorld_{1.f};
 };

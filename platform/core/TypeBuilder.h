@@ -24,6 +24,7 @@ class TypeBuilder {
             info.SetFromObject([](Object& object) -> void* { return static_cast<T*>(&object); });
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
                 info.SetFactory([] { return std::unique_ptr<Object>(new T()); });
+            info.SetLoopMessages(LoopMessagesOf<T>());
         }
         TypeBuilder<T> builder(info);
         describe(builder);

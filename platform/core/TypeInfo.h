@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/FieldContext.h"
+#include "platform/core/LoopMessages.h"
 #include "platform/core/MethodArg.h"
 
 namespace platform {
@@ -45,6 +46,8 @@ class TypeInfo {
 
     bool CanCreate() const { return static_cast<bool>(factory_); }
     std::unique_ptr<Object> Create() const;
+    // The frame-loop messages the type's instances take (all, until registration says).
+    LoopMessageSet LoopMessages() const { return loopMessages_; }
 
     // Fields and methods of this type and its bases, base first; a derived type's field of
     // the same name hides the base's.
@@ -66,6 +69,7 @@ class TypeInfo {
         factory_ = std::move(factory);
     }
     void SetFromObject(std::function<void*(Object&)> cast) { fromObject_ = std::move(cast); }
+    void SetLoopMessages(LoopMessageSet messages) { loopMessages_ = messages; }
     void AddField(FieldInfo field);
     void AddMethod(MethodInfo method);
 
@@ -75,6 +79,7 @@ class TypeInfo {
     std::string name_;
     std::function<std::unique_ptr<Object>()> factory_;
     std::function<void*(Object&)> fromObject_;
+    LoopMessageSet loopMessages_ = kEveryLoopMessage;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
 };

@@ -135,7 +135,7 @@ void World::DestroyObjectNow(GameObject* object) {
     for (GameObject* go : subtree) {
         go->destroying_ = true;
         Unindex(go);
-        for (auto& c : go->components_) RemoveFromUpdateList(c.get());
+        for (auto& c : go->components_) RemoveFromLoopLists(c.get());
     }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
         objects_.erase((*it)->GetInstanceID());
@@ -376,7 +376,7 @@ void World::RefreshComponent(Component* component) {
     bool shouldEnable = live() && component->awoken_ && component->IsEnabledSelf();
     if (shouldEnable && !component->enabledCalled_) {
         component->enabledCalled_ = true;
-        AddToUpdateList(component);
+        AddToLoopLists(component);
         if (!component->started_ && !component->pendingStart_) {
             component->pendingStart_ = true;
             pendingStarts_.emplace_back(component);
@@ -384,7 +384,7 @@ void World::RefreshComponent(Component* component) {
         Engine::SafeCall(component, "OnEnable", [component] { component->OnEnable(); });
     } else if (!shouldEnable && component->enabledCalled_) {
         component->enabledCalled_ = false;
-        RemoveFromUpdateList(component);
+        RemoveFromLoopLists(component);
         Engine::SafeCall(component, "OnDisable", [component] { component->OnDisable(); });
     }
     // Deactivating an object stops its routines; disabling a behaviour does not.
@@ -404,24 +404,35 @@ void World::RunPendingStarts() {
     pendingStarts_.clear();
 }
 
-void World::AddToUpdateList(Component* component) {
-    if (!component->ReceivesUpdates() || component->updateSlot_ >= 0) return;
-    component->updateSlot_ = int(updateList_.size());
-    updateList_.push_back(component);
+// Every list is appended at once, so each keeps the order of the others.
+void World::AddToLoopLists(Component* component) {
+    auto& slots = component->loopSlots_;
+    if (!component->ReceivesUpdates() || slots[size_t(LoopMessage::Any)] >= 0) return;
+    for (size_t m = 0; m < loopLists_.size(); ++m) {
+        if (!(component->loopMessages_ & LoopMessageBit(LoopMessage(m)))) continue;
+        slots[m] = int(loopLists_[m].size());
+        loopLists_[m].push_back(component);
+    }
 }
 
-void World::RemoveFromUpdateList(Component* component) {
-    if (component->updateSlot_ < 0) return;
-    updateList_[size_t(component->updateSlot_)] = nullptr;
-    component->updateSlot_ = -1;
-    updateListHasHoles_ = true;
+void World::RemoveFromLoopLists(Component* component) {
+    auto& slots = component->loopSlots_;
+    for (size_t m = 0; m < loopLists_.size(); ++m) {
+        if (slots[m] < 0) continue;
+        loopLists_[m][size_t(slots[m])] = nullptr;
+        slots[m] = -1;
+        ++loopListHoles_[m];
+    }
 }
 
-void World::CompactUpdateList() {
-    if (!updateListHasHoles_) return;
-    std::erase(updateList_, nullptr);
-    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = int(i);
-    updateListHasHoles_ = false;
+void World::CompactLoopLists() {
+    for (size_t m = 0; m < loopLists_.size(); ++m) {
+        auto& list = loopLists_[m];
+        if (loopListHoles_[m] == 0 || loopListHoles_[m] * 4 < list.size()) continue;
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->loopSlots_[m] = int(i);
+        loopListHoles_[m] = 0;
+    }
 }
 
 }  // namespace platform

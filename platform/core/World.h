@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/LoopMessages.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -28,7 +30,7 @@ struct SceneRecord {
 };
 
 // Owns every scene object and template, keeps them indexed by type, name and tag, and runs
-// the lifecycle bookkeeping: Awake and enable transitions, the update list, pending Starts
+// the lifecycle bookkeeping: Awake and enable transitions, the loop lists, pending Starts
 // and deferred destruction.
 class World {
   public:
@@ -88,11 +90,16 @@ class World {
     size_t ObjectCount() const { return objects_.size(); }
 
     // ---- lifecycle lists the frame loop walks
-    const std::vector<Component*>& UpdateList() const { return updateList_; }
+    // The enabled components that take `message`, in the order they were enabled; a slot reads
+    // null once its component left during a pass.
+    const std::vector<Component*>& LoopList(LoopMessage message) const {
+        return loopLists_[size_t(message)];
+    }
     // Calls Start on every enabled component still waiting for it.
     void RunPendingStarts();
-    // Drops emptied slots of the update list (between passes, never during one).
-    void CompactUpdateList();
+    // Drops the emptied slots of each loop list once they are many (between passes, never during
+    // one): a pass skips them meanwhile, so a short-lived object costs no walk of a long list.
+    void CompactLoopLists();
 
     // Called by GameObject and Transform when activity, hierarchy, name or tag change.
     void RefreshActivation(GameObject* root);
@@ -115,8 +122,8 @@ class World {
     void ComputeActivity(GameObject* root);
     void SendActivation(GameObject* root);
     void StopBehaviour(Component* component);
-    void AddToUpdateList(Component* component);
-    void RemoveFromUpdateList(Component* component);
+    void AddToLoopLists(Component* component);
+    void RemoveFromLoopLists(Component* component);
 
     std::map<int, std::unique_ptr<GameObject>> objects_;
     std::map<const TypeInfo*, Ordered> byType_;
@@ -127,8 +134,8 @@ class World {
     int nextScene_ = 1;
     int activeScene_ = 0;
 
-    std::vector<Component*> updateList_;
-    bool updateListHasHoles_ = false;
+    std::array<std::vector<Component*>, kLoopMessageCount> loopLists_;
+    std::array<size_t, kLoopMessageCount> loopListHoles_{};
     std::vector<Ref<Component>> pendingStarts_;
 
     struct PendingDestroy {

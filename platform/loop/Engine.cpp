@@ -76,19 +76,21 @@ void Engine::Step() {
     world_->RunPendingStarts();
     while (Time::FixedStepDue()) {
         Time::BeginFixedStep();
-        ForEachEnabled("FixedUpdate", true, [](Component* c) { c->FixedUpdate(); });
+        ForEachEnabled(LoopMessage::FixedUpdate, "FixedUpdate", true,
+                       [](Component* c) { c->FixedUpdate(); });
         ForEachSystem([](EngineSystem& s) { s.OnFixedStep(); });
         Time::EndFixedStep();
     }
 
     world_->RunPendingStarts();
-    ForEachEnabled("Update", true, [](Component* c) { c->Update(); });
+    ForEachEnabled(LoopMessage::Update, "Update", true, [](Component* c) { c->Update(); });
     routines_.RunAfterUpdate();
     ForEachSystem([](EngineSystem& s) { s.OnAfterUpdate(); });
-    ForEachEnabled("LateUpdate", true, [](Component* c) { c->LateUpdate(); });
+    ForEachEnabled(LoopMessage::LateUpdate, "LateUpdate", true,
+                   [](Component* c) { c->LateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.OnRender(); });
     Gui::BeginPass();
-    ForEachEnabled("OnGUI", true, [](Component* c) { c->OnGUI(); });
+    ForEachEnabled(LoopMessage::OnGUI, "OnGUI", true, [](Component* c) { c->OnGUI(); });
     routines_.RunEndOfFrame();
 
     world_->ProcessDestroyQueue(Time::time());
@@ -106,13 +108,13 @@ void Engine::StepSeconds(double seconds) {
 
 void Engine::SetApplicationPaused(bool paused) {
     Application::SetPaused(paused);
-    ForEachEnabled("OnApplicationPause", false,
+    ForEachEnabled(LoopMessage::Any, "OnApplicationPause", false,
                    [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::SetApplicationFocused(bool focused) {
     Application::SetFocused(focused);
-    ForEachEnabled("OnApplicationFocus", false,
+    ForEachEnabled(LoopMessage::Any, "OnApplicationFocus", false,
                    [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
@@ -120,7 +122,8 @@ void Engine::RaiseApplicationQuit() {
     if (quitRaised_) return;
     quitRaised_ = true;
     Application::SetQuitting();
-    ForEachEnabled("OnApplicationQuit", false, [](Component* c) { c->OnApplicationQuit(); });
+    ForEachEnabled(LoopMessage::Any, "OnApplicationQuit", false,
+                   [](Component* c) { c->OnApplicationQuit(); });
     ForEachSystem([](EngineSystem& s) { s.OnApplicationQuit(); });
 }
 

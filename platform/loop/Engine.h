@@ -85,11 +85,11 @@ class Engine {
         }
     }
     static void LogException(const std::string& name, const char* message, const char* what);
-    // Sends a message to every enabled component of the update list, in order; components
+    // Sends a message to every enabled component of `which` loop list, in order; components
     // enabled meanwhile wait for the next pass.
     template <class F>
-    void ForEachEnabled(const char* message, bool startedOnly, F&& send) {
-        const auto& list = world_->UpdateList();
+    void ForEachEnabled(LoopMessage which, const char* message, bool startedOnly, F&& send) {
+        const auto& list = world_->LoopList(which);
         const size_t count = list.size();
         ++passDepth_;
         for (size_t i = 0; i < count; ++i) {
@@ -97,7 +97,7 @@ class Engine {
             if (c && (!startedOnly || c->IsStarted())) SafeCall(c, message, [&] { send(c); });
         }
         // Slots emptied meanwhile are dropped only once no pass walks the list.
-        if (--passDepth_ == 0) world_->CompactUpdateList();
+        if (--passDepth_ == 0) world_->CompactLoopLists();
     }
     template <class F>
     void ForEachSystem(F&& f) {

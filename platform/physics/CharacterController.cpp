@@ -38,9 +38,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     }
     PhysicsSystem::PlannedMove planned = system->PlanMove(*this, motion);
     const Vector3 before = transform()->position();
-    const uint64_t changesBefore = Transform::TrackedChangeCount();
     transform()->SetPosition(planned.position);
-    system->SyncMoved(*this, changesBefore);
     const float step = Time::deltaTime();
     velocity_ = step > 0.f ? (planned.position - before) / step : Vector3(0.f);
     collisionFlags_ = planned.flags;

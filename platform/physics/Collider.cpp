@@ -35,8 +35,11 @@ Bounds Collider::bounds() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    // By registered type: a collider is measured again at every move, and this is cheaper than
+    // a dynamic cast of each component on the way up.
     for (const GameObject* go = gameObject(); go; go = go->ParentObject())
-        if (auto* body = go->GetComponent<Rigidbody>(); body && !body->IsBeingDestroyed())
+        if (auto* body = static_cast<Rigidbody*>(go->GetComponent(Rigidbody::StaticType()));
+            body && !body->IsBeingDestroyed())
             return body;
     return nullptr;
 }
@@ -51,9 +54,8 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
-    ++shapeRevision_;
     if (PhysicsSystem* system = PhysicsSystem::Current(); system && slot_ >= 0)
-        system->ShapeChanged();
+        system->ShapeChanged(*this);
 }
 
 }  // namespace platform

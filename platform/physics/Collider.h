@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/Component.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/WorldShape.h"
@@ -29,8 +27,6 @@ class Collider : public Component {
 
     // The shape placed by the transform as it is now.
     virtual WorldShape WorldGeometry() const = 0;
-    // Changes with the shape's own settings (size, radius...), not with its transform.
-    uint32_t shapeRevision() const { return shapeRevision_; }
 
     bool IsEnabledSelf() const override { return enabled_; }
     bool ReceivesUpdates() const override { return false; }
@@ -47,7 +43,6 @@ class Collider : public Component {
 
     bool enabled_ = true;
     bool isTrigger_ = false;
-    uint32_t shapeRevision_ = 0;
     // Where the physics system keeps it; -1 while it takes no part.
     int slot_ = -1;
 };

@@ -54,15 +54,35 @@ bool RayThroughBox(const Aabb& box, const Vec3d& origin, const Vec3d& direction,
     return true;
 }
 
+// Every collider switch and query asks for the current physics: the answer is kept for the
+// engine it came from until that physics goes.
+struct CurrentPhysics {
+    Engine* engine = nullptr;
+    PhysicsSystem* system = nullptr;
+};
+CurrentPhysics& LastCurrent() {
+    static CurrentPhysics last;
+    return last;
+}
+
 }  // namespace
 
 PhysicsSystem* PhysicsSystem::Current() {
     Engine* engine = Engine::TryCurrent();
-    return engine ? engine->GetSystem<PhysicsSystem>() : nullptr;
+    CurrentPhysics& last = LastCurrent();
+    if (engine && engine != last.engine) {
+        // Not kept while the engine is still making its systems.
+        if (PhysicsSystem* system = engine->GetSystem<PhysicsSystem>()) last = {engine, system};
+    }
+    return engine && engine == last.engine ? last.system : nullptr;
 }
 
 PhysicsSystem::PhysicsSystem() {
     for (size_t i = 0; i < kBuiltinLayers.size(); ++i) layerNames_[i] = kBuiltinLayers[i];
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    if (LastCurrent().system == this) LastCurrent() = {};
 }
 
 void PhysicsSystem::OnEngineStart(Engine& /*engine*/) {
@@ -105,8 +125,8 @@ void PhysicsSystem::Add(Collider& collider) {
     record.id = collider.GetInstanceID();
     record.controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.slot_ = slot;
-    collider.transform()->SetTrackedByPhysics();
-    Measure(record);
+    collider.transform()->ReportMovesTo(moved_);
+    Measure(slot);
     index_.Insert(slot, record.bounds);
 }
 
@@ -115,6 +135,8 @@ void PhysicsSystem::Remove(Collider& collider, bool notify) {
     contacts_.Forget(collider, notify);
     const int slot = collider.slot_;
     index_.Remove(slot, records_[size_t(slot)].bounds);
+    records_[size_t(slot)].collider = nullptr;
+    FileActor(slot);
     records_[size_t(slot)] = Record{};
     freeSlots_.push_back(slot);
     collider.slot_ = -1;
@@ -138,48 +160,63 @@ void PhysicsSystem::StaleBodyTree(Rigidbody& body) {
     GameObject* object = body.gameObject();
     if (!object) return;
     for (Collider* collider : object->GetComponentsInChildren<Collider>(true))
-        if (collider->slot_ >= 0) records_[size_t(collider->slot_)].bodyStale = true;
-    dirty_ = true;
+        if (collider->slot_ >= 0) MarkStale(collider->slot_);
 }
 
+void PhysicsSystem::ShapeChanged(Collider& collider) {
+    if (collider.slot_ >= 0) MarkStale(collider.slot_);
+}
+
+void PhysicsSystem::MarkStale(int slot) {
+    Record& record = records_[size_t(slot)];
+    if (record.stale) return;
+    record.stale = true;
+    staleSlots_.push_back(slot);
+}
+
+// Reads again the colliders filed since the last query, in slot order. A slot freed meanwhile
+// reads as fresh (not stale) and is passed over.
 void PhysicsSystem::Sync() {
-    const uint64_t latest = Transform::LatestTrackedVersion();
-    if (latest == syncedVersion_ && !dirty_) return;
-    for (size_t slot = 0; slot < records_.size(); ++slot) {
-        const Record& record = records_[slot];
-        if (!record.collider) continue;
-        if (record.bodyStale || record.object->transform()->version() != record.transformVersion ||
-            record.collider->shapeRevision() != record.shapeRevision)
-            Refresh(int(slot));
-    }
-    syncedVersion_ = latest;
-    dirty_ = false;
-}
-
-void PhysicsSystem::SyncMoved(Collider& moved, uint64_t changesBefore) {
-    // Only this collider's transform has changed since the last full pass: refresh it alone
-    // instead of checking every record at the next query.
-    if (dirty_ || moved.slot_ < 0 || Transform::TrackedChangeCount() != changesBefore + 1) return;
-    Refresh(moved.slot_);
-    syncedVersion_ = Transform::LatestTrackedVersion();
+    moved_.Drain([this](Transform& transform) {
+        for (const auto& component : transform.gameObject()->components())
+            if (component->GetType().IsA(Collider::StaticType()))
+                if (const int slot = static_cast<Collider&>(*component).slot_; slot >= 0)
+                    MarkStale(slot);
+    });
+    if (staleSlots_.empty()) return;
+    std::sort(staleSlots_.begin(), staleSlots_.end());
+    for (int slot : staleSlots_)
+        if (records_[size_t(slot)].stale) Refresh(slot);
+    staleSlots_.clear();
 }
 
 void PhysicsSystem::Refresh(int slot) {
-    Record& record = records_[size_t(slot)];
-    const Aabb before = record.bounds;
-    Measure(record);
-    index_.Update(slot, before, record.bounds);
+    const Aabb before = records_[size_t(slot)].bounds;
+    Measure(slot);
+    index_.Update(slot, before, records_[size_t(slot)].bounds);
 }
 
-void PhysicsSystem::Measure(Record& record) {
-    record.transformVersion = record.object->transform()->version();
-    record.bodyStale = false;
-    record.shapeRevision = record.collider->shapeRevision();
+void PhysicsSystem::Measure(int slot) {
+    Record& record = records_[size_t(slot)];
+    record.stale = false;
     record.body = record.collider->attachedRigidbody();
     record.shape = record.collider->WorldGeometry();
     record.bounds = record.shape.Bounds();
     world_ = worldEmpty_ ? record.bounds : world_.Union(record.bounds);
     worldEmpty_ = false;
+    FileActor(slot);
+}
+
+void PhysicsSystem::FileActor(int slot) {
+    Record& record = records_[size_t(slot)];
+    const bool actor = record.collider && (record.body || record.controller);
+    if (actor == record.actor) return;
+    record.actor = actor;
+    const auto at = std::lower_bound(actors_.begin(), actors_.end(), slot);
+    if (actor)
+        actors_.insert(at, slot);
+    else
+        actors_.erase(at);
 }
 
 // ---------------------------------------------------------------- settings
@@ -434,9 +471,8 @@ Vector3 PhysicsSystem::VelocityOf(const Record& record) const {
 std::vector<ContactTracker::Touch> PhysicsSystem::TouchingPairs() {
     Sync();
     std::vector<ContactTracker::Touch> touching;
-    for (size_t slot = 0; slot < records_.size(); ++slot) {
-        const Record& self = records_[slot];
-        if (!self.collider || !(self.body || self.controller)) continue;
+    for (int slot : actors_) {
+        const Record& self = records_[size_t(slot)];
         for (int other : Candidates(self.bounds)) {
             const Record& them = records_[size_t(other)];
             if (them.collider == self.collider) continue;

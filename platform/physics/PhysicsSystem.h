@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/MoveLog.h"
 #include "platform/core/Ref.h"
 #include "platform/loop/EngineSystem.h"
 #include "platform/math/MathTypes.h"
@@ -26,8 +26,10 @@ class Rigidbody;
 
 // The physics of one engine: the colliders taking part, indexed along the track; queries; the
 // planning of character controller moves; and, at each fixed step, trigger and contact
-// messages. A collider's world shape is read again when its transform's version or its own
-// settings change, checked before every query, move and step, so queries see a move at once.
+// messages. A collider's world shape is read again when its transform moved, its own settings
+// changed or a body came or went in its tree: each files the collider once, and the filed ones
+// are read before every query, move and step, so queries see a move at once while the colliders
+// that stay put cost nothing.
 class PhysicsSystem : public EngineSystem {
   public:
     // Null when no engine runs.
@@ -38,6 +40,7 @@ class PhysicsSystem : public EngineSystem {
     static constexpr const char* kLayerSettings = "Settings/Layers";
 
     PhysicsSystem();
+    ~PhysicsSystem() override;
 
     void OnEngineStart(Engine& engine) override;
     void OnFixedStep() override;
@@ -46,10 +49,7 @@ class PhysicsSystem : public EngineSystem {
     void Add(Collider& collider);
     // `notify`: the pairs it was in end with exits at the next step (not at teardown).
     void Remove(Collider& collider, bool notify);
-    void ShapeChanged() { dirty_ = true; }
-    // After `moved` alone was placed anew (a character controller's move), with the count of
-    // tracked transform changes taken right before.
-    void SyncMoved(Collider& moved, uint64_t changesBefore);
+    void ShapeChanged(Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
 
@@ -96,18 +96,19 @@ class PhysicsSystem : public EngineSystem {
         GameObject* object = nullptr;
         int id = 0;  // the collider's instance id: creation order
         bool controller = false;
-        uint64_t transformVersion = 0;
-        uint32_t shapeRevision = 0;
         Rigidbody* body = nullptr;  // attached rigidbody, valid after Sync
-        bool bodyStale = false;     // a body came or went in the collider's tree
+        bool stale = false;         // filed in staleSlots_ to be measured again
+        bool actor = false;         // filed in actors_
         WorldShape shape;
         Aabb bounds;
     };
 
     void Sync();
+    void MarkStale(int slot);
     void Refresh(int slot);
     void StaleBodyTree(Rigidbody& body);
-    void Measure(Record& record);
+    void Measure(int slot);
+    void FileActor(int slot);
     bool Accepts(const Record& record, const Filter& filter) const;
     // Slots of colliders whose bounds meet `region`, in creation order.
     const std::vector<int>& Candidates(const Aabb& region);
@@ -122,13 +123,17 @@ class PhysicsSystem : public EngineSystem {
 
     std::vector<Record> records_;
     std::vector<int> freeSlots_;
+    // The transforms of colliders taking part report their moves here.
+    MoveLog moved_;
+    std::vector<int> staleSlots_;
+    // Slots of colliders with a rigidbody or of character controllers, ascending: those that
+    // look for touches at each step.
+    std::vector<int> actors_;
     SpatialIndex index_;
     std::vector<int> candidates_;
     // Everything that ever took part lies inside: endless rays and casts stop at its edge.
     Aabb world_;
     bool worldEmpty_ = true;
-    uint64_t syncedVersion_ = ~uint64_t(0);
-    bool dirty_ = true;
     std::vector<Ref<Rigidbody>> bodies_;
     ContactTracker contacts_;
     bool queriesHitTriggers_ = true;

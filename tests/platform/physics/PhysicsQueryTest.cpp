@@ -127,6 +127,48 @@ TEST(PhysicsQuery, ShapesFollowTheirTransformAndSettingsAtOnce) {
     EXPECT_FALSE(Physics::Raycast(origin, down));
 }
 
+// Only what moved since the last query is read again: every such move must be seen, whatever
+// else moved, went or took its place meanwhile.
+TEST(PhysicsQuery, EveryChangeSinceTheLastQueryIsSeenAmongManyThatStayPut) {
+    PhysicsScene scene;
+    for (int i = 0; i < 200; ++i)
+        scene.Box("still" + std::to_string(i), {20.f, 0.f, float(i)}, Vector3(1.f));
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 4; ++i)
+        crates.push_back(
+            scene.Box("crate" + std::to_string(i), {0.f, 0.f, 10.f * float(i)}, Vector3(1.f)));
+    scene.StepFrames(3);
+    const Vector3 down{0.f, -1.f, 0.f};
+    auto at = [&](float z) -> std::string {
+        RaycastHit hit;
+        return Physics::Raycast({0.f, 10.f, z}, down, hit) ? hit.gameObject()->name() : "";
+    };
+    EXPECT_EQ(at(30.f), "crate3");
+    for (int i = 0; i < 4; ++i)
+        crates[size_t(i)]->transform()->SetPosition({0.f, 0.f, 10.f * float(i) + 5.f});
+    Object::DestroyImmediate(crates[0]);  // moved, then gone before any query
+    crates[2]->transform()->SetPosition({0.f, 0.f, 60.f});
+    crates[2]->transform()->SetPosition({0.f, 0.f, 25.f});
+    struct Case {
+        float z;
+        std::string seen;
+    };
+    for (const Case& c : {Case{5.f, ""}, Case{15.f, "crate1"}, Case{10.f, ""}, Case{25.f, "crate2"},
+                          Case{60.f, ""}, Case{35.f, "crate3"}, Case{30.f, ""}}) {
+        SCOPED_TRACE(c.z);
+        EXPECT_EQ(at(c.z), c.seen);
+    }
+    // A collider resized and then destroyed leaves its place to a newcomer, seen where it is.
+    crates[1]->GetComponent<BoxCollider>()->SetSize(Vector3(3.f));
+    Object::DestroyImmediate(crates[1]);
+    scene.Box("newcomer", {0.f, 0.f, 45.f}, Vector3(1.f));
+    EXPECT_EQ(at(15.f), "");
+    EXPECT_EQ(at(45.f), "newcomer");
+    EXPECT_EQ(at(120.f), "");
+    EXPECT_EQ(Names(Physics::RaycastAll({20.f, 10.f, 120.f}, down)),
+              (std::vector<std::string>{"still120"}));
+}
+
 TEST(PhysicsQuery, OnlyEnabledCollidersOfActiveObjectsTakePart) {
     PhysicsScene scene;
     GameObject* crate = scene.Box("crate", {0.f, 0.f, 5.f}, Vector3(1.f));
