@@ -51,9 +51,10 @@ TEST(FirstRun, TheExamplePlaysTheFirstLevelToItsFinish) {
     EXPECT_EQ(Play(again, FirstRunExample()), summary);
 }
 
-// Without input the hero runs into the first obstacle that is not cleared by itself: the run
-// must end in a state the game can stand on, never a crash or a half-made one.
-TEST(FirstRun, ARunWithoutInputEndsDeadOrFinished) {
+// Without input the hero runs into the first obstacle that is not cleared by itself, or stands
+// at a tutorial that waits for its gesture: the run must end in a state the game can stand on,
+// never a crash or a half-made one.
+TEST(FirstRun, ARunWithoutInputEndsDeadFinishedOrWaitingOnATutorial) {
     platform::TempDataFolder folder;
     auto summary = Play(folder, {"--seconds", "30"});
     EXPECT_EQ(summary["level"], "LVL_0001");
@@ -61,7 +62,7 @@ TEST(FirstRun, ARunWithoutInputEndsDeadOrFinished) {
     // The hero's hurt states: Die (18) and LoseLife (20).
     const bool hurt = summary["hero_state"] == 18 || summary["hero_state"] == 20;
     const bool dead = hurt || top == "Continue" || top == "LevelFailed";
-    EXPECT_TRUE(dead || top == "LevelCompleted") << summary.dump();
+    EXPECT_TRUE(dead || top == "LevelCompleted" || top == "Tutorial") << summary.dump();
 }
 
 // The stored record outlives the process: the second start's coins add to the first's, and,

@@ -159,9 +159,11 @@ json Pair(const json& transform, const char* key, float fallback) {
     return transform.contains(key) ? transform[key] : json::array({fallback, fallback});
 }
 
-// The rect (screen pixels from the bottom-left: x, y, width, height) of the object on `path`
-// inside `parent`, laid out as rect transforms lay out.
-std::optional<std::array<float, 4>> TitleRect(const json& object, std::array<float, 4> parent) {
+// The rect (screen pixels from the bottom-left: x, y, width, height) of the first object
+// whose name holds `part` and that carries a component of `type`, inside `parent`, laid out as
+// rect transforms lay out.
+std::optional<std::array<float, 4>> NamedRect(const json& object, std::array<float, 4> parent,
+                                              const std::string& part, const std::string& type) {
     const json transform = object.value("transform", json::object());
     if (transform.value("type", "") == "RectTransform") {
         const json min = Pair(transform, "anchorMin", 0.5f),
@@ -182,11 +184,22 @@ std::optional<std::array<float, 4>> TitleRect(const json& object, std::array<flo
     }
     const std::string name = object.value("name", "");
     for (const json& component : object.value("components", json::array()))
-        if (component.value("type", "") == "Text" && name.find("Title") != std::string::npos)
+        if (component.value("type", "") == type && name.find(part) != std::string::npos)
             return parent;
     for (const json& child : object.value("children", json::array()))
-        if (auto found = TitleRect(child, parent)) return found;
+        if (auto found = NamedRect(child, parent, part, type)) return found;
     return std::nullopt;
+}
+
+// The rect of the pop-up's title text.
+std::optional<std::array<float, 4>> TitleRect(const json& object, std::array<float, 4> parent) {
+    return NamedRect(object, parent, "Title", "Text");
+}
+
+// A rect from NamedRect as fractions of the picture, top-left origin.
+Region ScreenRegion(const std::array<float, 4>& rect) {
+    return {rect[0] / 1080.f, 1.f - (rect[1] + rect[3]) / 1920.f, (rect[0] + rect[2]) / 1080.f,
+            1.f - rect[1] / 1920.f};
 }
 
 struct Moment {
@@ -210,15 +223,14 @@ TEST_F(WindowRun, ScreenshotsShowTheStoryTheTrackAndTheLevelsEnd) {
                                              [&](const Rgb& p) { return OfColour(p, colour); });
              EXPECT_GT(hero, std::ptrdiff_t(pixels.size() / 200)) << "no hero in the lower middle";
          }},
-        {"the LevelCompleted pop-up", "49", std::nullopt,
+        {"the LevelCompleted pop-up", "55", std::nullopt,
          [](const Image& shot) {
              const json popUp =
                  ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_LevelCompleted.json");
              const auto title = TitleRect(popUp, {0.f, 0.f, 1080.f, 1920.f});
              ASSERT_TRUE(title) << "the LevelCompleted pop-up holds no title text";
-             const Region region{(*title)[0] / 1080.f, 1.f - ((*title)[1] + (*title)[3]) / 1920.f,
-                                 ((*title)[0] + (*title)[2]) / 1080.f, 1.f - (*title)[1] / 1920.f};
-             EXPECT_LT(FlatShare(PixelsIn(shot, region)), 0.97) << "no text where the title stands";
+             EXPECT_LT(FlatShare(PixelsIn(shot, ScreenRegion(*title))), 0.97)
+                 << "no text where the title stands";
          }},
     };
     for (const Moment& m : moments) {
@@ -237,6 +249,37 @@ TEST_F(WindowRun, ScreenshotsShowTheStoryTheTrackAndTheLevelsEnd) {
         EXPECT_LT(FlatShare(PixelsIn(*shot, {0.f, 0.f, 1.f, 1.f})), 0.97) << "one flat colour";
         if (m.check) m.check(*shot);
     }
+}
+
+// The first tutorial of the first run stops the hero: its caption is written, its arrow drawn
+// in its own colour, and the track goes on being drawn around the window.
+TEST_F(WindowRun, TheFirstTutorialShowsItsCaptionAndArrowOverTheTrack) {
+    platform::TempDataFolder folder;
+    const auto file = folder.Path() / "shot.png";
+    Play(folder,
+         {"--input", Example(), "--seconds", "40", "--until-popup", "Tutorial", "--screenshot",
+          file.string()},
+         true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const json window =
+        ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_GameHUD_Tutorial.json");
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    const auto caption = NamedRect(window, screen, "Caption", "Text");
+    const auto arrow = NamedRect(window, screen, "TutorialArrow", "Image");
+    ASSERT_TRUE(caption && arrow) << "the tutorial window has no caption or arrow";
+    EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*caption))), 0.97) << "no caption text";
+
+    const json& arrowColour = window["children"][4]["components"][0]["fields"]["color"];
+    const std::array<float, 3> colour{arrowColour[0], arrowColour[1], arrowColour[2]};
+    const auto arrowPixels = PixelsIn(*shot, ScreenRegion(*arrow));
+    const auto coloured = std::count_if(arrowPixels.begin(), arrowPixels.end(),
+                                        [&](const Rgb& p) { return OfColour(p, colour); });
+    EXPECT_GT(coloured, std::ptrdiff_t(arrowPixels.size() / 2)) << "no arrow where it stands";
+
+    // Below the arrow and above the continue button, the track.
+    EXPECT_LT(FlatShare(PixelsIn(*shot, {0.05f, 0.6f, 0.95f, 0.7f})), 0.97) << "no track";
 }
 
 // A screenshot that cannot be written costs one line, not the run.

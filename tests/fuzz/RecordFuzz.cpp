@@ -29,6 +29,8 @@
 #include "game/flow/ItemsConfigData.h"
 #include "game/flow/VortaGameSettings.h"
 #include "game/flow/VortaPlayerData.h"
+#include "game/progression/ArchievementsData.h"
+#include "game/progression/ArchievementsListData.h"
 #include "game/progression/ChestData.h"
 #include "game/progression/ChestElementData.h"
 #include "game/progression/ChestListData.h"
@@ -38,6 +40,9 @@
 #include "game/progression/ShiftcoreData.h"
 #include "game/progression/ShiftcoreLevelData.h"
 #include "game/progression/ShiftcoreListData.h"
+#include "game/progression/TutorialData.h"
+#include "game/progression/TutorialListData.h"
+#include "game/progression/TutorialStepData.h"
 #include "game/track/VortaWinConditionData.h"
 
 namespace {
@@ -105,6 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<PlexaRunnerEngine::ItemListData>(text, map);
     Read<PlexaRunnerEngine::BoosterListData>(text, map);
     Read<PlexaRunnerEngine::GameBoosterData>(text, map);
+    Read<Vorta::ArchievementsData>(text, map);
+    Read<Vorta::ArchievementsListData>(text, map);
     Read<Vorta::ChestElementData>(text, map);
     Read<Vorta::ChestData>(text, map);
     Read<Vorta::ChestListData>(text, map);
@@ -114,6 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<Vorta::ShiftcoreData>(text, map);
     Read<Vorta::ShiftcoreListData>(text, map);
     Read<Vorta::PlayerShiftcoreData>(text, map);
+    Read<Vorta::TutorialStepData>(text, map);
+    Read<Vorta::TutorialData>(text, map);
+    Read<Vorta::TutorialListData>(text, map);
     ReadSection<Vorta::AppConfigData>(text);
     ReadSection<Vorta::CurrentBuildConfigData>(text);
     ReadSection<Vorta::AliensConfigData>(text);

@@ -6,6 +6,7 @@
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::UIHUDGameplay, "Vorta.UIHUDGameplay") {
+    type.Field("AlienContainer", &Vorta::UIHUDGameplay::AlienContainer);
     type.Field("PanelFade", &Vorta::UIHUDGameplay::PanelFade);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/base/UIWindowController.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/loop/Event.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,8 @@ class UIHUDGameplay : public UIWindowController {
     // The wrist-device widget was hidden (true) or shown (false).
     static platform::Event<bool> OnShiftcoreHidden;
 
+    // Holds the transformation buttons, one per alien of the team, in team order.
+    platform::Ref<platform::GameObject> AlienContainer;
     // Full-screen fade over the run.
     platform::Ref<platform::Image> PanelFade;
 

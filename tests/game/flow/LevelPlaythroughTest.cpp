@@ -18,8 +18,10 @@
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/hero/VortaPlayerStateEnum.h"
+#include "game/progression/GameTutorialEvent.h"
 #include "game/progression/MetersMissionController.h"
 #include "game/progression/MissionManager.h"
+#include "game/progression/TutorialManager.h"
 #include "game/track/LevelFinishedTriggerModuleObject.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "platform/core/SceneManager.h"
@@ -55,6 +57,13 @@ const std::map<std::string, std::vector<Move>>& ForestMoves() {
     static const std::map<std::string, std::vector<Move>> moves = {
         {"M_Forest_Start_0001", {}},
         {"M_Forest_Start_0002", {}},
+        // The start modules of the teaching levels: their tutorials are answered as they ask.
+        {"M_Forest_Tutorial_0001", {}},
+        {"M_Forest_Tutorial_0002", {}},
+        {"M_Forest_Tutorial_0003", {}},
+        {"M_Forest_Tutorial_0004", {}},
+        {"M_Forest_Tutorial_0005", {}},
+        {"M_Forest_Tutorial_0007", {}},
         {"M_Forest_Transition_0001", {}},
         {"M_Forest_End_0001", {}},
         // The middle lane's trigger at 35 opens the branch's first path.
@@ -127,6 +136,7 @@ class LevelPlaythrough : public ::testing::TestWithParam<std::string> {
         while (platform::Time::unscaledTime() < end && !RunOver()) {
             PlanNewModules();
             GiveDueMoves();
+            AnswerTutorial();
             world.StepFrames(1);
         }
     }
@@ -155,8 +165,31 @@ class LevelPlaythrough : public ::testing::TestWithParam<std::string> {
             vorta_app::ScriptedInput::Deliver({.kind = move->second});
     }
 
+    // The gesture each tutorial step asks for, given once the player has read it; a continue
+    // step is tapped through.
+    void AnswerTutorial() {
+        TutorialManager* tutorials = TutorialManager::Instance();
+        GameTutorialEvent* window = tutorials ? tutorials->ActualTutorial.Get() : nullptr;
+        const double now = platform::Time::unscaledTime();
+        if (!window || !window->gameObject()->activeInHierarchy() || !window->TutorialInstance ||
+            window->ActualStep >= int(window->TutorialInstance->Steps.size())) {
+            answerAt = -1.0;
+            return;
+        }
+        if (answerAt < 0.0) answerAt = now + kReadingTime;
+        if (now < answerAt) return;
+        static constexpr Gesture kAnswers[] = {Gesture::SwipeRight, Gesture::SwipeLeft,
+                                               Gesture::SwipeUp, Gesture::SwipeDown};
+        const int asked = window->TutorialInstance->Steps[size_t(window->ActualStep)]->GestureId;
+        vorta_app::ScriptedInput::Deliver(
+            {.kind = asked >= 0 && asked <= 3 ? kAnswers[asked] : Gesture::Tap});
+        answerAt = now + kReadingTime;
+    }
+
+    static constexpr double kReadingTime = 0.5;
     platform::testing::TestWorld world;
     VortaGameManager* game = nullptr;
+    double answerAt = -1.0;
     bool inScene3 = false;
     std::set<int> planned;
     std::multimap<float, Gesture> pending;

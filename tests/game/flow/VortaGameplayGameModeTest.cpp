@@ -24,6 +24,8 @@
 #include "game/flow/VortaPlayerManager.h"
 #include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
+#include "game/progression/TutorialListData.h"
+#include "game/progression/TutorialManager.h"
 #include "game/track/AlphaCameraFollowTest.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
@@ -93,6 +95,12 @@ class VortaGameplayGameModeTest : public ::testing::Test {
         const platform::Vector3 hero = Hero()->transform()->position();
         object->transform()->SetPosition({7.5f, 0.f, hero.z + ahead});
     }
+    // An empty tutorial set: the track's tutorial triggers find no record and do nothing.
+    static void SkipTutorials() {
+        TutorialManager* tutorials = TutorialManager::Instance();
+        tutorials->Tutorials = std::make_shared<TutorialListData>();
+        tutorials->IsInitialized = true;
+    }
 
     platform::testing::TestWorld world;
     VortaGameManager* game = nullptr;
@@ -103,6 +111,8 @@ class VortaGameplayGameModeTest : public ::testing::Test {
 TEST_F(VortaGameplayGameModeTest,
        ARunFromTheLoadingManagerRunsTheLevelAndItsFinishPaysAndOpensTheResult) {
     ASSERT_EQ(CurrentKind(), kMenu);
+    // The level's tutorials would stop the hero before the placed finish.
+    SkipTutorials();
     StartRun("LVL_0001");
     EXPECT_EQ(platform::SceneManager::GetActiveScene().buildIndex(), kGameplayScene);
     ASSERT_EQ(CurrentKind(), kGameplay);
@@ -144,6 +154,8 @@ TEST_F(VortaGameplayGameModeTest, OnceTheCameraFollowsItStandsBehindAndAboveTheR
     const platform::Vector3 authoredOffset{0.f, 3.5f, -7.f};
     const platform::Vector3 authoredAngles{15.f, 0.f, 0.f};
     constexpr float kAuthoredFOV = 60.f;
+    // The level's first tutorial would stop the hero.
+    SkipTutorials();
     StartRun("LVL_0001");
     auto* camera = platform::Camera::main();
     ASSERT_TRUE(camera && Hero());
@@ -353,6 +365,8 @@ TEST_F(VortaGameplayGameModeTest, ADeathWithLivesLeftContinuesOnARespawnModuleFo
 TEST_F(VortaGameplayGameModeTest, AContinueOnTheLevelsOwnPointRunsOn) {
     // Points on the level's modules lie ahead of a dead hero and win; each must stand him on
     // the floor, not half inside it.
+    // The level's tutorial would stop the hero on his way.
+    SkipTutorials();
     StartRun("LVL_0003");
     ASSERT_EQ(CurrentKind(), kGameplay);
     world.StepSeconds(2.0);

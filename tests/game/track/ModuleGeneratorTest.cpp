@@ -165,13 +165,13 @@ TEST_F(ModuleGeneratorTest,
     EXPECT_EQ(scene.Announced()[0]->Id, "LVL_0001");
 
     ASSERT_EQ(scene.ActiveIds().size(), 2u);
-    EXPECT_EQ(scene.ActiveIds()[0], "M_Forest_Start_0001");
+    EXPECT_EQ(scene.ActiveIds()[0], "M_Forest_Tutorial_0001");
     Module* start = (*generator->ActiveModules)[0].Get();
     Module* next = (*generator->ActiveModules)[1].Get();
     EXPECT_EQ(start->transform()->position(), platform::Vector3(0.f));
     // The start module is 60 long and ends on lane 0: the next one starts there.
     EXPECT_EQ(next->transform()->position(), platform::Vector3(0.f, 0.f, 60.f));
-    EXPECT_EQ(start->gameObject()->name(), "Generated Module M_Forest_Start_0001");
+    EXPECT_EQ(start->gameObject()->name(), "Generated Module M_Forest_Tutorial_0001");
     EXPECT_EQ(start->transform()->parent()->gameObject()->name(), "LevelModules");
 }
 
@@ -221,7 +221,7 @@ TEST_F(ModuleGeneratorTest, PassedModulesAreRecycledOneNewPerRecycledOne) {
     EXPECT_EQ(generator->minZ, 70.f);
     scene.MoveHeroTo(70.f);
     scene.world.StepFrames(3);
-    EXPECT_EQ(scene.ActiveIds()[0], "M_Forest_Start_0001");
+    EXPECT_EQ(scene.ActiveIds()[0], "M_Forest_Tutorial_0001");
     scene.MoveHeroTo(70.5f);
     scene.world.StepFrames(3);
     const Ids after = scene.ActiveIds();
@@ -305,7 +305,7 @@ TEST_F(ModuleGeneratorTest, ASecondLevelInTheSameSceneRequestsNoExtraModules) {
     scene.world.StepSeconds(2.1);
     EXPECT_EQ(scene.Announced().size(), 2u);
     EXPECT_EQ(scene.ActiveIds().size(), 2u);
-    EXPECT_EQ(scene.ActiveIds()[0], "M_Forest_Start_0001");
+    EXPECT_EQ(scene.ActiveIds()[0], "M_Forest_Tutorial_0002");
 }
 
 TEST_F(ModuleGeneratorTest, ModulesOfALevelLeftWhileLoadingNeverJoinTheNextTrack) {

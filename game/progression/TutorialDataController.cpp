@@ -1,0 +1,5 @@
+#include "game/progression/TutorialDataController.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::TutorialDataController, "Vorta.TutorialDataController") {}
