@@ -301,7 +301,7 @@ TEST(VortaPlayerManager, TheBetterResultIsKeptAndEveryPlayCounts) {
     // Stars by chapter count the catalogue's levels only.
     players->AddCompleteLevel(Result("LVL_9999", 3, 1, 1));
     VortaLevelManager::Instance()->Init(true);
-    EXPECT_EQ(players->GetStartsFromAdventure(1), 6);
+    EXPECT_EQ(players->GetStartsFromAdventure(0), 6);
     EXPECT_EQ(players->GetStartsFromAdventure(7), 0);
 }
 

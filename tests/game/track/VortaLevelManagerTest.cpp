@@ -50,8 +50,8 @@ TEST_F(VortaLevelManagerTest, ThePackagedCatalogueReadsAsTheGamesRecords) {
     VortaLevelManager* levels = Levels("LVL_0010", "");
     ASSERT_TRUE(levels->IsInitialized);
     EXPECT_EQ(levels->LevelList()->Levels.size(), 10u);
-    EXPECT_EQ(levels->TotalStartsByAdventure(1), 30);
-    EXPECT_EQ(levels->GetChapterOfLevel("LVL_0004"), 1);
+    EXPECT_EQ(levels->TotalStartsByAdventure(0), 30);
+    EXPECT_EQ(levels->GetChapterOfLevel("LVL_0004"), 0);
     EXPECT_EQ(levels->GetRecommendedCharactersByLevel("LVL_0004").size(), 3u);
     EXPECT_TRUE(levels->GetRecommendedCharactersByLevel("LVL_0404").empty());
     for (const auto& [id, level] : levels->LevelList()->Levels) {
