@@ -160,8 +160,8 @@ json Pair(const json& transform, const char* key, float fallback) {
 }
 
 // The rect (screen pixels from the bottom-left: x, y, width, height) of the first object
-// whose name holds `part` and that carries a component of `type`, inside `parent`, laid out as
-// rect transforms lay out.
+// whose name holds `part` and that carries a component of `type` (any object, for an empty
+// type), inside `parent`, laid out as rect transforms lay out.
 std::optional<std::array<float, 4>> NamedRect(const json& object, std::array<float, 4> parent,
                                               const std::string& part, const std::string& type) {
     const json transform = object.value("transform", json::object());
@@ -183,6 +183,7 @@ std::optional<std::array<float, 4>> NamedRect(const json& object, std::array<flo
         parent = rect;
     }
     const std::string name = object.value("name", "");
+    if (type.empty() && name.find(part) != std::string::npos) return parent;
     for (const json& component : object.value("components", json::array()))
         if (component.value("type", "") == type && name.find(part) != std::string::npos)
             return parent;
@@ -280,6 +281,61 @@ TEST_F(WindowRun, TheFirstTutorialShowsItsCaptionAndArrowOverTheTrack) {
 
     // Below the arrow and above the continue button, the track.
     EXPECT_LT(FlatShare(PixelsIn(*shot, {0.05f, 0.6f, 0.95f, 0.7f})), 0.97) << "no track";
+}
+
+// Chapter 0's map, shown over the first run by the map test behaviour from a resource root of
+// the test's own (once the run's mode has loaded the map list): every base's picture and
+// number, and the player's indicator on the first base.
+TEST_F(WindowRun, TheAdventureMapShowsItsBasesTheirNumbersAndTheIndicatorOnTheFirstBase) {
+    platform::TempDataFolder folder, resources;
+    const auto root = resources.Path() / "resources";
+    std::filesystem::copy(VORTA_TEST_RESOURCES, root, std::filesystem::copy_options::recursive);
+    json scene = ReadJson(root / "Scenes/Gameplay.json");
+    scene["objects"].push_back(json::parse(R"({
+        "name": "MapShow",
+        "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                      "sizeDelta": [0, 0]},
+        "components": [{"type": "Canvas", "fields": {"sortingOrder": 40}},
+                       {"type": "Vorta.MapTest", "fields": {"TimeToShow": 4, "MapId": "0"}}]})"));
+    std::ofstream(root / "Scenes/Gameplay.json") << scene.dump();
+
+    const auto file = folder.Path() / "shot.png";
+    Play(folder,
+         {"--resources", root.string(), "--input", Example(), "--seconds", "10", "--screenshot",
+          file.string()},
+         true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+
+    const json map = ReadJson(root / "Maps/Map_0.json");
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    for (const json& base : map["children"]) {
+        const std::string name = base.value("name", "");
+        if (name.rfind("Base_", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        const json& image = base["components"][0]["fields"]["color"];
+        const std::array<float, 3> colour{image[0], image[1], image[2]};
+        const auto area = NamedRect(base, screen, name, "Vorta.MapBase");
+        const auto number = NamedRect(base, screen, "Number", "Text");
+        ASSERT_TRUE(area && number);
+        const auto pixels = PixelsIn(*shot, ScreenRegion(*area));
+        const auto coloured = std::count_if(pixels.begin(), pixels.end(),
+                                            [&](const Rgb& p) { return OfColour(p, colour); });
+        EXPECT_GT(coloured, std::ptrdiff_t(pixels.size() / 3)) << "no base picture";
+        if (name != "Base_01") {
+            EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*number))), 0.97) << "no number";
+        }
+    }
+
+    const json& avatar = map["children"].back()["children"][0]["components"][0]["fields"]["color"];
+    const std::array<float, 3> orange{avatar[0], avatar[1], avatar[2]};
+    const auto pivot = NamedRect(map["children"][0], screen, "IndicatorPivot", "");
+    ASSERT_TRUE(pivot);
+    const auto pixels = PixelsIn(*shot, ScreenRegion(*pivot));
+    const auto indicator = std::count_if(pixels.begin(), pixels.end(),
+                                         [&](const Rgb& p) { return OfColour(p, orange); });
+    EXPECT_GT(indicator, std::ptrdiff_t(pixels.size() / 3)) << "no indicator on the first base";
 }
 
 // A screenshot that cannot be written costs one line, not the run.
