@@ -130,6 +130,14 @@ std::vector<Transform*>& Transform::Siblings() const {
     return World::Current().RootsOf(gameObject()->scene());
 }
 
+// Looked for from the end: the objects that come and go (shots, effects) are the newest, while
+// a scene's roots may number thousands.
+void Transform::LeaveSiblings() {
+    auto& siblings = Siblings();
+    const auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     GameObject* go = gameObject();
@@ -146,8 +154,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
 
-    auto& oldSiblings = Siblings();
-    oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), this));
+    LeaveSiblings();
     parent_ = parent;
     World& world = World::Current();
     if (targetScene != go->scene()) world.SetSceneOfSubtree(go, targetScene);

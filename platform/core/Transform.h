@@ -93,6 +93,8 @@ class Transform : public Component {
     friend class MoveLog;
     void MarkChanged();
     std::vector<Transform*>& Siblings() const;
+    // Takes it out of its parent's children (or its scene's roots), order of the rest kept.
+    void LeaveSiblings();
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};

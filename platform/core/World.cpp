@@ -130,8 +130,7 @@ void World::DestroyObjectNow(GameObject* object) {
     // OnDestroy may have added children; they go with their parent, silently.
     subtree.clear();
     CollectSubtree(object, subtree);
-    auto& siblings = object->transform_->Siblings();
-    siblings.erase(std::find(siblings.begin(), siblings.end(), object->transform_));
+    object->transform_->LeaveSiblings();
     for (GameObject* go : subtree) {
         go->destroying_ = true;
         Unindex(go);
@@ -229,8 +228,7 @@ std::vector<GameObject*> World::RootObjects(int scene) const {
 
 void World::MoveToScene(GameObject* root, int scene) {
     if (root->scene_ == scene || root->transform_->parent_ || !FindScene(scene)) return;
-    auto& from = RootsOf(root->scene_);
-    from.erase(std::find(from.begin(), from.end(), root->transform_));
+    root->transform_->LeaveSiblings();
     SetSceneOfSubtree(root, scene);
     RootsOf(scene).push_back(root->transform_);
 }

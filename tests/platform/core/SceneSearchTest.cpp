@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Probe.h"
 #include "platform/core/Transform.h"
 #include "platform/testing/TestWorld.h"
@@ -96,6 +99,30 @@ TEST(Transform, WorldPoseFollowsParentAndSiblingOrderIsKept) {
     parent->transform()->SetLocalScale({2, 2, 2});
     EXPECT_NE(child->transform()->version(), before);
     EXPECT_NEAR(child->transform()->lossyScale().x, 2.f, 1e-5f);
+}
+
+// Roots leave their scene's list from anywhere in it (destroyed, re-parented, unparented back)
+// and the rest keep their order.
+TEST(Transform, RootsKeepTheirOrderAsObjectsLeaveAndReturn) {
+    TestWorld world;
+    std::vector<GameObject*> roots;
+    for (const char* name : {"a", "b", "c", "d", "e"}) roots.push_back(world.Create(name));
+    auto names = [&] {
+        std::string out;
+        for (GameObject* root : world.world().RootObjects(world.world().activeScene()))
+            out += root->name();
+        return out;
+    };
+    Object::DestroyImmediate(roots[0]);
+    EXPECT_EQ(names(), "bcde");
+    roots[2]->transform()->SetParent(roots[4]->transform());
+    EXPECT_EQ(names(), "bde");
+    Object::DestroyImmediate(roots[4]);
+    EXPECT_EQ(names(), "bd");
+    GameObject* f = world.Create("f", roots[1]);
+    f->transform()->SetParent(nullptr);
+    EXPECT_EQ(names(), "bdf");
+    EXPECT_EQ(roots[1]->transform()->childCount(), 0);
 }
 
 TEST(Transform, RefusesCycles) {
