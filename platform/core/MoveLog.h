@@ -24,16 +24,21 @@ class MoveLog {
     // transform moved during the visit is filed anew.
     template <class Visit>
     void Drain(Visit&& visit) {
-        std::vector<Transform*> taken;
-        taken.swap(entries_);
+        // The two buffers trade places so that draining, once per query, allocates nothing.
+        std::vector<Transform*> taken = std::move(entries_);
+        entries_ = std::move(spare_);
+        entries_.clear();
         for (Transform* t : taken) Unfile(*t);
         for (Transform* t : taken) visit(*t);
+        taken.clear();
+        spare_ = std::move(taken);
     }
 
   private:
     static void Unfile(Transform& transform);
 
     std::vector<Transform*> entries_;
+    std::vector<Transform*> spare_;
 };
 
 }  // namespace platform
