@@ -1,7 +1,5 @@
 #include "game/progression/GateArchievementController.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "PlexaRunnerEngine/characters/GameCharacter.h"
@@ -9,18 +7,13 @@
 #include "game/flow/VortaPlayerManager.h"
 #include "game/track/GateModuleObject.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/text/Utf8.h"
 
 PLATFORM_REGISTER(Vorta::GateArchievementController, "Vorta.GateArchievementController") {}
 
 namespace Vorta {
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // Empty without a hero or a character.
 std::string CurrentCharacterId() {
@@ -47,12 +40,12 @@ void GateArchievementController::Init() {
 
 // The total is a gate record too: it is skipped below so that a gate counts there once.
 void GateArchievementController::GateModuleObject_OnGateActivated() {
-    const std::string character = Lower(CurrentCharacterId());
+    const std::string character = platform::Utf8::ToUpperInvariant(CurrentCharacterId());
     UpdateArchievementProgresion(TOTAL_GATE_ARCHIVEMENT_ID, 1.f);
     if (character.empty()) return;
     for (const auto& record : gateAchievements)
         if (record && record->Id != TOTAL_GATE_ARCHIVEMENT_ID &&
-            Lower(record->Id).find(character) != std::string::npos)
+            platform::Utf8::ToUpperInvariant(record->Id).find(character) != std::string::npos)
             UpdateArchievementProgresion(record->Id, 1.f);
 }
 
