@@ -35,6 +35,9 @@ class StoreItemData : public ISerializableObject<StoreItemData> {
     std::string ModelPath;
     // What a chest draws from and a pack grants.
     std::optional<std::vector<std::string>> Content = std::vector<std::string>{};
+    // A price text shown instead of the coin price; a store tile keeps here the one it shows
+    // for an item sold through another store.
+    std::string PriceString;
 
     static constexpr std::tuple FIELDS{
         RecordField{"id", &StoreItemData::Id},
@@ -49,6 +52,7 @@ class StoreItemData : public ISerializableObject<StoreItemData> {
         RecordField{"image", &StoreItemData::ImagePath},
         RecordField{"model", &StoreItemData::ModelPath},
         RecordField{"content", &StoreItemData::Content, FieldRule::Zero},
+        RecordField{"price_string", &StoreItemData::PriceString},
     };
 
     // Paid in hard coins: no coin price and a hard-coin one.

@@ -348,5 +348,94 @@ TEST_F(WindowRun, AScreenshotThatCannotBeWrittenIsOneErrorLine) {
 }
 #endif
 
+#if VORTA_WINDOW
+// Moves every local id of a template past `offset`, so it can join a scene's own ids.
+void OffsetIds(json& node, int offset) {
+    if (node.is_object()) {
+        for (auto& [key, value] : node.items()) {
+            if ((key == "id" || key == "ref") && value.is_number_integer())
+                value = value.get<int>() + offset;
+            else
+                OffsetIds(value, offset);
+        }
+    } else if (node.is_array()) {
+        for (json& element : node) OffsetIds(element, offset);
+    }
+}
+
+// The packaged store window, placed over the first run's gameplay scene of a resource root of
+// the test's own: the counters' digits, and on every tile wholly on screen its price and its
+// item's own picture, drawn from the store's sheet over the tile.
+TEST_F(WindowRun, TheStoreWindowShowsItsCountersPricesAndEveryTilesPicture) {
+    platform::TempDataFolder folder, resources;
+    const auto root = resources.Path() / "resources";
+    std::filesystem::copy(VORTA_TEST_RESOURCES, root, std::filesystem::copy_options::recursive);
+    json window = ReadJson(root / "UI/PopUps/UI_Store.json");
+    ASSERT_TRUE(window.is_object());
+    OffsetIds(window, 100000);
+    window["components"][0]["fields"]["sortingOrder"] = 60;
+    json scene = ReadJson(root / "Scenes/Gameplay.json");
+    scene["objects"].push_back(window);
+    std::ofstream(root / "Scenes/Gameplay.json") << scene.dump();
+
+    const auto file = folder.Path() / "shot.png";
+    Play(folder,
+         {"--resources", root.string(), "--input", Example(), "--seconds", "10", "--screenshot",
+          file.string()},
+         true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const auto sheet = platform::PngFile::Read(root / "UI/Store/sheet_store.png", error);
+    ASSERT_TRUE(sheet) << error;
+    std::map<std::string, Rgb> pictureColour;
+    const json atlas = ReadJson(root / "UI/Store/Atlas_store.json");
+    for (const json& sprite : atlas["sprites"]) {
+        // Sprite rects count rows from the bottom of the sheet.
+        const json& r = sprite["rect"];
+        const int x = int(r[0]) + int(r[2]) / 2;
+        const int y = sheet->height - 1 - (int(r[1]) + int(r[3]) / 2);
+        const auto* p = &sheet->rgba[(size_t(y) * size_t(sheet->width) + size_t(x)) * 4];
+        pictureColour[sprite["name"]] = {p[0], p[1], p[2]};
+    }
+
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    for (const char* counter : {"StoreCoinsText", "StoreHardCoinsText", "StoreLivesText"}) {
+        SCOPED_TRACE(counter);
+        const auto digits = NamedRect(window, screen, counter, "Text");
+        ASSERT_TRUE(digits);
+        EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*digits))), 0.97) << "no digits";
+    }
+    int tilesSeen = 0;
+    for (const auto& [id, rgb] : pictureColour) {
+        const auto tile = NamedRect(window, screen, "StoreTile_" + id, "Image");
+        if (!tile || (*tile)[1] < 0.f || (*tile)[1] + (*tile)[3] > 1920.f) continue;
+        SCOPED_TRACE(id);
+        ++tilesSeen;
+        const auto picture = NamedRect(window, screen, "StoreTilePicture_" + id, "Image");
+        ASSERT_TRUE(picture);
+        const std::array<float, 3> colour{float(rgb[0]), float(rgb[1]), float(rgb[2])};
+        const auto pixels = PixelsIn(*shot, ScreenRegion(*picture));
+        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
+                                         [&](const Rgb& p) { return OfColour(p, colour); });
+        EXPECT_GT(drawn, std::ptrdiff_t(pixels.size() / 2)) << "not the item's picture";
+        // The tile's own rect, with its price inside it.
+        json tileObject;
+        std::function<void(const json&)> find = [&](const json& node) {
+            if (node.value("name", "") == "StoreTile_" + id) tileObject = node;
+            for (const json& child : node.value("children", json::array())) find(child);
+        };
+        find(window);
+        std::optional<std::array<float, 4>> price;
+        for (const json& child : tileObject["children"])
+            if (!price) price = NamedRect(child, *tile, "SoftPrice", "Text");
+        ASSERT_TRUE(price);
+        EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*price))), 0.97) << "no price";
+    }
+    EXPECT_GT(tilesSeen, 10);
+}
+
+#endif
+
 }  // namespace
 }  // namespace vorta_e2e

@@ -2,6 +2,7 @@
 
 #include "PlexaRunnerEngine/core/PlayerManager.h"
 #include "game/flow/VortaMenuGameMode.h"
+#include "game/ui/menus/UIStoreItemDetailsController.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/text/NumberFormat.h"
 
@@ -23,10 +24,12 @@ void UILivesController::OnEnable() {
 
 void UILivesController::BindEvents() {
     VortaMenuGameMode::OnLivesRestored.Subscribe(this, &UILivesController::UpdateValue);
+    UIStoreItemDetailsController::OnBuyFinished.Subscribe(this, &UILivesController::UpdateValue);
 }
 
 void UILivesController::UnBindEvents() {
     VortaMenuGameMode::OnLivesRestored.Unsubscribe(this, &UILivesController::UpdateValue);
+    UIStoreItemDetailsController::OnBuyFinished.Unsubscribe(this, &UILivesController::UpdateValue);
 }
 
 void UILivesController::UpdateValue() {

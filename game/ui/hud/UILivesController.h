@@ -6,8 +6,8 @@
 
 namespace Vorta {
 
-// The player's spare lives as "x 3" ("x 0" without a player record), refreshed when enabled
-// and when the menu restores lives.
+// The player's spare lives as "x 3" ("x 0" without a player record), refreshed when enabled,
+// when the menu restores lives and when a store purchase has finished.
 class UILivesController : public UIBaseController {
     PLATFORM_TYPE(UILivesController, UIBaseController)
 

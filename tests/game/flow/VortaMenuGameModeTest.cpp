@@ -12,6 +12,7 @@
 #include "game/flow/VortaStoreManager.h"
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "game/ui/menus/UIStoreItemBuySuccess.h"
 #include "platform/math/MathTypes.h"
 #include "platform/render/Material.h"
 
@@ -76,7 +77,10 @@ TEST_F(MenuLives, OnlyAPlayerWithoutLivesGetsTheStoresLivesPack) {
         }
         EXPECT_EQ(restored, restores ? 1 : 0);
         EXPECT_EQ(Top(), restores ? kShopSuccess : -1);
-        auto shown = store->GetActualStoreItemData();
+        // The success pop-up takes the handed-over pack.
+        PlexaRunnerEngine::UIManager* success = popUps->GetPreviousPopUp();
+        auto* window = success ? success->GetComponentInChildren<UIStoreItemBuySuccess>() : nullptr;
+        auto shown = window ? window->ItemData : nullptr;
         EXPECT_EQ(shown ? shown->Id : "", restores ? "lives_01" : "");
         if (PlexaRunnerEngine::UIManager* top = popUps->GetPreviousPopUp())
             popUps->DismissPopUp(top, true);

@@ -21,6 +21,7 @@
 #include "game/ui/hud/UIScoreController.h"
 #include "game/ui/hud/UIScoreLiveController.h"
 #include "game/ui/hud/UIScoreMultiplierController.h"
+#include "game/ui/menus/UIStoreItemDetailsController.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -144,6 +145,9 @@ TEST_F(Counters, CountersRefreshOnTheEventsTheyHear) {
     players->Player()->Lives = 5.f;
     VortaMenuGameMode::OnLivesRestored.Raise();
     EXPECT_EQ(lives->LivesText->text(), "x 5");
+    players->Player()->Lives = 8.f;
+    UIStoreItemDetailsController::OnBuyFinished.Raise();
+    EXPECT_EQ(lives->LivesText->text(), "x 8");
 }
 
 TEST_F(Counters, CountDownReachesZeroAtAHundredPointsASecondAndStops) {
