@@ -45,8 +45,10 @@ Event<const std::string&>& Localization::LanguageChanged() {
 }
 
 std::string Localization::DeviceCulture() {
+    auto* package = Package();
+    if (!package) return std::string();
     const std::string iso = DeviceInfo::language();
-    const auto available = AvailableLanguages();
+    const auto& available = package->AvailableLanguages();
     return std::find(available.begin(), available.end(), iso) != available.end() ? iso
                                                                                  : std::string();
 }

@@ -51,12 +51,14 @@ std::string LocalizationSystem::Get(const std::string& key) {
     return key;
 }
 
-std::vector<std::string> LocalizationSystem::AvailableLanguages() const {
-    std::vector<std::string> codes;
-    const std::string prefix = std::string(kFolder) + "/";
-    for (const auto& path : Resources::ListFolder(kFolder))
-        codes.push_back(path.substr(prefix.size()));
-    return codes;
+const std::vector<std::string>& LocalizationSystem::AvailableLanguages() {
+    if (!available_) {
+        available_.emplace();
+        const std::string prefix = std::string(kFolder) + "/";
+        for (const auto& path : Resources::ListFolder(kFolder))
+            available_->push_back(path.substr(prefix.size()));
+    }
+    return *available_;
 }
 
 std::optional<std::map<std::string, std::string>> LocalizationSystem::LoadTable(

@@ -30,8 +30,9 @@ class LocalizationSystem : public EngineSystem {
     bool HasKey(const std::string& key) const { return texts_.contains(key); }
     // Raised with the new language's ISO code.
     Event<const std::string&>& languageChanged() { return languageChanged_; }
-    // ISO codes of the tables in the folder, sorted.
-    std::vector<std::string> AvailableLanguages() const;
+    // ISO codes of the tables in the folder, sorted. The folder is packaged, so it is listed once
+    // per engine: texts in the device's language ask for it on every write.
+    const std::vector<std::string>& AvailableLanguages();
 
   private:
     static std::optional<std::map<std::string, std::string>> LoadTable(const std::string& iso);
@@ -39,6 +40,7 @@ class LocalizationSystem : public EngineSystem {
     std::string language_;
     std::map<std::string, std::string> texts_;
     std::set<std::string> reportedMissing_;
+    std::optional<std::vector<std::string>> available_;
     Event<const std::string&> languageChanged_;
 };
 
