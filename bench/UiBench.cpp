@@ -4,11 +4,17 @@
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "PlexaRunnerEngine/data/PlayerDataController.h"
 #include "PlexaRunnerEngine/data/StoreDataController.h"
+#include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
+#include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "game/flow/VortaCharacterManager.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/flow/VortaStoreManager.h"
+#include "game/hero/VortaPlayerController.h"
+#include "game/hero/VortaPlayerStateEnum.h"
 #include "game/services/VortaLanguageManager.h"
+#include "game/ui/base/HUDInstancer.h"
+#include "game/ui/hud/UIHUDGameplay.h"
 #include "game/ui/menus/UIStoreController.h"
 #include "game/ui/menus/UIStoreItem.h"
 #include "platform/core/Resources.h"
@@ -16,7 +22,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Application.h"
 #include "platform/loop/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -112,5 +120,77 @@ void BM_StoreWindowForcedInitialisation(benchmark::State& state) {
     for (auto _ : state) store->Init(true);
 }
 BENCHMARK(BM_StoreWindowForcedInitialisation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+constexpr float kFloorLength = 2000.f;
+
+// The packaged hero running along one long floor, with or without the run's HUD.
+GameObject* StartRun() {
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform()->SetPosition({7.5f, -0.5f, kFloorLength / 2.f});
+    floor->AddComponent<BoxCollider>()->SetSize({9.f, 1.f, kFloorLength});
+    floor->AddComponent<PlexaRunnerEngine::ModuleObjectConfig>()->ObjectType =
+        int(PlexaRunnerEngine::ModuleObjectType::Floor);
+    GameObject* hero = Object::Instantiate(Resources::LoadTemplate("Hero/Hero"));
+    auto* controller = hero->GetComponent<Vorta::VortaPlayerController>();
+    controller->Init(false);
+    controller->ChangeState(Vorta::VortaPlayerStateEnum::Run);
+    if (auto* players = Vorta::VortaPlayerManager::Instance())
+        players->SetPlayerController(controller);
+    Application::SetTargetFrameRate(40);
+    return hero;
+}
+
+void RunFrames(benchmark::State& state, Engine& engine, GameObject* hero) {
+    const float start = hero->transform()->position().z;
+    for (auto _ : state) {
+        const Vector3 at = hero->transform()->position();
+        if (at.z > kFloorLength - 100.f) hero->transform()->SetPosition({at.x, at.y, 5.f});
+        engine.StepFrames(1);
+    }
+    if (hero->transform()->position().z == start) state.SkipWithError("the hero did not run");
+}
+
+// A frame of the run without the HUD, to be taken off the frame below.
+void BM_RunFrameWithoutHud(benchmark::State& state) {
+    Log::SetEchoEnabled(false);
+    Engine engine(Engine::Options{VORTA_RESOURCES, {}});
+    RunFrames(state, engine, StartRun());
+}
+BENCHMARK(BM_RunFrameWithoutHud)
+    ->Iterations(2400)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same frame with the packaged HUD and every one of its widgets live: counters, hit
+// points, the device gauge with its effects and options, the team, the skill button, the
+// item badge and the power gauge.
+void BM_RunFrameWithEveryHudWidgetLive(benchmark::State& state) {
+    Log::SetEchoEnabled(false);
+    Engine engine(Engine::Options{VORTA_RESOURCES, {}});
+    GameObject* hero = StartRun();
+    Vorta::UIHUDGameplay* hud = Vorta::HUDInstancer::InstantiateHUD();
+    if (!hud || !hud->ShiftcoreController || !hud->SkillController) {
+        state.SkipWithError("HUD not built");
+        return;
+    }
+    hud->Init(true);
+    hud->HideShiftcore(false, true, false);
+    hud->SkillController->Show();
+    for (auto* widget : hud->gameObject()->GetComponentsInChildren<Transform>(true))
+        widget->gameObject()->SetActive(true);
+    RunFrames(state, engine, hero);
+}
+BENCHMARK(BM_RunFrameWithEveryHudWidgetLive)
+    ->Iterations(2400)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -435,6 +435,59 @@ TEST_F(WindowRun, TheStoreWindowShowsItsCountersPricesAndEveryTilesPicture) {
     EXPECT_GT(tilesSeen, 10);
 }
 
+// Mid-run in the first run, the HUD stands over the track: the scoreboard's digits are written,
+// the hit-point bar is drawn in its colour, and so is the pause button.
+TEST_F(WindowRun, TheRunsHudShowsTheScoreTheHitPointsAndThePauseButton) {
+    platform::TempDataFolder folder;
+    const auto file = folder.Path() / "shot.png";
+    Play(folder, {"--input", Example(), "--seconds", "22", "--screenshot", file.string()}, true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const json hud = ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_GameHUD.json");
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    // The colour of the named object's first picture or text.
+    auto colourOf = [&](const std::string& name) {
+        json colour;
+        std::function<void(const json&)> find = [&](const json& node) {
+            if (node.value("name", "") == name)
+                for (const json& component : node["components"])
+                    if (component.contains("fields") && component["fields"].contains("color") &&
+                        colour.is_null())
+                        colour = component["fields"]["color"];
+            for (const json& child : node.value("children", json::array())) find(child);
+        };
+        find(hud);
+        return std::array<float, 3>{colour[0], colour[1], colour[2]};
+    };
+    for (const char* digits : {"ScoreDigits", "CoinsDigits"}) {
+        SCOPED_TRACE(digits);
+        const auto rect = NamedRect(hud, screen, digits, "Text");
+        ASSERT_TRUE(rect);
+        const auto colour = colourOf(digits);
+        const auto pixels = PixelsIn(*shot, ScreenRegion(*rect));
+        const auto written = std::count_if(pixels.begin(), pixels.end(),
+                                           [&](const Rgb& p) { return OfColour(p, colour); });
+        EXPECT_GT(written, std::ptrdiff_t(pixels.size() / 100)) << "no digits";
+    }
+    struct Case {
+        const char* name;
+        // The part of the rect looked at, from its left: the bar fills from there only as far
+        // as the hero's hit points go.
+        float width;
+    };
+    for (const Case& c : {Case{"HitPointBar", 0.1f}, Case{"PauseButton", 1.f}}) {
+        SCOPED_TRACE(c.name);
+        auto rect = NamedRect(hud, screen, c.name, "Image");
+        ASSERT_TRUE(rect);
+        (*rect)[2] *= c.width;
+        const auto colour = colourOf(c.name);
+        const auto pixels = PixelsIn(*shot, ScreenRegion(*rect));
+        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
+                                         [&](const Rgb& p) { return OfColour(p, colour); });
+        EXPECT_GT(drawn, std::ptrdiff_t(pixels.size() / 2)) << "not drawn where it stands";
+    }
+}
 #endif
 
 }  // namespace

@@ -1,18 +1,32 @@
 #include "game/ui/hud/UIHUDGameplay.h"
 
 #include "PlexaRunnerEngine/core/GameManager.h"
+#include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "PlexaRunnerEngine/ui/UIManager.h"
+#include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaPlayerManager.h"
+#include "game/hero/VortaPlayerController.h"
 #include "game/progression/GameTutorialEvent.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "game/ui/hud/UIHUDBoostersController.h"
+#include "game/ui/hud/UIHUDCharacterPortraitController.h"
+#include "game/ui/hud/UIPauseController.h"
 #include "game/ui/hud/UI_ContinueGameController.h"
 #include "platform/core/TypeBuilder.h"
 
 PLATFORM_REGISTER(Vorta::UIHUDGameplay, "Vorta.UIHUDGameplay") {
-    type.Field("ScoreboardController", &Vorta::UIHUDGameplay::ScoreboardController);
-    type.Field("HitPointsController", &Vorta::UIHUDGameplay::HitPointsController);
-    type.Field("AlienContainer", &Vorta::UIHUDGameplay::AlienContainer);
-    type.Field("PanelFade", &Vorta::UIHUDGameplay::PanelFade);
+    using Vorta::UIHUDGameplay;
+    type.Field("ScoreboardController", &UIHUDGameplay::ScoreboardController);
+    type.Field("WinConditionsController", &UIHUDGameplay::WinConditionsController);
+    type.Field("BoostersController", &UIHUDGameplay::BoostersController);
+    type.Field("ShiftcoreController", &UIHUDGameplay::ShiftcoreController);
+    type.Field("HitPointsController", &UIHUDGameplay::HitPointsController);
+    type.Field("CollectibleItemController", &UIHUDGameplay::CollectibleItemController);
+    type.Field("SkillController", &UIHUDGameplay::SkillController);
+    type.Field("AlienContainer", &UIHUDGameplay::AlienContainer);
+    type.Field("PanelFade", &UIHUDGameplay::PanelFade);
+    type.Method("ShowShiftcore", &UIHUDGameplay::ShowShiftcore);
+    type.Method("Pause", &UIHUDGameplay::Pause);
 }
 
 namespace Vorta {
@@ -31,7 +45,15 @@ platform::Event<bool> UIHUDGameplay::OnShiftcoreHidden;
 
 void UIHUDGameplay::InitControllers(bool forceLoad) {
     if (ScoreboardController) ScoreboardController->Init(forceLoad);
+    if (WinConditionsController) WinConditionsController->Init(forceLoad);
+    if (BoostersController) BoostersController->Init(forceLoad);
     if (HitPointsController) HitPointsController->Init(forceLoad);
+    if (ShiftcoreController) {
+        ShiftcoreController->Init(forceLoad);
+        HideShiftcore(true, true, false);
+    }
+    if (CollectibleItemController) CollectibleItemController->Init(forceLoad);
+    DrawActiveBoosters();
     OnUIHUDLoaded.Raise();
 }
 
@@ -46,6 +68,11 @@ void UIHUDGameplay::BindEvents() {
     GameTutorialEvent::OnStartTutorialEvent.Subscribe(this,
                                                       &UIHUDGameplay::HandleOnStartTutorialEvent);
     GameTutorialEvent::OnEndTutorialEvent.Subscribe(this, &UIHUDGameplay::HandleOnEndTutorialEvent);
+    PlexaRunnerEngine::PlayerState::OnPlayerStateStarted.Subscribe(
+        this, &UIHUDGameplay::HandleOnStartDie);
+    UIHUDBoostersController::OnBoosterPopUpShowed.Subscribe(
+        this, &UIHUDGameplay::HandleOnBoosterPopUpShowed);
+    UIPauseController::OnPauseContinue.Subscribe(this, &UIHUDGameplay::HandleOnPauseContinue);
 }
 
 void UIHUDGameplay::UnBindEvents() {
@@ -54,11 +81,45 @@ void UIHUDGameplay::UnBindEvents() {
                                                         &UIHUDGameplay::HandleOnStartTutorialEvent);
     GameTutorialEvent::OnEndTutorialEvent.Unsubscribe(this,
                                                       &UIHUDGameplay::HandleOnEndTutorialEvent);
+    PlexaRunnerEngine::PlayerState::OnPlayerStateStarted.Unsubscribe(
+        this, &UIHUDGameplay::HandleOnStartDie);
+    UIHUDBoostersController::OnBoosterPopUpShowed.Unsubscribe(
+        this, &UIHUDGameplay::HandleOnBoosterPopUpShowed);
+    UIPauseController::OnPauseContinue.Unsubscribe(this, &UIHUDGameplay::HandleOnPauseContinue);
     UIWindowController::UnBindEvents();
 }
 
 void UIHUDGameplay::BackButtonPressed(bool thereArePopUpsInQueue) {
     if (!thereArePopUpsInQueue && IsAffectedByBackButton) Pause();
+}
+
+void UIHUDGameplay::HideShiftcore(bool hide, bool showAlienContainer, bool backToKade) {
+    if (showAlienContainer && AlienContainer) AlienContainer->SetActive(!hide);
+    if (backToKade) {
+        auto* portrait = HitPointsController
+                             ? HitPointsController->GetComponent<UIHUDCharacterPortraitController>()
+                             : nullptr;
+        if (portrait) portrait->ShowPortrait(KADE_ID);
+        if (SkillController) SkillController->Hide();
+    }
+    if (hide) {
+        CancelInvoke("ShowShiftcore");
+        if (ShiftcoreController) ShiftcoreController->gameObject()->SetActive(false);
+    } else {
+        Invoke("ShowShiftcore", kShowShiftcoreDelay);
+    }
+    OnShiftcoreHidden.Raise(hide);
+}
+
+void UIHUDGameplay::ShowShiftcore() {
+    UIHUDShiftcoreController* gauge = ShiftcoreController.Get();
+    if (!gauge) return;
+    gauge->gameObject()->SetActive(true);
+    DrawActiveBoosters();
+    OnShiftcoreEnabled.Raise();
+    platform::Animator* animator =
+        gauge->ThisAnimator ? gauge->ThisAnimator.Get() : gauge->GetComponent<platform::Animator>();
+    if (animator) animator->SetTrigger(UIHUDShiftcoreController::ANIM_TRIGGER_IN);
 }
 
 void UIHUDGameplay::DisableShiftcoreAliens(bool disable) {
@@ -104,6 +165,32 @@ void UIHUDGameplay::HandleContinueGame() {
 
 void UIHUDGameplay::HandleGamePause(bool pause) {
     if (pause) Close(false, nullptr);
+}
+
+void UIHUDGameplay::HandleOnStartDie(PlexaRunnerEngine::PlayerState* /*state*/) {}
+
+void UIHUDGameplay::DrawActiveBoosters() {
+    VortaPlayerController* hero = VortaPlayerController::Playing();
+    if (!hero || !BoostersController) return;
+    for (size_t i = 0; i < hero->ActiveBoosters.size(); ++i)
+        StartRoutine(ShowBoosterIcon(hero->ActiveBoosters[i], float(i) * kBoosterIconInterval));
+}
+
+platform::Routine UIHUDGameplay::ShowBoosterIcon(std::string boosterId, float delay) {
+    co_await platform::WaitForSeconds{delay};
+    if (BoostersController) BoostersController->ActiveBoosterHudImage(boosterId, true);
+}
+
+void UIHUDGameplay::HandleOnBoosterPopUpShowed(bool shown) {
+    BoostersFlag = shown;
+    if (!shown) HideShiftcore(false, false, false);
+}
+
+void UIHUDGameplay::HandleOnPauseContinue() {
+    VortaGameManager* game = VortaGameManager::Instance();
+    if (game && game->GetCurrentLevelId() == "LVL_0001") return;
+    if (ShiftcoreController && ShiftcoreController->IsCharged) return;
+    HideShiftcore(false, false, false);
 }
 
 void UIHUDGameplay::HandleOnStartTutorialEvent(std::shared_ptr<TutorialData> /*tutorial*/) {

@@ -1,14 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/ui/base/UIWindowController.h"
+#include "game/ui/hud/UIBoosterController.h"
+#include "game/ui/hud/UIHUDCollectibleItemController.h"
 #include "game/ui/hud/UIHUDHitPointsController.h"
 #include "game/ui/hud/UIHUDScoreboardController.h"
+#include "game/ui/hud/UIHUDShiftcoreController.h"
+#include "game/ui/hud/UIHUDSkillsController.h"
+#include "game/ui/hud/UIHUDWinConditionsController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/loop/Event.h"
+#include "platform/loop/Routine.h"
 #include "platform/ui/Image.h"
+
+namespace PlexaRunnerEngine {
+class PlayerState;
+}
 
 namespace Vorta {
 
@@ -18,7 +29,10 @@ class TutorialData;
 // (each missing widget is skipped), closes while another pop-up covers the run and opens again
 // after it, and turns the pause button and the back key into the pause pop-up. Pausing is
 // refused during a gesture tutorial, while the hero is dead, and while the game is paused
-// unless the booster selection is expanded.
+// unless the booster selection is expanded. The wrist-device gauge and the alien team start
+// hidden; the track, the level scripts and the pop-ups hide and show them. A hide cancels a show
+// still waiting, so a hide within half a second of a show request stays. A HUD without a gauge
+// never shows the device.
 class UIHUDGameplay : public UIWindowController {
     PLATFORM_TYPE(UIHUDGameplay, UIWindowController)
 
@@ -30,9 +44,20 @@ class UIHUDGameplay : public UIWindowController {
     // The wrist-device widget was hidden (true) or shown (false).
     static platform::Event<bool> OnShiftcoreHidden;
 
+    static constexpr float kShowShiftcoreDelay = 0.5f;
+    static constexpr float kBoosterIconInterval = 0.5f;
+    // The hero's own form.
+    static constexpr const char* KADE_ID = "Kade";
+
     platform::Ref<UIHUDScoreboardController> ScoreboardController;
+    platform::Ref<UIHUDWinConditionsController> WinConditionsController;
+    platform::Ref<UIBoosterController> BoostersController;
+    platform::Ref<UIHUDShiftcoreController> ShiftcoreController;
+    // The character portrait sits on the same object.
     platform::Ref<UIHUDHitPointsController> HitPointsController;
-    // Holds the transformation buttons, one per alien of the team, in team order.
+    platform::Ref<UIHUDCollectibleItemController> CollectibleItemController;
+    platform::Ref<UIHUDSkillsController> SkillController;
+    // The alien team, one picture per alien, in team order.
     platform::Ref<platform::GameObject> AlienContainer;
     bool CanPauseGame = true;
     // Full-screen fade over the run.
@@ -50,9 +75,13 @@ class UIHUDGameplay : public UIWindowController {
     void BindEvents() override;
     void UnBindEvents() override;
     void BackButtonPressed(bool thereArePopUpsInQueue) override;
-    // Hides or shows the wrist-device widget and the alien team; comes with the HUD itself.
-    virtual void HideShiftcore(bool /*hide*/, bool /*showAlienContainer*/, bool /*backToKade*/) {}
-    // The transformation buttons' container off (true) or on, when there is one.
+    // Hides the wrist-device gauge at once or shows it half a second later; with
+    // showAlienContainer the alien team follows, with backToKade the portrait returns to the
+    // hero and the skill button is reset and put away.
+    virtual void HideShiftcore(bool hide, bool showAlienContainer, bool backToKade);
+    // The gauge again, with the boosters' icons; reached through HideShiftcore's delayed call.
+    void ShowShiftcore();
+    // The alien team off (true) or on, when there is one.
     void DisableShiftcoreAliens(bool disable);
     // The fade panel on or off, when there is one.
     virtual void ActiveFade(bool active);
@@ -61,8 +90,15 @@ class UIHUDGameplay : public UIWindowController {
     void HandleOnPopUpShowed(PlexaRunnerEngine::UIManager* window) override;
     virtual void HandleContinueGame();
     virtual void HandleGamePause(bool pause);
+    // Heard at the start of every hero state; the HUD itself does nothing then.
+    virtual void HandleOnStartDie(PlexaRunnerEngine::PlayerState* state);
 
   private:
+    // The icons of the hero's boosters in use, one every kBoosterIconInterval.
+    void DrawActiveBoosters();
+    platform::Routine ShowBoosterIcon(std::string boosterId, float delay);
+    void HandleOnBoosterPopUpShowed(bool shown);
+    void HandleOnPauseContinue();
     void HandleOnStartTutorialEvent(std::shared_ptr<TutorialData> tutorial);
     void HandleOnEndTutorialEvent(std::shared_ptr<TutorialData> tutorial);
     // The flags' part of a shown pop-up other than the tutorial.

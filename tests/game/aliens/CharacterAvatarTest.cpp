@@ -125,6 +125,8 @@ TEST(CharacterAvatarModes, TheMenuStartAndEveryRunStartInitialiseTheAvatars) {
     ASSERT_NE(runs, nullptr);
     EXPECT_TRUE(runs->IsInitialized());
     EXPECT_EQ(SpriteName(runs->GetAvatar("Mechlin", Type::HUD)), "hud_mechlin");
+    // The hero's own form has a HUD portrait to come back to.
+    EXPECT_EQ(SpriteName(runs->GetAvatar("Kade", Type::HUD)), "hud_vorta");
 }
 
 // The packaged info set: one record per character, its texts in the language table, its

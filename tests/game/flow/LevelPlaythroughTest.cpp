@@ -13,6 +13,7 @@
 #include "app/InputScript.h"
 #include "app/RunSummary.h"
 #include "app/ScriptedInput.h"
+#include "game/aliens/TransformationManager.h"
 #include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaLoadingManager.h"
@@ -21,6 +22,7 @@
 #include "game/progression/GameTutorialEvent.h"
 #include "game/progression/MetersMissionController.h"
 #include "game/progression/MissionManager.h"
+#include "game/progression/TutorialGestureEnum.h"
 #include "game/progression/TutorialManager.h"
 #include "game/track/LevelFinishedTriggerModuleObject.h"
 #include "game/ui/base/VortaPopUpType.h"
@@ -116,8 +118,13 @@ class LevelPlaythrough : public ::testing::TestWithParam<std::string> {
             if (dynamic_cast<MetersMissionController*>(c) && metresAtCompletion < 0.f)
                 metresAtCompletion = Hero()->transform()->position().z;
         });
+        transformedToken = TransformationManager::OnTransformationStart.Subscribe(
+            [this](PlexaRunnerEngine::GameCharacter*) { ++transformations; });
     }
-    ~LevelPlaythrough() override { MissionManager::OnMissionCompleted.Unsubscribe(completedToken); }
+    ~LevelPlaythrough() override {
+        MissionManager::OnMissionCompleted.Unsubscribe(completedToken);
+        TransformationManager::OnTransformationStart.Unsubscribe(transformedToken);
+    }
 
     PlexaRunnerEngine::PlayerController* Hero() const {
         return game->VortaPlayerManager()->PlayerController();
@@ -166,7 +173,7 @@ class LevelPlaythrough : public ::testing::TestWithParam<std::string> {
     }
 
     // The gesture each tutorial step asks for, given once the player has read it; a continue
-    // step is tapped through.
+    // step is tapped through, a transformation step answered on the HUD's centre option.
     void AnswerTutorial() {
         TutorialManager* tutorials = TutorialManager::Instance();
         GameTutorialEvent* window = tutorials ? tutorials->ActualTutorial.Get() : nullptr;
@@ -181,12 +188,18 @@ class LevelPlaythrough : public ::testing::TestWithParam<std::string> {
         static constexpr Gesture kAnswers[] = {Gesture::SwipeRight, Gesture::SwipeLeft,
                                                Gesture::SwipeUp, Gesture::SwipeDown};
         const int asked = window->TutorialInstance->Steps[size_t(window->ActualStep)]->GestureId;
-        vorta_app::ScriptedInput::Deliver(
-            {.kind = asked >= 0 && asked <= 3 ? kAnswers[asked] : Gesture::Tap});
+        if (asked >= int(TutorialGestureEnum::Transformation)) {
+            transformationAsked = true;
+            vorta_app::ScriptedInput::Deliver({.kind = Gesture::Click, .name = kCentreOption});
+        } else {
+            vorta_app::ScriptedInput::Deliver(
+                {.kind = asked >= 0 && asked <= 3 ? kAnswers[asked] : Gesture::Tap});
+        }
         answerAt = now + kReadingTime;
     }
 
     static constexpr double kReadingTime = 0.5;
+    static constexpr const char* kCentreOption = "TransformOptionCenter";
     platform::testing::TestWorld world;
     VortaGameManager* game = nullptr;
     double answerAt = -1.0;
@@ -195,6 +208,9 @@ class LevelPlaythrough : public ::testing::TestWithParam<std::string> {
     std::multimap<float, Gesture> pending;
     platform::Event<MissionController*>::Token completedToken = 0;
     float metresAtCompletion = -1.f;
+    platform::Event<PlexaRunnerEngine::GameCharacter*>::Token transformedToken = 0;
+    int transformations = 0;
+    bool transformationAsked = false;
 };
 
 TEST_P(LevelPlaythrough, ACompetentPlayerFinishesTheLevelAliveWithCoins) {
@@ -216,6 +232,11 @@ TEST_P(LevelPlaythrough, ACompetentPlayerFinishesTheLevelAliveWithCoins) {
     auto* finish = platform::World::Current().FindObjectOfType<LevelFinishedTriggerModuleObject>();
     ASSERT_TRUE(finish);
     EXPECT_NEAR(summary["meters"].get<double>(), finish->transform()->position().z, 1.0);
+    // Level 10 teaches the transformation: the tap on the HUD's option turns the hero.
+    EXPECT_EQ(transformationAsked, GetParam() == "LVL_0010");
+    if (transformationAsked) {
+        EXPECT_GE(transformations, 1);
+    }
 
     // Every condition of the level is within such a run; the distance is met where it lies.
     MissionManager* missions = game->MissionManager();

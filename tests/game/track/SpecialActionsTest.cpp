@@ -28,6 +28,7 @@
 #include "game/track/SpecialActionsInitLevel075.h"
 #include "game/track/SpecialActionsInitLevel105.h"
 #include "game/track/SpecialActionsManager.h"
+#include "game/ui/hud/UIHUDTransformContainerController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
@@ -204,8 +205,17 @@ TEST(SpecialActionsOnTheDevice, EachStartActionLeavesTheDeviceAndTheGesturesAsIt
                                 options.ShowRightOption, fromTutorial};
             });
 
+        // The HUD's buttons, hidden with the device at the start.
+        platform::GameObject* deviceWidget = track.world.Create("Device");
+        auto* buttons = track.world.Create("Buttons", deviceWidget)
+                            ->AddComponent<UIHUDTransformContainerController>();
+        deviceWidget->SetActive(false);
+
         c.make(track.world.Create("Action"))->StartLevelAction();
         TransformationManager::OnOptionsChanged.Unsubscribe(token);
+        // Only a level that replaces the team sets the buttons up again, for it.
+        EXPECT_EQ(buttons->TransformationManager.Get(), c.form.empty() ? nullptr : device);
+        EXPECT_EQ(buttons->IsInitialized(), !c.form.empty());
 
         EXPECT_EQ(device->CharactersTeam, c.team);
         EXPECT_EQ(device->IsTransfromed, !c.form.empty());

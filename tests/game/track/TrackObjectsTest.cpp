@@ -233,22 +233,35 @@ TEST_F(TrackObjects, TheHeroDiesInAHole) {
     EXPECT_EQ(track.CurrentId(), S::Die);
 }
 
-TEST_F(TrackObjects, TheStartOffersBoostersFromLevelSixOnButForLevelFifteen) {
+// Levels 1 to 5 and 15 start without boosters; from level 3 on they show the device and the
+// team at the start, levels 1 and 2 leave that to their own scripts.
+TEST_F(TrackObjects, TheStartOpensTheHudAndOffersBoostersOrTheDevice) {
     struct Case {
         std::string level;
         bool boosters;
+        bool device;
     };
-    for (const Case& c :
-         {Case{"", false}, Case{"LVL_0001", false}, Case{"LVL_0005", false},
-          Case{"LVL_0015", false}, Case{"LVL_0006", true}, Case{"LVL_0016", true}}) {
+    HudRecorder* hud = Hud();
+    for (const Case& c : {Case{"", false, true}, Case{"LVL_0001", false, false},
+                          Case{"LVL_0002", false, false}, Case{"LVL_0003", false, true},
+                          Case{"LVL_0005", false, true}, Case{"LVL_0015", false, true},
+                          Case{"LVL_0006", true, false}, Case{"LVL_0016", true, false}}) {
+        SCOPED_TRACE(c.level);
         popUps->shown.clear();
+        hud->calls.clear();
+        hud->gameObject()->SetActive(false);
         gameplay->LevelIdToInit = c.level;
         track.hero->ChangeState(S::Die);
         Place<StartToRunTriggerModuleObject>(0.f, CollisionReceiverType::Trigger)->LaunchTrigger();
-        EXPECT_EQ(track.CurrentId(), S::Run) << c.level;
+        EXPECT_EQ(track.CurrentId(), S::Run);
         const std::vector<std::pair<int, bool>> boosterSelection{{13, false}};
-        EXPECT_EQ(popUps->shown, c.boosters ? boosterSelection : decltype(boosterSelection){})
-            << c.level;
+        EXPECT_EQ(popUps->shown, c.boosters ? boosterSelection : decltype(boosterSelection){});
+        const std::vector<std::vector<bool>> device{{false, true, false}};
+        EXPECT_EQ(hud->calls, c.device ? device : decltype(device){});
+        track.world.StepSeconds(0.4);
+        EXPECT_FALSE(hud->gameObject()->activeSelf());
+        track.world.StepSeconds(0.2);
+        EXPECT_TRUE(hud->gameObject()->activeSelf()) << "the HUD opens half a second later";
     }
 }
 
