@@ -1,5 +1,7 @@
 #include "game/enemies/VortaEnemyWarloxColliderController.h"
 
+#include "game/enemies/BossEnemyState.h"
+#include "game/enemies/BossStateEnum.h"
 #include "game/enemies/VortaBossEnemyController.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -11,6 +13,12 @@ namespace Vorta {
 void VortaEnemyWarloxColliderController::HurtBoss() {
     if (auto* boss = GetComponentInParent<VortaBossEnemyController>())
         boss->ChangeState(BOSS_HURT_STATE);
+}
+
+void VortaEnemyWarloxColliderController::ShootCollided() {
+    auto* boss = GetComponentInParent<VortaBossEnemyController>();
+    const BossEnemyState* state = boss ? boss->ActiveStates.Get() : nullptr;
+    if (state && state->Id == BossStateEnum::GroundIdle) boss->ChangeState(BOSS_HURT_STATE);
 }
 
 }  // namespace Vorta

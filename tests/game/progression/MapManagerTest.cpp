@@ -98,7 +98,8 @@ TEST(MapCatalogue, InstantiatingLoadsTheMapsAtlasAndDestroyingTheMapUnloadsIt) {
     rig.scene.world.StepFrames(1);
     EXPECT_FALSE(loaded());
 
-    EXPECT_FALSE(rig.maps->InstantiateMapById("1")) << "chapter 1 has no template";
+    rig.maps->MapList.push_back(MapData{"9", 121, "Map_9", SpriteAtlas::Map, false});
+    EXPECT_FALSE(rig.maps->InstantiateMapById("9")) << "a record without a template";
     EXPECT_FALSE(rig.maps->InstantiateMapById("7"));
     EXPECT_FALSE(rig.maps->InstantiateMapByLevelId("LVL_0404"));
     EXPECT_FALSE(rig.maps->InstantiateMap(nullptr));

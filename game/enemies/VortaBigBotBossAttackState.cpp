@@ -1,0 +1,5 @@
+#include "game/enemies/VortaBigBotBossAttackState.h"
+
+#include "platform/core/TypeBuilder.h"
+
+PLATFORM_REGISTER(Vorta::VortaBigBotBossAttackState, "Vorta.VortaBigBotBossAttackState") {}

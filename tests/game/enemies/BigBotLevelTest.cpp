@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "app/RunSummary.h"
+#include "app/ScriptedInput.h"
+#include "game/enemies/BossEnemyState.h"
+#include "game/enemies/BossStateEnum.h"
+#include "game/enemies/VortaBigBotBossController.h"
+#include "game/flow/ReturningPlayer.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaLoadingManager.h"
+#include "game/flow/VortaPlayerManager.h"
+#include "game/ui/base/VortaPopUpType.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/loop/Time.h"
+#include "platform/testing/TestWorld.h"
+
+namespace Vorta::testing {
+namespace {
+
+using Gesture = vorta_app::ScriptEvent::Kind;
+
+constexpr int kSplash = 2;
+constexpr int kGameplayScene = 3;
+constexpr double kMenuWait = 30.0;
+constexpr double kLongestRun = 300.0;
+constexpr const char* kLevel = "LVL_0030";
+constexpr int kSwipeEvery = 12;
+
+// A returning player's game from the cold start to the menu, then the robot's level started as
+// a restart does. Each time the robot lands the hero swipes to the lane of the next unused
+// button: the middle one first, then left, then right.
+class BigBotLevel : public ::testing::Test {
+  protected:
+    BigBotLevel() {
+        StoreReturningPlayer();
+        const int token = VortaLoadingManager::OnLoadingScreenFinished.Subscribe(
+            [this](int scene, int) { inScene3 = scene == kGameplayScene; });
+        platform::SceneManager::LoadScene(kSplash);
+        const double end = platform::Time::unscaledTime() + kMenuWait;
+        while (platform::Time::unscaledTime() < end && !inScene3) world.StepFrames(1);
+        VortaLoadingManager::OnLoadingScreenFinished.Unsubscribe(token);
+        game = VortaGameManager::Instance();
+    }
+
+    static bool RunOver() {
+        const auto top = vorta_app::RunSummary::TopPopUp();
+        return top == int(VortaPopUpType::LevelCompleted) ||
+               top == int(VortaPopUpType::LevelFailed) || top == int(VortaPopUpType::Continue);
+    }
+
+    // Frames until the run has ended; the hero heads for a new button in the first `rounds`
+    // landings and keeps to the middle lane in the others.
+    void Play(int rounds) {
+        game->GoToLevel(kLevel);
+        const double end = platform::Time::unscaledTime() + kLongestRun;
+        int landings = 0;
+        bool landed = false;
+        int frame = 0;
+        while (platform::Time::unscaledTime() < end && !RunOver()) {
+            if (!robot) robot = VortaBigBotBossController::Tagged();
+            const bool landing =
+                robot && robot->ActiveStates && robot->ActiveStates->Id == BossStateEnum::Landing;
+            if (landing && !landed) ++landings;
+            landed = landing;
+            PlexaRunnerEngine::PlayerController* hero = Hero();
+            if (hero) {
+                static constexpr int kLanes[] = {1, 0, 2};
+                const int wanted = landings >= 1 && landings <= rounds ? kLanes[landings - 1] : 1;
+                const int lane = hero->Data.ActualLane;
+                // A swipe every few frames, so that each lane change ends before the next.
+                if (landings >= 1 && lane != wanted && ++frame % kSwipeEvery == 0)
+                    vorta_app::ScriptedInput::Deliver(
+                        {.kind = wanted < lane ? Gesture::SwipeLeft : Gesture::SwipeRight});
+            }
+            world.StepFrames(1);
+        }
+    }
+    void PlayUnwon(int rounds, int livesLeft) {
+        Play(rounds);
+        ASSERT_TRUE(robot);
+        EXPECT_EQ(robot->BossData.Lives, livesLeft);
+        EXPECT_EQ(vorta_app::RunSummary::TopPopUp(), int(VortaPopUpType::LevelFailed))
+            << vorta_app::RunSummary::Read().dump();
+    }
+    PlexaRunnerEngine::PlayerController* Hero() const {
+        return game->VortaPlayerManager()->PlayerController();
+    }
+
+    platform::testing::TestWorld world;
+    VortaGameManager* game = nullptr;
+    bool inScene3 = false;
+    platform::Ref<VortaBigBotBossController> robot;
+};
+
+TEST_F(BigBotLevel, ThreeRoundsThroughTheButtonsBeatTheRobotAndCompleteTheLevel) {
+    ASSERT_TRUE(inScene3);
+    Play(3);
+    const auto summary = vorta_app::RunSummary::Read();
+    ASSERT_EQ(vorta_app::RunSummary::TopPopUp(), int(VortaPopUpType::LevelCompleted))
+        << summary.dump();
+    EXPECT_EQ(summary["level"], kLevel);
+    ASSERT_TRUE(robot);
+    EXPECT_EQ(robot->BossData.Lives, 0);
+    EXPECT_EQ(int(robot->ActiveStates->Id), int(BossStateEnum::DieAdvance));
+    EXPECT_FALSE(game->VortaPlayerManager()->IsDied());
+}
+
+// The middle button, used in the first round, is gone by the next: a round in the middle lane
+// takes no life, and the robot leaves the level-finished trigger undefeated.
+TEST_F(BigBotLevel, ARoundWithoutAButtonLeavesALifeAndFailsTheLevel) {
+    ASSERT_TRUE(inScene3);
+    PlayUnwon(2, 1);
+}
+
+// Without a swipe the hero meets only the middle button.
+TEST_F(BigBotLevel, WithoutInputTheRobotKeepsTwoLivesAndTheLevelFails) {
+    ASSERT_TRUE(inScene3);
+    PlayUnwon(0, 2);
+}
+
+}  // namespace
+}  // namespace Vorta::testing
