@@ -2,7 +2,6 @@
 
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/Time.h"
-#include "platform/math/Random.h"
 
 PLATFORM_REGISTER(PlexaRunnerEngine::CameraShake, "PlexaRunnerEngine.CameraShake") {
     using PlexaRunnerEngine::CameraShake;
@@ -28,8 +27,7 @@ void CameraShake::OnEnable() {
 void CameraShake::Update() {
     if (!camTransform) return;
     if (TimeCounter > 0.f) {
-        camTransform->SetLocalPosition(originalPos +
-                                       platform::Random::InsideUnitSphere() * shakeAmount);
+        camTransform->SetLocalPosition(originalPos + jitter_.InsideUnitSphere() * shakeAmount);
         TimeCounter -= platform::Time::deltaTime();
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/math/MathTypes.h"
+#include "platform/math/RandomSource.h"
 
 namespace PlexaRunnerEngine {
 
@@ -23,6 +24,11 @@ class CameraShake : public platform::Behaviour {
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+
+  private:
+    // Its own draws: a shake on screen must not change what the game's seeded source deals next
+    // (the track's module order).
+    platform::RandomSource jitter_;
 };
 
 }  // namespace PlexaRunnerEngine

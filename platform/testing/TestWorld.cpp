@@ -3,6 +3,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/TemplateLoader.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Random.h"
 
 namespace platform::testing {
 
@@ -10,6 +11,8 @@ TestWorld::TestWorld(std::filesystem::path resources)
     : previousEnabled_(Log::IsEnabled()), previousEcho_(Log::IsEchoEnabled()) {
     Log::SetEnabled(true);
     Log::SetEchoEnabled(false);
+    // Each test draws the sequence a fresh process would, whatever tests ran before it.
+    Random::InitState(0);
 #ifdef VORTA_TEST_RESOURCES
     if (resources.empty()) resources = VORTA_TEST_RESOURCES;
 #endif
