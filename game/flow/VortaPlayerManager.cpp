@@ -342,7 +342,9 @@ bool VortaPlayerManager::CheckShiftcoreReadyToUpgrade() {
     const auto level = device && levels
                            ? levels->GetLevelData(device->Level, ShiftcoreManager::SHIFTCORE_ID)
                            : nullptr;
-    return level && device->Exp >= level->ExpToNextLevel;
+    // At its highest level the device has nowhere to go, whatever experience it has saved.
+    return level && device->Level < levels->GetMaxShiftcoreLevel() &&
+           device->Exp >= level->ExpToNextLevel;
 }
 
 std::vector<float> VortaPlayerManager::GetDividedPlayerLives() {

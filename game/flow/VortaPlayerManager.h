@@ -68,7 +68,7 @@ class VortaPlayerManager : public PlexaRunnerEngine::PlayerManager {
                                                const std::string& itemId);
     virtual bool AlienReadyToUpgrade();
     virtual bool CheckAlienReadyToUpgrade(const std::string& alienId);
-    // Whether the device has the experience to leave its level.
+    // Whether the device has the experience to leave its level and a level above it.
     virtual bool CheckShiftcoreReadyToUpgrade();
     // The playing character's defence (1 without a level record) and what of it its equipped
     // defence item gives (0 for no such item).

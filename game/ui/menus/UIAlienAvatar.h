@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/ui/base/UIBaseController.h"
 #include "platform/core/Ref.h"
@@ -17,7 +18,10 @@ namespace Vorta {
 
 // An alien's portrait with its level, points, item and experience bar. Its owner hands it the
 // alien's records and picture; the portrait shows the picture once both the image and a
-// picture are set.
+// picture are set. Without a current level record every step leaves the widgets as they are;
+// without a player record the alien counts as holding 1000 experience. At the alien's highest
+// level the bar is full and the level-up mark keeps its state. An equipped item the catalogue
+// lacks leaves the item image and the points as they are.
 class UIAlienAvatar : public UIBaseController {
     PLATFORM_TYPE(UIAlienAvatar, UIBaseController)
 
@@ -48,7 +52,31 @@ class UIAlienAvatar : public UIBaseController {
     float FinalExp = 0.f;
 
     void InitControllers(bool forceLoad) override;
+    void BindEvents() override;
+    void UnBindEvents() override;
+    // The bar grows one full bar per second towards EndFill.
+    void Update() override;
+    virtual void InitCharacterData();
+    // Shows the gain `finalExp` as the bar growing from what the alien held before it.
+    virtual void FillExperienceBar(float finalExp);
+    // The bar without the gain `offset`, and the level-up mark.
+    virtual void CheckExperienceCompleted(float offset);
+    // No item or alien id: the level's defence. The portrait's alien with a defence item: the
+    // defence plus the item's quantity while equipped, green when equipped and white when not.
+    void SetAvatarPoints(const std::string& itemID, const std::string& alienID, bool equiped);
     void SetSprite(platform::Sprite* sprite) { Sprite = sprite; }
+    void SetExperience(float offset);
+    // To the next level with no experience, saved; at the highest level nothing changes.
+    void UpgradeAlien(bool showPopup);
+    void ShowAlienUpgraded();
+
+  private:
+    std::string AlienId() const;
+    float Exp() const;
+    float Need() const;
+    // The alien's number of levels, -1 for an unknown alien.
+    int Levels() const;
+    bool IsReady() const;
 };
 
 }  // namespace Vorta

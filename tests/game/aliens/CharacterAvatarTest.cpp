@@ -138,9 +138,11 @@ TEST(CharactersInfoData, EveryCharacterHasItsTextsAndPictures) {
     ASSERT_NE(set, nullptr);
     std::ifstream english(std::string(VORTA_TEST_RESOURCES) + "/Languages/en.json");
     const nlohmann::json texts = nlohmann::json::parse(english);
-    const std::vector<std::string> ids = {"Vorta",    "VortaHigh", "Crystallor", "Pyrokin",
-                                          "Quadrox",  "Dashrex",   "Rollosaur",  "Thornak",
-                                          "Buzzmire", "Mechlin",   "Aquaryx",    "Micronis"};
+    const std::vector<std::string> ids = {"Vorta", "VortaHigh", "Crystallor", "Pyrokin", "Quadrox",
+                                          "Dashrex", "Rollosaur", "Thornak", "Buzzmire", "Mechlin",
+                                          "Aquaryx", "Micronis",
+                                          // The wrist device's upgrade card.
+                                          "Shiftcore"};
     EXPECT_EQ(set->CharacterInfoDataList.size(), ids.size());
     for (const std::string& id : ids) {
         SCOPED_TRACE(id);

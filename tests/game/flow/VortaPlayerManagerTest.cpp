@@ -402,9 +402,9 @@ TEST(VortaPlayerManager, TheDeviceIsReadyToUpgradeOnceItHasTheExperienceItsLevel
         float exp;
         bool ready;
     };
-    // Level 1 needs 500, level 2 1000; the table has no level 99.
+    // Level 1 needs 500, level 2 1000, level 5 is the highest; the table has no level 99.
     for (const Case c : {Case{1, 499.f, false}, Case{1, 500.f, true}, Case{2, 999.f, false},
-                         Case{2, 1200.f, true}, Case{99, 1e6f, false}}) {
+                         Case{2, 1200.f, true}, Case{5, 1e6f, false}, Case{99, 1e6f, false}}) {
         SCOPED_TRACE(c.level);
         device->Level = c.level;
         device->Exp = c.exp;
