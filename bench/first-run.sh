@@ -9,11 +9,11 @@ for run in $(seq "$runs"); do
   data_dir=$(mktemp -d)
   start=$(date +%s.%N)
   if [ -x /usr/bin/time ]; then
-    summary=$(/usr/bin/time -f '%M' -o "$data_dir/peak" "$vorta" --data-dir "$data_dir" --seconds 60 \
+    summary=$(/usr/bin/time -f '%M' -o "$data_dir/peak" "$vorta" --data-dir "$data_dir" --seconds 75 \
       --input examples/first-run.txt --until-popup LevelCompleted --summary 2>/dev/null)
     peak_kib=$(cat "$data_dir/peak")
   else
-    summary=$("$vorta" --data-dir "$data_dir" --seconds 60 --input examples/first-run.txt \
+    summary=$("$vorta" --data-dir "$data_dir" --seconds 75 --input examples/first-run.txt \
       --until-popup LevelCompleted --summary 2>/dev/null)
     peak_kib="?"
   fi

@@ -5,7 +5,7 @@
 
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "game/flow/VortaConfigManager.h"
-#include "platform/core/Resources.h"
+#include "game/services/HostSetting.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Application.h"
@@ -41,12 +41,8 @@ void EventsManager::LoadEvents() {
 }
 
 std::string EventsManager::FeedAddress() {
-    const std::string text = platform::Resources::LoadText(EVENTS_HOST_ASSET).value_or("");
-    const std::string line = text.substr(0, text.find('\n'));
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const auto last = line.find_last_not_of(" \t\r");
-    return line.substr(first, last - first + 1) + EVENTS_PATH;
+    const std::string host = HostSetting::Read(EVENTS_HOST_ASSET);
+    return host.empty() ? host : host + EVENTS_PATH;
 }
 
 platform::Routine EventsManager::ParseJson(std::string url) {

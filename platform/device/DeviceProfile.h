@@ -47,6 +47,9 @@ struct DeviceProfile {
     // Whether ad requests are filled (loaded) or fail.
     bool adFill = true;
     NativeAdContent nativeAd;
+
+    // A phone or tablet; off, the game runs as on a desktop (a resizable window, no notch).
+    bool mobilePlatform = true;
 };
 
 }  // namespace platform

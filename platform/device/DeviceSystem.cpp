@@ -69,5 +69,8 @@ void DeviceSystem::RecordStartedActivity(LaunchIntent intent) {
 void DeviceSystem::RecordOpenedUrl(const std::string& url) {
     openedUrls_.push_back(url);
 }
+void DeviceSystem::RecordPluginCall(PluginCall call) {
+    pluginCalls_.push_back(std::move(call));
+}
 
 }  // namespace platform

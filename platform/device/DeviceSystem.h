@@ -8,6 +8,7 @@
 #include "platform/device/AdRequest.h"
 #include "platform/device/Apps.h"
 #include "platform/device/DeviceProfile.h"
+#include "platform/device/PermissionPlugin.h"
 #include "platform/loop/EngineSystem.h"
 
 namespace platform {
@@ -40,11 +41,13 @@ class DeviceSystem : public EngineSystem {
     void RecordPermissionRequest(const std::string& permission);
     void RecordStartedActivity(LaunchIntent intent);
     void RecordOpenedUrl(const std::string& url);
+    void RecordPluginCall(PluginCall call);
 
     const std::vector<std::string>& permissionRequests() const { return permissionRequests_; }
     const std::vector<AdRequestRecord>& adRequests() const { return adRequests_; }
     const std::vector<LaunchIntent>& startedActivities() const { return startedActivities_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    const std::vector<PluginCall>& pluginCalls() const { return pluginCalls_; }
 
   private:
     DeviceProfile profile_;
@@ -54,6 +57,7 @@ class DeviceSystem : public EngineSystem {
     std::vector<AdRequestRecord> adRequests_;
     std::vector<LaunchIntent> startedActivities_;
     std::vector<std::string> openedUrls_;
+    std::vector<PluginCall> pluginCalls_;
 };
 
 }  // namespace platform

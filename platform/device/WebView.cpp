@@ -2,6 +2,7 @@
 
 #include "platform/core/TypeBuilder.h"
 #include "platform/device/DeviceSystem.h"
+#include "platform/ui/RectTransform.h"
 
 PLATFORM_REGISTER(platform::WebView, "WebView") {}
 
@@ -59,6 +60,25 @@ Routine WebView::Fade(float duration, std::function<void()> completed) {
 void WebView::Hide() {
     visible_ = false;
     StopRoutine(fade_);
+}
+
+void WebView::HideToolbar(bool, bool, bool) {
+    toolbarShown_ = false;
+}
+
+void WebView::UpdateFrame(RectTransform* reference) {
+    frameReference_ = reference;
+}
+
+RectTransform* WebView::frameReference() const {
+    return frameReference_.Get();
+}
+
+bool WebView::RequestClose() {
+    bool answer = true;
+    OnShouldClose.Raise(this, answer);
+    if (answer) Destroy();
+    return answer;
 }
 
 void WebView::Destroy() {

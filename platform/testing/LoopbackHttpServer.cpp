@@ -48,8 +48,14 @@ std::string LoopbackHttpServer::BaseUrl() const {
     return std::string("http://") + kLoopback + ":" + std::to_string(port_);
 }
 
+std::vector<std::string> LoopbackHttpServer::RequestedPaths() {
+    std::lock_guard lock(mutex_);
+    return requested_;
+}
+
 void LoopbackHttpServer::Serve(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex_);
+    requested_.push_back(request.path);
     auto route = routes_.find(request.path);
     if (route == routes_.end()) {
         response.status = 404;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +27,9 @@ class LoopbackHttpServer {
     // is cut short when the server stops). Registering a path again replaces its route.
     void Route(const std::string& path, std::string body, int status = 200,
                std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+
+    // The path of every request received so far (query strings left off), in arrival order.
+    std::vector<std::string> RequestedPaths();
 
     int Port() const { return port_; }
     // "http://127.0.0.1:<port>"
@@ -50,6 +54,7 @@ class LoopbackHttpServer {
     std::condition_variable stopping_;
     bool stopped_ = false;
     std::map<std::string, Reply> routes_;
+    std::vector<std::string> requested_;
 };
 
 }  // namespace platform

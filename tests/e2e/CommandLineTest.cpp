@@ -137,8 +137,8 @@ TEST(Vorta, SummaryIsOneJsonObjectAndTheSameRunGivesTheSameBytes) {
     VortaProcess second = play(b);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     auto summary = nlohmann::json::parse(first.out);
-    // The cold start begins at the splash, the first scene the build list holds.
-    EXPECT_GE(summary["scene"], 2);
+    // The cold start begins at the publisher's agreement, which a run without input never passes.
+    EXPECT_EQ(summary["scene"], 0);
     EXPECT_GT(summary["frames"], 0);
     EXPECT_NEAR(summary["game_seconds"].get<double>(), 2.0, 0.05);
     for (const char* field : {"game_mode", "level", "hero_state", "meters", "coins_run", "score",

@@ -7,18 +7,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ColdStart.h"
 #include "VortaProcess.h"
 #include "platform/testing/TempDataFolder.h"
 
 namespace vorta_e2e {
 namespace {
 
-nlohmann::json Play(const platform::TempDataFolder& folder, std::vector<std::string> extra) {
+VortaProcess PlayProcess(const platform::TempDataFolder& folder, std::vector<std::string> extra) {
     std::vector<std::string> args = {"--data-dir", folder.Path().string(), "--summary"};
     args.insert(args.end(), extra.begin(), extra.end());
     VortaProcess run = VortaProcess::Run(args);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    return nlohmann::json::parse(run.out);
+    return run;
+}
+
+nlohmann::json Play(const platform::TempDataFolder& folder, std::vector<std::string> extra) {
+    return nlohmann::json::parse(PlayProcess(folder, std::move(extra)).out);
+}
+
+// The preferences of a player who accepted the publisher's agreement and has not played yet.
+void StoreAcceptedAgreement(const platform::TempDataFolder& folder) {
+    std::ofstream(folder.Path() / "prefs.json")
+        << R"({"float": {}, "int": {"AgreementAccepted": 1}, "string": {}})";
 }
 
 std::string TopPopUp(const nlohmann::json& summary) {
@@ -26,9 +37,15 @@ std::string TopPopUp(const nlohmann::json& summary) {
 }
 
 std::vector<std::string> FirstRunExample() {
-    return {"--seconds",     "60",
+    return {"--seconds",     "75",
             "--input",       std::string(VORTA_EXAMPLES) + "/first-run.txt",
             "--until-popup", "LevelCompleted"};
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
 }
 
 double StoredCoins(const nlohmann::json& summary) {
@@ -53,10 +70,16 @@ TEST(FirstRun, TheExamplePlaysTheFirstLevelToItsFinish) {
 
 // Without input the hero runs into the first obstacle that is not cleared by itself, or stands
 // at a tutorial that waits for its gesture: the run must end in a state the game can stand on,
-// never a crash or a half-made one.
+// never a crash or a half-made one. A new player without input stays at the agreement.
 TEST(FirstRun, ARunWithoutInputEndsDeadFinishedOrWaitingOnATutorial) {
+    platform::TempDataFolder newPlayer;
+    const auto waiting = Play(newPlayer, {"--seconds", "30"});
+    EXPECT_EQ(waiting["scene"], 0) << waiting.dump();
+    EXPECT_EQ(waiting["level"], "");
+
     platform::TempDataFolder folder;
-    auto summary = Play(folder, {"--seconds", "30"});
+    StoreAcceptedAgreement(folder);
+    auto summary = Play(folder, {"--seconds", AfterStartUp(30)});
     EXPECT_EQ(summary["level"], "LVL_0001");
     const std::string top = TopPopUp(summary);
     // The hero's hurt states: Die (18) and LoseLife (20).
@@ -71,7 +94,10 @@ TEST(FirstRun, ARunWithoutInputEndsDeadFinishedOrWaitingOnATutorial) {
 TEST(FirstRun, ASecondStartOnTheSameDataKeepsThePlayerRecord) {
     platform::TempDataFolder folder;
     const auto first = Play(folder, FirstRunExample());
-    const auto second = Play(folder, FirstRunExample());
+    // The agreement accepted, the example's click finds no button and the run goes on.
+    const VortaProcess secondRun = PlayProcess(folder, FirstRunExample());
+    EXPECT_EQ(Count(secondRun.err, "no button named AcceptButton"), 1) << secondRun.err;
+    const auto second = nlohmann::json::parse(secondRun.out);
     EXPECT_EQ(second["level"], "LVL_0001");
     EXPECT_EQ(TopPopUp(second), "LevelCompleted");
     EXPECT_DOUBLE_EQ(StoredCoins(second), StoredCoins(first) + second["coins_run"].get<double>());

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ColdStart.h"
 #include "VortaProcess.h"
 #include "platform/testing/TempDataFolder.h"
 #if VORTA_WINDOW
@@ -81,18 +82,19 @@ TEST_F(WindowRun, AFixedStepWindowRunGivesTheHeadlessSummaryByteForByte) {
 // A drag scripted in the window goes through the window's own event queue as a mouse would: the
 // hero changes lane as the script's swipe makes him, and that is not the run without it.
 TEST_F(WindowRun, AMouseDragChangesLaneAsTheScriptsSwipeDoes) {
-    const std::string swipe = "11 swipe_right\n";
+    const std::string swipe = kAcceptLine + AfterStartUp(11) + " swipe_right\n";
     // About the swipe's stroke (4 cm across the middle of the 420 dpi screen), on points the
     // half-size window shows exactly.
-    const std::string drag = "11 drag 210 960 870 960\n";
+    const std::string drag = kAcceptLine + AfterStartUp(11) + " drag 210 960 870 960\n";
     auto play = [this](const std::string& script, bool window) {
         platform::TempDataFolder folder;
         return json::parse(
-            Play(folder, {"--input", Script(folder, script), "--seconds", "20"}, window).out);
+            Play(folder, {"--input", Script(folder, script), "--seconds", AfterStartUp(20)}, window)
+                .out);
     };
     const json swiped = play(swipe, false);
     const json dragged = play(drag, true);
-    const json still = play("", false);
+    const json still = play(kAcceptLine, false);
     EXPECT_NE(swiped["meters"], still["meters"]) << "the swipe made no difference to the run";
     EXPECT_EQ(dragged, swiped);
 }
@@ -101,9 +103,13 @@ TEST_F(WindowRun, AMouseDragChangesLaneAsTheScriptsSwipeDoes) {
 // flushed and readable, the player record in them.
 TEST_F(WindowRun, ClosingTheWindowLeavesReadablePreferences) {
     platform::TempDataFolder folder;
-    const json summary = json::parse(
-        Play(folder, {"--input", Script(folder, "12 close\n"), "--seconds", "60"}, true).out);
-    EXPECT_LT(summary["game_seconds"].get<double>(), 13.0) << summary.dump();
+    const json summary =
+        json::parse(Play(folder,
+                         {"--input", Script(folder, kAcceptLine + AfterStartUp(12) + " close\n"),
+                          "--seconds", "75"},
+                         true)
+                        .out);
+    EXPECT_LT(summary["game_seconds"].get<double>(), kStartUp + 13.0) << summary.dump();
     const json prefs = ReadJson(folder.Path() / "prefs.json");
     ASSERT_TRUE(prefs.is_object());
     const json player = json::parse(prefs["string"].value("player", std::string()), nullptr, false);
@@ -215,8 +221,8 @@ struct Moment {
 // a story page, the hero running on the track, the level's end.
 TEST_F(WindowRun, ScreenshotsShowTheStoryTheTrackAndTheLevelsEnd) {
     const Moment moments[] = {
-        {"a story page", "5", "4", {}},
-        {"the hero on the track", "15", "14",
+        {"a story page", AfterStartUp(5), AfterStartUp(4), {}},
+        {"the hero on the track", AfterStartUp(15), AfterStartUp(14),
          [](const Image& shot) {
              const auto colour = HeroColour();
              const auto pixels = PixelsIn(shot, {0.35f, 0.5f, 0.65f, 0.95f});
@@ -224,7 +230,7 @@ TEST_F(WindowRun, ScreenshotsShowTheStoryTheTrackAndTheLevelsEnd) {
                                              [&](const Rgb& p) { return OfColour(p, colour); });
              EXPECT_GT(hero, std::ptrdiff_t(pixels.size() / 200)) << "no hero in the lower middle";
          }},
-        {"the LevelCompleted pop-up", "55", std::nullopt,
+        {"the LevelCompleted pop-up", AfterStartUp(55), std::nullopt,
          [](const Image& shot) {
              const json popUp =
                  ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_LevelCompleted.json");
@@ -258,8 +264,8 @@ TEST_F(WindowRun, TheFirstTutorialShowsItsCaptionAndArrowOverTheTrack) {
     platform::TempDataFolder folder;
     const auto file = folder.Path() / "shot.png";
     Play(folder,
-         {"--input", Example(), "--seconds", "40", "--until-popup", "Tutorial", "--screenshot",
-          file.string()},
+         {"--input", Example(), "--seconds", AfterStartUp(40), "--until-popup", "Tutorial",
+          "--screenshot", file.string()},
          true);
     std::string error;
     const auto shot = platform::PngFile::Read(file, error);
@@ -301,8 +307,8 @@ TEST_F(WindowRun, TheAdventureMapShowsItsBasesTheirNumbersAndTheIndicatorOnTheFi
 
     const auto file = folder.Path() / "shot.png";
     Play(folder,
-         {"--resources", root.string(), "--input", Example(), "--seconds", "10", "--screenshot",
-          file.string()},
+         {"--resources", root.string(), "--input", Example(), "--seconds", AfterStartUp(10),
+          "--screenshot", file.string()},
          true);
     std::string error;
     const auto shot = platform::PngFile::Read(file, error);
@@ -380,8 +386,8 @@ TEST_F(WindowRun, TheStoreWindowShowsItsCountersPricesAndEveryTilesPicture) {
 
     const auto file = folder.Path() / "shot.png";
     Play(folder,
-         {"--resources", root.string(), "--input", Example(), "--seconds", "10", "--screenshot",
-          file.string()},
+         {"--resources", root.string(), "--input", Example(), "--seconds", AfterStartUp(10),
+          "--screenshot", file.string()},
          true);
     std::string error;
     const auto shot = platform::PngFile::Read(file, error);
@@ -440,7 +446,9 @@ TEST_F(WindowRun, TheStoreWindowShowsItsCountersPricesAndEveryTilesPicture) {
 TEST_F(WindowRun, TheRunsHudShowsTheScoreTheHitPointsAndThePauseButton) {
     platform::TempDataFolder folder;
     const auto file = folder.Path() / "shot.png";
-    Play(folder, {"--input", Example(), "--seconds", "22", "--screenshot", file.string()}, true);
+    Play(folder,
+         {"--input", Example(), "--seconds", AfterStartUp(22), "--screenshot", file.string()},
+         true);
     std::string error;
     const auto shot = platform::PngFile::Read(file, error);
     ASSERT_TRUE(shot) << error;
@@ -486,6 +494,42 @@ TEST_F(WindowRun, TheRunsHudShowsTheScoreTheHitPointsAndThePauseButton) {
         const auto drawn = std::count_if(pixels.begin(), pixels.end(),
                                          [&](const Rgb& p) { return OfColour(p, colour); });
         EXPECT_GT(drawn, std::ptrdiff_t(pixels.size() / 2)) << "not drawn where it stands";
+    }
+}
+#endif
+
+#if VORTA_WINDOW
+// A new player's cold start in the window: once the legal check is done the agreement stands
+// uncovered, its Accept, terms and privacy buttons each drawn in their colour with their label.
+TEST_F(WindowRun, TheColdStartShowsTheAgreementWithItsButtonsUncovered) {
+    platform::TempDataFolder folder;
+    const auto file = folder.Path() / "shot.png";
+    Play(folder, {"--seconds", "0.5", "--screenshot", file.string()}, true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const json scene =
+        ReadJson(std::string(VORTA_TEST_RESOURCES) + "/Scenes/QXPopupAgreement.json");
+    const json* agreement = nullptr;
+    for (const json& root : scene["objects"])
+        if (root.value("name", "") == "AgreementCanvas") agreement = &root;
+    ASSERT_TRUE(agreement) << "the agreement scene has no agreement canvas";
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    for (const char* name : {"AcceptButton", "TermsButton", "PrivacyButton"}) {
+        SCOPED_TRACE(name);
+        const auto button = NamedRect(*agreement, screen, name, "Button");
+        ASSERT_TRUE(button);
+        json colour;
+        for (const json& child : agreement->value("children", json::array()))
+            if (child.value("name", "") == name) colour = child["components"][0]["fields"]["color"];
+        const std::array<float, 3> rgb{colour[0], colour[1], colour[2]};
+        const auto pixels = PixelsIn(*shot, ScreenRegion(*button));
+        const auto coloured = std::count_if(pixels.begin(), pixels.end(),
+                                            [&](const Rgb& p) { return OfColour(p, rgb); });
+        EXPECT_GT(coloured, std::ptrdiff_t(pixels.size() / 2)) << "covered, or not drawn";
+        // The label's letters are the pixels not of the button's colour.
+        EXPECT_GT(std::ptrdiff_t(pixels.size()) - coloured, std::ptrdiff_t(pixels.size() / 100))
+            << "no label on the button";
     }
 }
 #endif

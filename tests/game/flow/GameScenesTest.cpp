@@ -18,9 +18,10 @@ namespace {
 using platform::SceneManager;
 
 // The packaged scenes hold the game's own components, so they load where the game is linked.
-TEST(GameScenes, TheBuildListHoldsTheSplashGameplayAndStoryScenesAndEachLoads) {
+TEST(GameScenes, TheBuildListHoldsTheStartUpAndGameScenesAndEachLoads) {
     platform::testing::TestWorld world;
-    const std::vector<std::string> names{"", "", "Splash", "Gameplay", "Story", "", ""};
+    const std::vector<std::string> names{
+        "QXPopupAgreement", "PreSplash", "Splash", "Gameplay", "Story", "", "QXAdPrompt"};
     ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), int(names.size()));
     for (int index = 0; index < int(names.size()); ++index) {
         SCOPED_TRACE(index);
@@ -37,7 +38,7 @@ TEST(GameScenes, TheBuildListHoldsTheSplashGameplayAndStoryScenesAndEachLoads) {
     // A free index changes nothing.
     SceneManager::LoadScene(5);
     world.StepFrames(1);
-    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 4);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 6);
 }
 
 nlohmann::json ReadResource(const std::string& path) {

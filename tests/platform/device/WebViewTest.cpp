@@ -6,6 +6,7 @@
 #include "platform/device/DeviceSystem.h"
 #include "platform/device/WebView.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform::testing {
 namespace {
@@ -98,6 +99,43 @@ TEST_F(WebViewTest, HidingCancelsAFadeAndDestroyingSilencesALoad) {
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(finished.empty());
     EXPECT_FALSE(ref) << "the component goes at the end of the frame";
+}
+
+TEST_F(WebViewTest, ACloseRequestClosesUnlessAListenerRefuses) {
+    struct Case {
+        const char* name;
+        bool refuse;
+    };
+    for (const Case c : {Case{"a listener refuses", true}, Case{"nobody refuses", false}}) {
+        SCOPED_TRACE(c.name);
+        int asked = 0;
+        const auto token = view->OnShouldClose.Subscribe([&](WebView* sender, bool& answer) {
+            EXPECT_EQ(sender, view);
+            ++asked;
+            if (c.refuse) answer = false;
+        });
+        Ref<WebView> ref(view);
+        view->Show();
+        EXPECT_EQ(view->RequestClose(), !c.refuse);
+        world.StepFrames(1);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(bool(ref), c.refuse);
+        if (ref) view->OnShouldClose.Unsubscribe(token);
+    }
+}
+
+TEST_F(WebViewTest, ToolbarAndFrameAreKeptUntilTheRectangleGoes) {
+    EXPECT_TRUE(view->toolbarShown());
+    view->HideToolbar(false, true, false);
+    EXPECT_FALSE(view->toolbarShown());
+
+    GameObject* area = world.Create("WebViewArea");
+    auto* rect = area->AddComponent<RectTransform>();
+    view->UpdateFrame(rect);
+    EXPECT_EQ(view->frameReference(), rect);
+    Object::Destroy(area);
+    world.StepFrames(1);
+    EXPECT_EQ(view->frameReference(), nullptr) << "a destroyed rectangle leaves the whole screen";
 }
 
 }  // namespace

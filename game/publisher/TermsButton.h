@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace Vorta {
+
+// Opens the terms of use from a button on its object, in any scene: the button's click is bound
+// when the component starts. Without a legal object in memory a click logs and does nothing.
+class TermsButton : public platform::Behaviour {
+    PLATFORM_TYPE(TermsButton, platform::Behaviour)
+
+  public:
+    void Start() override;
+    void OpenTermsOfUse();
+};
+
+}  // namespace Vorta
