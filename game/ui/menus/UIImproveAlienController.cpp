@@ -16,6 +16,7 @@
 #include "game/ui/menus/UIHardCoinsController.h"
 #include "game/ui/menus/UIUpgradeItemCompleteController.h"
 #include "game/ui/menus/UIUpgradeItemDetailsController.h"
+#include "game/ui/menus/UpgradeStoreRequest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
@@ -148,13 +149,7 @@ void UIImproveAlienController::GoBack() {
 }
 
 void UIImproveAlienController::OpenStore() {
-    VortaGameManager* game = VortaGameManager::Instance();
-    if (game && game->IsGameplayGameMode()) {
-        ShowPopUp(static_cast<int>(VortaPopUpType::Store), true);
-        return;
-    }
-    if (HardCoins) HardCoins->OpenStore();
-    ClosePopUp(true);
+    UpgradeStoreRequest::Open(*this, HardCoins.Get());
 }
 
 void UIImproveAlienController::OnUpgradePurchase() {

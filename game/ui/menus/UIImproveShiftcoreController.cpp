@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/progression/PlayerShiftcoreData.h"
 #include "game/progression/ShiftcoreLevelData.h"
@@ -15,6 +14,7 @@
 #include "game/ui/menus/UIShiftcoreLevelBarController.h"
 #include "game/ui/menus/UIUpgradeItemCompleteController.h"
 #include "game/ui/menus/UIUpgradeItemDetailsController.h"
+#include "game/ui/menus/UpgradeStoreRequest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -179,13 +179,7 @@ void UIImproveShiftcoreController::GoBack() {
 }
 
 void UIImproveShiftcoreController::OpenStore() {
-    VortaGameManager* game = VortaGameManager::Instance();
-    if (game && game->IsGameplayGameMode()) {
-        ShowPopUp(static_cast<int>(VortaPopUpType::Store), true);
-        return;
-    }
-    if (HardCoins) HardCoins->OpenStore();
-    ClosePopUp(true);
+    UpgradeStoreRequest::Open(*this, HardCoins.Get());
 }
 
 void UIImproveShiftcoreController::OnUpgradePurchase() {

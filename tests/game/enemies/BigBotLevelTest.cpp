@@ -8,7 +8,6 @@
 #include "game/enemies/BossEnemyState.h"
 #include "game/enemies/BossStateEnum.h"
 #include "game/enemies/VortaBigBotBossController.h"
-#include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaPlayerManager.h"
@@ -20,40 +19,21 @@
 #include "platform/loop/Time.h"
 #include "platform/testing/TestWorld.h"
 
+#include "game/enemies/BossLevelFixture.h"
+
 namespace Vorta::testing {
 namespace {
 
 using Gesture = vorta_app::ScriptEvent::Kind;
 
-constexpr int kSplash = 2;
-constexpr int kGameplayScene = 3;
-constexpr double kMenuWait = 30.0;
-constexpr double kLongestRun = 300.0;
 constexpr const char* kLevel = "LVL_0030";
 constexpr int kSwipeEvery = 12;
 
 // A returning player's game from the cold start to the menu, then the robot's level started as
 // a restart does. Each time the robot lands the hero swipes to the lane of the next unused
 // button: the middle one first, then left, then right.
-class BigBotLevel : public ::testing::Test {
+class BigBotLevel : public BossLevelFixture<::testing::Test> {
   protected:
-    BigBotLevel() {
-        StoreReturningPlayer();
-        const int token = VortaLoadingManager::OnLoadingScreenFinished.Subscribe(
-            [this](int scene, int) { inScene3 = scene == kGameplayScene; });
-        platform::SceneManager::LoadScene(kSplash);
-        const double end = platform::Time::unscaledTime() + kMenuWait;
-        while (platform::Time::unscaledTime() < end && !inScene3) world.StepFrames(1);
-        VortaLoadingManager::OnLoadingScreenFinished.Unsubscribe(token);
-        game = VortaGameManager::Instance();
-    }
-
-    static bool RunOver() {
-        const auto top = vorta_app::RunSummary::TopPopUp();
-        return top == int(VortaPopUpType::LevelCompleted) ||
-               top == int(VortaPopUpType::LevelFailed) || top == int(VortaPopUpType::Continue);
-    }
-
     // Frames until the run has ended; the hero heads for a new button in the first `rounds`
     // landings and keeps to the middle lane in the others.
     void Play(int rounds) {
@@ -92,9 +72,6 @@ class BigBotLevel : public ::testing::Test {
         return game->VortaPlayerManager()->PlayerController();
     }
 
-    platform::testing::TestWorld world;
-    VortaGameManager* game = nullptr;
-    bool inScene3 = false;
     platform::Ref<VortaBigBotBossController> robot;
 };
 

@@ -12,7 +12,6 @@
 #include "game/enemies/VortaClownBombProjectile.h"
 #include "game/enemies/VortaJestrikBossController.h"
 #include "game/enemies/VortaJestrikPasiveBossController.h"
-#include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaPlayerManager.h"
@@ -31,15 +30,13 @@
 #include "platform/loop/Time.h"
 #include "platform/testing/TestWorld.h"
 
+#include "game/enemies/BossLevelFixture.h"
+
 namespace Vorta::testing {
 namespace {
 
 using Gesture = vorta_app::ScriptEvent::Kind;
 
-constexpr int kSplash = 2;
-constexpr int kGameplayScene = 3;
-constexpr double kMenuWait = 30.0;
-constexpr double kLongestRun = 300.0;
 // How close the hero comes to the stopped clown before he strikes it.
 constexpr float kStrikeGap = 8.f;
 
@@ -47,25 +44,8 @@ constexpr float kStrikeGap = 8.f;
 // restart does. The hero keeps to the middle lane; the clown throws from the right lane, so the
 // fight asks for no swipe. A strike reaches the stopped clown as the hero's attack sends it:
 // into its hurt state.
-class ClownLevel : public ::testing::TestWithParam<std::string> {
+class ClownLevel : public BossLevelFixture<::testing::TestWithParam<std::string>> {
   protected:
-    ClownLevel() {
-        StoreReturningPlayer();
-        const int token = VortaLoadingManager::OnLoadingScreenFinished.Subscribe(
-            [this](int scene, int) { inScene3 = scene == kGameplayScene; });
-        platform::SceneManager::LoadScene(kSplash);
-        const double end = platform::Time::unscaledTime() + kMenuWait;
-        while (platform::Time::unscaledTime() < end && !inScene3) world.StepFrames(1);
-        VortaLoadingManager::OnLoadingScreenFinished.Unsubscribe(token);
-        game = VortaGameManager::Instance();
-    }
-
-    static bool RunOver() {
-        const auto top = vorta_app::RunSummary::TopPopUp();
-        return top == int(VortaPopUpType::LevelCompleted) ||
-               top == int(VortaPopUpType::LevelFailed) || top == int(VortaPopUpType::Continue);
-    }
-
     // Frames until the run has ended; the hero strikes the first `strikes` stops he reaches and,
     // when `dodge` is set, goes round the clown at the others by the left lane.
     void Play(int strikes, bool dodge) {
@@ -108,9 +88,6 @@ class ClownLevel : public ::testing::TestWithParam<std::string> {
     int BossId() const { return boss && boss->ActiveStates ? int(boss->ActiveStates->Id) : -1; }
     bool IsPassive() const { return GetParam() == "LVL_0120"; }
 
-    platform::testing::TestWorld world;
-    VortaGameManager* game = nullptr;
-    bool inScene3 = false;
     platform::Ref<VortaJestrikBossController> boss;
     int struck = 0;
     bool dodging = false;

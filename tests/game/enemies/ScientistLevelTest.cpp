@@ -10,7 +10,6 @@
 #include "game/enemies/BossEnemyState.h"
 #include "game/enemies/BossStateEnum.h"
 #include "game/enemies/VortaFeralisBossController.h"
-#include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaPlayerManager.h"
@@ -26,13 +25,11 @@
 #include "platform/loop/Time.h"
 #include "platform/testing/TestWorld.h"
 
+#include "game/enemies/BossLevelFixture.h"
+
 namespace Vorta::testing {
 namespace {
 
-constexpr int kSplash = 2;
-constexpr int kGameplayScene = 3;
-constexpr double kMenuWait = 30.0;
-constexpr double kLongestRun = 300.0;
 constexpr const char* kLevel = "LVL_0075";
 constexpr const char* kMiddleBarrel = "FeralisBarrel";
 
@@ -45,18 +42,9 @@ struct Trip {
 // A returning player's game brought to the menu in scene 3, then the scientist's level started
 // as a restart does and run without a single gesture: the hero keeps the middle lane, whose
 // barrels the tongue takes and whose shots never come.
-class ScientistLevel : public ::testing::Test {
+class ScientistLevel : public BossLevelFixture<::testing::Test> {
   protected:
     ScientistLevel() {
-        StoreReturningPlayer();
-        bool inScene3 = false;
-        const int token = VortaLoadingManager::OnLoadingScreenFinished.Subscribe(
-            [&inScene3](int scene, int) { inScene3 = scene == kGameplayScene; });
-        platform::SceneManager::LoadScene(kSplash);
-        const double end = platform::Time::unscaledTime() + kMenuWait;
-        while (platform::Time::unscaledTime() < end && !inScene3) world.StepFrames(1);
-        VortaLoadingManager::OnLoadingScreenFinished.Unsubscribe(token);
-        game = VortaGameManager::Instance();
         hurtToken = VortaBossEnemyController::OnGetHurt.Subscribe(
             [this](VortaBossEnemyController*, PlexaRunnerEngine::ModuleObject*) { RecordTrip(); });
     }
@@ -64,11 +52,6 @@ class ScientistLevel : public ::testing::Test {
 
     PlexaRunnerEngine::PlayerController* Hero() const {
         return game->VortaPlayerManager()->PlayerController();
-    }
-    static bool RunOver() {
-        const auto top = vorta_app::RunSummary::TopPopUp();
-        return top == int(VortaPopUpType::LevelCompleted) ||
-               top == int(VortaPopUpType::LevelFailed) || top == int(VortaPopUpType::Continue);
     }
     void Play() {
         const double end = platform::Time::unscaledTime() + kLongestRun;
@@ -106,8 +89,6 @@ class ScientistLevel : public ::testing::Test {
         return false;
     }
 
-    platform::testing::TestWorld world;
-    VortaGameManager* game = nullptr;
     int hurtToken = 0;
     std::vector<platform::Ref<platform::GameObject>> middleBarrels;
     std::vector<const platform::GameObject*> takenBarrels;

@@ -9,7 +9,6 @@
 #include "game/enemies/VortaWarloxBombProjectile.h"
 #include "game/enemies/VortaWarloxBossController.h"
 #include "game/enemies/VortaWarloxProjectile.h"
-#include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaPlayerManager.h"
@@ -21,38 +20,19 @@
 #include "platform/loop/Time.h"
 #include "platform/testing/TestWorld.h"
 
+#include "game/enemies/BossLevelFixture.h"
+
 namespace Vorta::testing {
 namespace {
 
-constexpr int kSplash = 2;
-constexpr int kGameplayScene = 3;
-constexpr double kMenuWait = 30.0;
-constexpr double kLongestRun = 300.0;
 // How close the hero comes to the landed sorcerer before he strikes it.
 constexpr float kStrikeGap = 8.f;
 
 // A returning player's game from the cold start to the menu, then a sorcerer level started as
 // a restart does. The hero keeps to the middle lane, where no volley falls; a strike reaches
 // the landed sorcerer as a hero's blow on its body does: into its hurt state.
-class SorcererLevel : public ::testing::TestWithParam<std::string> {
+class SorcererLevel : public BossLevelFixture<::testing::TestWithParam<std::string>> {
   protected:
-    SorcererLevel() {
-        StoreReturningPlayer();
-        const int token = VortaLoadingManager::OnLoadingScreenFinished.Subscribe(
-            [this](int scene, int) { inScene3 = scene == kGameplayScene; });
-        platform::SceneManager::LoadScene(kSplash);
-        const double end = platform::Time::unscaledTime() + kMenuWait;
-        while (platform::Time::unscaledTime() < end && !inScene3) world.StepFrames(1);
-        VortaLoadingManager::OnLoadingScreenFinished.Unsubscribe(token);
-        game = VortaGameManager::Instance();
-    }
-
-    static bool RunOver() {
-        const auto top = vorta_app::RunSummary::TopPopUp();
-        return top == int(VortaPopUpType::LevelCompleted) ||
-               top == int(VortaPopUpType::LevelFailed) || top == int(VortaPopUpType::Continue);
-    }
-
     // Frames until the run has ended; the hero strikes the first `strikes` landings he reaches.
     void Play(int strikes) {
         game->GoToLevel(GetParam());
@@ -83,9 +63,6 @@ class SorcererLevel : public ::testing::TestWithParam<std::string> {
     int BossId() const { return boss && boss->ActiveStates ? int(boss->ActiveStates->Id) : -1; }
     bool IsADV5() const { return GetParam() == VortaWarloxBossController::ADV5_LEVEL_ID; }
 
-    platform::testing::TestWorld world;
-    VortaGameManager* game = nullptr;
-    bool inScene3 = false;
     platform::Ref<VortaWarloxBossController> boss;
     int struck = 0;
     bool bombSeen = false;
