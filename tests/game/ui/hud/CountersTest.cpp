@@ -12,11 +12,14 @@
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaMenuGameMode.h"
 #include "game/flow/VortaScoreManager.h"
+#include "game/ui/base/HUDInstancer.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/UICoinsController.h"
 #include "game/ui/hud/UIHUDCoinsController.h"
+#include "game/ui/hud/UIHUDGameplay.h"
 #include "game/ui/hud/UIHUDHitPointsController.h"
+#include "game/ui/hud/UIHUDScoreboardController.h"
 #include "game/ui/hud/UILivesController.h"
 #include "game/ui/hud/UIScoreController.h"
 #include "game/ui/hud/UIScoreLiveController.h"
@@ -148,6 +151,20 @@ TEST_F(Counters, CountersRefreshOnTheEventsTheyHear) {
     players->Player()->Lives = 8.f;
     UIStoreItemDetailsController::OnBuyFinished.Raise();
     EXPECT_EQ(lives->LivesText->text(), "x 8");
+}
+
+// The packaged HUD's scoreboard follows the run: its coin line counts the coins the run's
+// score manager holds, not the player's purse.
+TEST_F(Counters, ThePackagedScoreboardShowsTheRunsCoins) {
+    players->Player()->SoftCoins = 500.0;
+    UIHUDGameplay* hud = HUDInstancer::InstantiateHUD();
+    ASSERT_TRUE(hud && hud->ScoreboardController && hud->ScoreboardController->Coins);
+    UICoinsController* runCoins = hud->ScoreboardController->Coins.Get();
+    runCoins->Init(true);
+    score->UpdateCoins(7.f);
+    scene.world.StepFrames(1);
+    ASSERT_TRUE(runCoins->CoinsText);
+    EXPECT_EQ(runCoins->CoinsText->text(), "7");
 }
 
 TEST_F(Counters, CountDownReachesZeroAtAHundredPointsASecondAndStops) {
