@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
 #include "engine/core/Recorders.h"
 #include "engine/core/RegistryFixture.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/testing/TempDataFolder.h"
 
 namespace PlexaRunnerEngine::testing {
 namespace {
@@ -238,7 +243,27 @@ TEST_F(SplashTest, ADisabledSplashNoLongerListens) {
     EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(GameModeTest, TheSplashManagerStartsDataAndConfigurationThenLoadsTheNextScene) {
+// A resource root whose build list holds two empty scenes, so the splash's next scene loads
+// without the game's types.
+std::filesystem::path TwoEmptyScenes() {
+    static const platform::TempDataFolder folder;
+    const auto write = [](const std::filesystem::path& path, const char* text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    };
+    write(folder.Path() / "Scenes/BuildList.json", R"({"scenes": ["First", "Second"]})");
+    for (const char* name : {"First", "Second"})
+        write(folder.Path() / "Scenes" / (std::string(name) + ".json"),
+              R"({"name": "Scene", "objects": []})");
+    return folder.Path();
+}
+
+class SplashManagerTest : public RegistryFixture {
+  protected:
+    SplashManagerTest() : RegistryFixture(TwoEmptyScenes()) {}
+};
+
+TEST_F(SplashManagerTest, StartsDataAndConfigurationThenLoadsTheNextScene) {
     world.Create("Data")->AddComponent<InitRecorder<DataManager>>();
     world.Create("Config")->AddComponent<InitRecorder<ConfigManager>>();
 
@@ -249,12 +274,15 @@ TEST_F(GameModeTest, TheSplashManagerStartsDataAndConfigurationThenLoadsTheNextS
     world.StepFrames(1);
     EXPECT_EQ(Calls().back(), "PlexaRunnerEngine.ConfigManager.Init(false)");
 
-    // The framework splash moves on to scene 1, an index the game's build list leaves empty.
-    const std::string loadOfScene1 = "[SceneManager] the build list holds no scene at index 1";
+    // The framework splash moves on to scene 1 once its time is up.
+    std::vector<int> loaded;
+    const auto token = platform::SceneManager::sceneLoaded().Subscribe(
+        [&loaded](platform::Scene scene) { loaded.push_back(scene.buildIndex()); });
     world.StepSeconds(0.5);
-    EXPECT_FALSE(world.log().Contains(loadOfScene1));
+    EXPECT_TRUE(loaded.empty());
     world.StepSeconds(1.0);
-    EXPECT_TRUE(world.log().Contains(loadOfScene1));
+    EXPECT_EQ(loaded, std::vector<int>{1});
+    platform::SceneManager::sceneLoaded().Unsubscribe(token);
 }
 
 }  // namespace
