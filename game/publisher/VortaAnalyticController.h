@@ -15,9 +15,14 @@ class VortaAnalyticController {
 
     virtual ~VortaAnalyticController() = default;
     virtual void Init() { LoadData(); }
+    // Hooks for a service's set-up and tear-down; the game calls neither.
+    virtual void OnCreate() {}
+    virtual void OnDestroy() {}
     virtual void LoadData() = 0;
     virtual void TrackInstall() = 0;
     virtual void TrackEvent(const std::string& eventName,
+                            const std::vector<std::string>& eventParameters) = 0;
+    virtual void TrackEvent(const std::string& eventName, float eventValue,
                             const std::vector<std::string>& eventParameters) = 0;
 };
 

@@ -44,7 +44,23 @@ void VortaAnalyticsManager::TrackEvent(const std::string& eventName,
 }
 
 void VortaAnalyticsManager::TrackStartLevel(const std::vector<VortaAnalyticControllerType>&) {
-    TrackEvent("start_level", {"", ""});
+    TrackNamedEvent("start_level");
+}
+void VortaAnalyticsManager::TrackCompleteLevel() {
+    TrackNamedEvent("complete_level");
+}
+void VortaAnalyticsManager::TrackFailLevel() {
+    TrackNamedEvent("fail_level");
+}
+void VortaAnalyticsManager::TrackScore() {
+    TrackNamedEvent("score");
+}
+void VortaAnalyticsManager::TrackAchievement() {
+    TrackNamedEvent("achievement");
+}
+
+void VortaAnalyticsManager::TrackNamedEvent(const std::string& eventName) {
+    TrackEvent(eventName, {"", ""});
 }
 
 }  // namespace Vorta

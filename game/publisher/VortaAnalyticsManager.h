@@ -11,7 +11,9 @@
 
 namespace Vorta {
 
-// Fans the game's named events out to the enabled analytics controllers.
+// Fans the game's named events out to the enabled analytics controllers, in the order of their
+// types. It starts once; before that, and while no controller is enabled, an event goes
+// nowhere.
 class VortaAnalyticsManager : public PlexaRunnerEngine::Singleton<VortaAnalyticsManager> {
     PLATFORM_TYPE(VortaAnalyticsManager, PlexaRunnerEngine::Singleton<VortaAnalyticsManager>)
 
@@ -29,10 +31,23 @@ class VortaAnalyticsManager : public PlexaRunnerEngine::Singleton<VortaAnalytics
     void LoadControllers();
     VortaAnalyticController* GetController(VortaAnalyticControllerType controllerType);
     void TrackEvent(const std::string& eventName, const std::vector<std::string>& eventParameters);
-    void TrackGameLaunch() {}
-    void TrackGamePlay() {}
     // "start_level"; the controller list is not used.
     void TrackStartLevel(const std::vector<VortaAnalyticControllerType>& controllers);
+    void TrackCompleteLevel();
+    void TrackFailLevel();
+    void TrackScore();
+    void TrackAchievement();
+    // Reported nowhere yet.
+    void TrackInstall() {}
+    void TrackGameLaunch() {}
+    void TrackGameMenu() {}
+    void TrackGameCenter() {}
+    void TrackGamePlay() {}
+    void TrackGamePrivacy() {}
+
+  private:
+    // A named event carries no parameters: two empty entries.
+    void TrackNamedEvent(const std::string& eventName);
 };
 
 }  // namespace Vorta

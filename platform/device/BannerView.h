@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/device/AdRequest.h"
-#include "platform/loop/Event.h"
+#include "platform/device/LoadableAd.h"
 
 namespace platform {
 
@@ -23,39 +22,29 @@ enum class AdPosition : int {
     Center = 6
 };
 
-// A banner of the ads SDK. Headless it shows nothing: it keeps its visible flag, and a load is
-// recorded and answered on the next frame, loaded or failed as the device profile's fill says.
-// Like the SDK's, a view is visible from its creation; a destroyed one stays silent.
-class BannerView : public std::enable_shared_from_this<BannerView> {
+// A banner of the ads SDK. Headless it shows nothing: it keeps its visible flag and loads as
+// every ad does (LoadableAd). Like the SDK's, a view is visible from its creation; a destroyed
+// one stays hidden and silent.
+class BannerView : public LoadableAd {
   public:
     static std::shared_ptr<BannerView> Create(std::string adUnitId, AdSize size,
                                               AdPosition position);
 
-    void LoadAd(const AdRequest& request);
     void Show();
     void Hide();
     void Destroy();
 
-    const std::string& adUnitId() const { return adUnitId_; }
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
     bool isLoaded() const { return loaded_; }
     bool isVisible() const { return visible_; }
-    bool isDestroyed() const { return destroyed_; }
-
-    Event<> OnAdLoaded;
-    Event<std::string> OnAdFailedToLoad;
 
   private:
     BannerView(std::string adUnitId, AdSize size, AdPosition position);
-    void Answer(bool filled);
 
-    std::string adUnitId_;
     AdSize size_;
     AdPosition position_;
-    bool loaded_ = false;
     bool visible_ = true;
-    bool destroyed_ = false;
 };
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/device/DeviceProfile.h"
+#include "platform/ui/Texture2D.h"
 
 namespace platform {
 
@@ -21,6 +23,15 @@ class CustomNativeTemplateAd {
     }
     std::string GetImage(const std::string& assetName) const {
         return Find(content_.images, assetName);
+    }
+    // The image asset as the SDK hands it out, a texture, named after its path (headless its
+    // pixels are not read); none for an image the ad does not have. The caller keeps it.
+    std::shared_ptr<Texture2D> GetImageTexture(const std::string& assetName) const {
+        const std::string path = GetImage(assetName);
+        if (path.empty()) return nullptr;
+        auto texture = std::make_shared<Texture2D>();
+        texture->SetName(path);
+        return texture;
     }
 
   private:

@@ -22,6 +22,8 @@ std::string DeviceInfo::language() {
 float DeviceInfo::screenDiagonalInches() {
     if (auto configured = DeviceSystem::Profile().screenDiagonalInches) return *configured;
     const float dpi = Screen::dpi();
+    // An unknown density (0 or less) measures nothing: no diagonal, so the phone's case.
+    if (!(dpi > 0.f)) return 0.f;
     return std::hypot(float(Screen::width()) / dpi, float(Screen::height()) / dpi);
 }
 

@@ -14,7 +14,8 @@ class DeviceInfo {
     static std::string operatingSystem();
     // ISO 639-1 code of the phone's language; "en" when the profile gives none.
     static std::string language();
-    // The profile's when it gives one, else measured from the Screen's pixels and dpi.
+    // The profile's when it gives one, else measured from the Screen's pixels and dpi; 0 when
+    // the dpi is unknown (0 or less), which makes the device a phone.
     static float screenDiagonalInches();
     static bool isPhone();
 };

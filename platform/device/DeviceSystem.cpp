@@ -72,5 +72,8 @@ void DeviceSystem::RecordOpenedUrl(const std::string& url) {
 void DeviceSystem::RecordPluginCall(PluginCall call) {
     pluginCalls_.push_back(std::move(call));
 }
+void DeviceSystem::RecordAnalyticsCall(AnalyticsCall call) {
+    analyticsCalls_.push_back(std::move(call));
+}
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/device/AdRequest.h"
 #include "platform/device/Apps.h"
 #include "platform/device/DeviceProfile.h"
+#include "platform/device/MarketingAnalytics.h"
 #include "platform/device/PermissionPlugin.h"
 #include "platform/loop/EngineSystem.h"
 
@@ -42,12 +43,14 @@ class DeviceSystem : public EngineSystem {
     void RecordStartedActivity(LaunchIntent intent);
     void RecordOpenedUrl(const std::string& url);
     void RecordPluginCall(PluginCall call);
+    void RecordAnalyticsCall(AnalyticsCall call);
 
     const std::vector<std::string>& permissionRequests() const { return permissionRequests_; }
     const std::vector<AdRequestRecord>& adRequests() const { return adRequests_; }
     const std::vector<LaunchIntent>& startedActivities() const { return startedActivities_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     const std::vector<PluginCall>& pluginCalls() const { return pluginCalls_; }
+    const std::vector<AnalyticsCall>& analyticsCalls() const { return analyticsCalls_; }
 
   private:
     DeviceProfile profile_;
@@ -58,6 +61,7 @@ class DeviceSystem : public EngineSystem {
     std::vector<LaunchIntent> startedActivities_;
     std::vector<std::string> openedUrls_;
     std::vector<PluginCall> pluginCalls_;
+    std::vector<AnalyticsCall> analyticsCalls_;
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include "ColdStart.h"
 #include "VortaProcess.h"
+#include "platform/testing/LoopbackHttpServer.h"
 #include "platform/testing/TempDataFolder.h"
 #if VORTA_WINDOW
 #include "platform/window/PngFile.h"
@@ -342,6 +343,34 @@ TEST_F(WindowRun, TheAdventureMapShowsItsBasesTheirNumbersAndTheIndicatorOnTheFi
     const auto indicator = std::count_if(pixels.begin(), pixels.end(),
                                          [&](const Rgb& p) { return OfColour(p, orange); });
     EXPECT_GT(indicator, std::ptrdiff_t(pixels.size() / 3)) << "no indicator on the first base";
+}
+
+// The banner scene 2 s into its banner, on a resource root of the test's own whose ads host is
+// the test's server: the ad configuration names this game, so a banner loads during the
+// pre-splash and the scene shows it over its background, faded in from black.
+TEST_F(WindowRun, TheBannerSceneShowsItsBackgroundFadedIn) {
+    platform::LoopbackHttpServer server;
+    server.Route("/papi/v2/config/dfputility", R"({"data": {"GameConfigs": [{"GameName": "Vorta",
+        "AdUnitId": "/1/vorta", "KeyValuePairs": [{"key": "section", "value": "games"}]}]}})");
+    platform::TempDataFolder folder, resources;
+    const auto root = resources.Path() / "resources";
+    std::filesystem::copy(VORTA_TEST_RESOURCES, root, std::filesystem::copy_options::recursive);
+    std::ofstream(root / "Files/AdsHost.txt") << server.BaseUrl() << "\n";
+
+    const auto file = folder.Path() / "shot.png";
+    Play(folder,
+         {"--resources", root.string(), "--input", Script(folder, kAcceptLine), "--seconds",
+          AfterStartUp(3.5), "--screenshot", file.string(), "--screenshot-at", AfterStartUp(3)},
+         true);
+    EXPECT_EQ(server.RequestedPaths(), std::vector<std::string>{"/papi/v2/config/dfputility"});
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const auto pixels = PixelsIn(*shot, {0.1f, 0.1f, 0.9f, 0.9f});
+    const auto lit = std::count_if(pixels.begin(), pixels.end(), [](const Rgb& p) {
+        return p[0] > 200 && p[1] > 200 && p[2] > 200;
+    });
+    EXPECT_GT(lit, std::ptrdiff_t(pixels.size() * 9 / 10)) << "the background is not faded in";
 }
 
 // A screenshot that cannot be written costs one line, not the run.

@@ -21,7 +21,7 @@ using platform::SceneManager;
 TEST(GameScenes, TheBuildListHoldsTheStartUpAndGameScenesAndEachLoads) {
     platform::testing::TestWorld world;
     const std::vector<std::string> names{
-        "QXPopupAgreement", "PreSplash", "Splash", "Gameplay", "Story", "", "QXAdPrompt"};
+        "QXPopupAgreement", "PreSplash", "Splash", "Gameplay", "Story", "Banner", "QXAdPrompt"};
     ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), int(names.size()));
     for (int index = 0; index < int(names.size()); ++index) {
         SCOPED_TRACE(index);
@@ -35,8 +35,8 @@ TEST(GameScenes, TheBuildListHoldsTheStartUpAndGameScenesAndEachLoads) {
     for (const auto& line : world.log().Lines())
         EXPECT_LT(line.type, platform::LogType::Error) << line.text;
 
-    // A free index changes nothing.
-    SceneManager::LoadScene(5);
+    // An index past the list changes nothing.
+    SceneManager::LoadScene(int(names.size()));
     world.StepFrames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 6);
 }

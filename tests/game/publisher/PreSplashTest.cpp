@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -272,7 +273,11 @@ TEST(SchemeStart, TestsEveryNamedPackageAndSkipsBlanks) {
     platform::testing::TestWorld world;
     auto* scheme = world.Create("Schemes")->AddComponent<SchemeStart>();
     DFPConfiguration config;
-    config.PackageNames = {"com.qxmedia.qxvideoapp", "", " ", "com.qxmedia.kids"};
+    config.GameConfigs = std::make_shared<std::vector<std::shared_ptr<DFPGameConfiguration>>>();
+    for (const char* package : {"com.qxmedia.qxvideoapp", "", " ", "com.qxmedia.kids"}) {
+        config.GameConfigs->push_back(std::make_shared<DFPGameConfiguration>());
+        config.GameConfigs->back()->PackageName = package;
+    }
     scheme->BeginTest(&config);
     EXPECT_EQ(world.log().Count("bundle-tested"), 2);
     EXPECT_TRUE(world.log().Contains("com.qxmedia.kids bundle-tested"));

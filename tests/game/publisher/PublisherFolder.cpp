@@ -12,10 +12,15 @@ PublisherFolder::PublisherFolder(const std::string& host) {
     std::ofstream(Path() / "terms.html") << "packaged terms";
     std::ofstream(Path() / "privacy.html") << "packaged privacy";
     SetHost(host);
+    SetAdsHost("");
 }
 
 void PublisherFolder::SetHost(const std::string& host) const {
     std::ofstream(Path() / "Files/PublisherHost.txt") << host << "\n";
+}
+
+void PublisherFolder::SetAdsHost(const std::string& host) const {
+    std::ofstream(Path() / "Files/AdsHost.txt") << host << "\n";
 }
 
 }  // namespace Vorta::testing

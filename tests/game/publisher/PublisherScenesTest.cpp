@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "game/publisher/AndroidPermissions.h"
+#include "game/publisher/BannerOnLoad.h"
+#include "game/publisher/DFP.h"
+#include "game/publisher/DFPManager.h"
+#include "game/publisher/MarketingLifecycleController.h"
 #include "game/publisher/QXPopup.h"
 #include "game/publisher/QXPrompt.h"
 #include "game/publisher/WebViewModalPresenter.h"
@@ -48,8 +52,9 @@ TEST(AgreementScene, ANewPlayerAcceptsOnceTheCoverIsGone) {
 }
 
 // A player who accepted before: the cold start passes every publisher scene by itself, in
-// build order 0, 1, 6, then the splash.
-TEST(ColdStart, AnAcceptedAgreementLeadsThroughThePreSplashAndTheAdPromptToTheSplash) {
+// build order 0, 1, 6, 5 (no ads host is set: no banner, so the banner scene moves on at
+// once), then the splash.
+TEST(ColdStart, AnAcceptedAgreementLeadsThroughThePreSplashAndTheAdScenesToTheSplash) {
     platform::testing::TestWorld world;
     platform::Prefs::SetInt(QXPopup::AGREEMENT_ACCEPTED_PREF, 1);
     std::vector<int> loaded;
@@ -58,7 +63,11 @@ TEST(ColdStart, AnAcceptedAgreementLeadsThroughThePreSplashAndTheAdPromptToTheSp
     platform::SceneManager::LoadScene(0);
     for (int frame = 0; frame < 1000 && (loaded.empty() || loaded.back() != 2); ++frame)
         world.StepFrames(1);
-    EXPECT_EQ(loaded, (std::vector<int>{0, 1, 6, 2}));
+    EXPECT_EQ(loaded, (std::vector<int>{0, 1, 6, 5, 2}));
+    EXPECT_TRUE(world.log().Contains("No ads host is set: the ad configuration is not downloaded"));
+    EXPECT_FALSE(DFP::Instance()->Initialized());
+    EXPECT_NE(DFPManager::Instance(), nullptr) << "kept across the scene loads";
+    EXPECT_NE(world.world().FindObjectOfType<MarketingLifecycleController>(), nullptr);
 }
 
 TEST(AgreementScene, ThePagesOpenOverTheAgreementAndClose) {
@@ -97,17 +106,23 @@ TEST(PreSplashScene, HidesItsWindowsAsksForStorageAndPlaysBothLogos) {
     EXPECT_DOUBLE_EQ(player->length(), 2.0) << "the second logo";
 }
 
-TEST(AdPromptScene, BlackensItsBackgroundAndNamesTheSplashNext) {
+TEST(AdPromptScene, BlackensItsBackgroundAndLeadsThroughTheBannerSceneToTheSplash) {
     platform::testing::TestWorld world;
     ASSERT_FALSE(world.LoadScene("Scenes/QXAdPrompt").empty());
     world.StepFrames(1);
     auto* prompt = world.world().FindObjectOfType<QXPrompt>();
     ASSERT_NE(prompt, nullptr);
-    EXPECT_EQ(prompt->nextScene, "Splash");
+    EXPECT_EQ(prompt->nextScene, "Banner");
     EXPECT_GT(prompt->waitTime, 0.f);
     EXPECT_EQ(prompt->backgroundImage->color(), (platform::Color{0.f, 0.f, 0.f, 1.f}));
     EXPECT_EQ(UiAutomation::TryClickButtonNamed("SkipButton"), "");
     EXPECT_TRUE(prompt->_loadingNextScene);
+    world.StepFrames(1);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "Banner");
+    auto* banner = world.world().FindObjectOfType<BannerOnLoad>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->NextScene, "Splash");
+    EXPECT_NE(banner->backgroundImage.Get(), nullptr);
     world.StepFrames(1);
     EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "Splash");
 }

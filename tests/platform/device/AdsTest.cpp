@@ -8,6 +8,7 @@
 #include "platform/device/BannerView.h"
 #include "platform/device/DeviceSystem.h"
 #include "platform/device/InterstitialAd.h"
+#include "platform/device/MarketingAnalytics.h"
 #include "platform/testing/TestWorld.h"
 
 namespace platform::testing {
@@ -140,6 +141,39 @@ TEST_F(Ads, NativeAdServesTheProfileContentUnderTheFirstTemplate) {
     EXPECT_EQ(served->GetText("Headline"), "Watch now");
     EXPECT_EQ(served->GetImage("MainImage"), "Ads/main");
     EXPECT_EQ(served->GetText("Body"), "");
+}
+
+TEST_F(Ads, ADestroyedInterstitialNeitherLoadsNorHearsItsAnswer) {
+    auto ad = InterstitialAd::Create("interstitial-unit");
+    ad->OnAdLoaded.Subscribe([&] { events.push_back("loaded"); });
+    ad->LoadAd({});
+    ad->Destroy();
+    world.StepFrames(1);
+    EXPECT_TRUE(events.empty());
+    ad->LoadAd({});
+    EXPECT_TRUE(world.log().Contains("[InterstitialAd] a destroyed ad cannot load"));
+    EXPECT_EQ(device().adRequests().size(), 1u);
+    EXPECT_EQ(device().adRequests()[0].format, AdFormat::Interstitial);
+}
+
+TEST(MarketingAnalyticsStandIn, RecordsEveryCallInOrderWithItsContext) {
+    TestWorld world;
+    MarketingAnalytics::SetApplicationContext();
+    MarketingAnalytics::CollectLifecycleData({{"appname", "Game"}, {"sdkversion", "1:2"}});
+    MarketingAnalytics::PauseCollectingLifecycleData();
+    MarketingAnalytics::TrackAction("complete_level", {{"score", "12"}});
+
+    using Kind = AnalyticsCall::Kind;
+    const auto& calls = DeviceSystem::Current()->analyticsCalls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].kind, Kind::SetApplicationContext);
+    EXPECT_EQ(calls[1].kind, Kind::CollectLifecycleData);
+    EXPECT_EQ(calls[1].context, (AnalyticsContext{{"appname", "Game"}, {"sdkversion", "1:2"}}));
+    EXPECT_EQ(calls[2].kind, Kind::PauseCollectingLifecycleData);
+    EXPECT_TRUE(calls[2].context.empty());
+    EXPECT_EQ(calls[3].kind, Kind::TrackAction);
+    EXPECT_EQ(calls[3].action, "complete_level");
+    EXPECT_EQ(calls[3].context, (AnalyticsContext{{"score", "12"}}));
 }
 
 }  // namespace

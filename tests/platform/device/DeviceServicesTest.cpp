@@ -45,9 +45,12 @@ TEST_F(DeviceServices, PhoneOrTabletByScreenDiagonal) {
         {1536, 2048, 264.f, std::nullopt, false},  // about 9.7 in
         {250, 600, 100.f, std::nullopt, true},     // exactly 6.5 in
         {1080, 1920, 480.f, 7.f, false},           // the profile's diagonal wins
+        {1536, 2048, 0.f, std::nullopt, true},     // an unknown dpi: a phone, no division
+        {1536, 2048, -96.f, std::nullopt, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                     std::to_string(c.dpi));
         Screen::SetResolution(c.width, c.height);
         Screen::SetDpi(c.dpi);
         device().SetProfile({.screenDiagonalInches = c.configured});
