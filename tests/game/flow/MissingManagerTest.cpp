@@ -42,6 +42,7 @@ using platform::GameObject;
 
 constexpr int kSplash = 2;
 constexpr int kGameplayScene = 3;
+constexpr int kBannerScene = 5;
 constexpr int kAdPromptScene = 6;
 // A returning player is in the menu well within this many game seconds of the cold start.
 constexpr double kToTheMenu = 10.0;
@@ -388,7 +389,8 @@ TEST_P(SceneWithoutAManager, RunsItsStartNamingWhatIsMissing) {
     const SceneCase& tested = GetParam();
     if (tested.buildIndex == kGameplayScene) testing::StoreReturningPlayer();
     // The publisher's start-up scenes lie before the splash: each is loaded itself.
-    const bool startUp = tested.buildIndex < kSplash || tested.buildIndex == kAdPromptScene;
+    const bool startUp = tested.buildIndex < kSplash || tested.buildIndex == kBannerScene ||
+                         tested.buildIndex == kAdPromptScene;
     platform::SceneManager::LoadScene(startUp ? tested.buildIndex : kSplash);
     const double end = platform::Time::unscaledTime() + kToTheMenu;
     while (platform::SceneManager::GetActiveScene().buildIndex() != tested.buildIndex &&
