@@ -563,5 +563,117 @@ TEST_F(WindowRun, TheColdStartShowsTheAgreementWithItsButtonsUncovered) {
 }
 #endif
 
+#if VORTA_WINDOW
+// The packaged alien upgrade screen over the first run in a resource root of the test's own,
+// for a new player whose ice alien stands at level 3 with half of the 900 it needs: its
+// portrait, its experience bar filled to half, the buy button's price and the title. The window
+// rides on the pause pop-up, opened by the HUD's pause button mid-run, so that it is shown, as
+// a pop-up is, after the run's start has set up the alien pictures and swept unused assets.
+TEST_F(WindowRun, TheAlienUpgradeScreenShowsThePortraitItsHalfBarThePriceAndTheTitle) {
+    platform::TempDataFolder folder, resources;
+    const auto root = resources.Path() / "resources";
+    std::filesystem::copy(VORTA_TEST_RESOURCES, root, std::filesystem::copy_options::recursive);
+    // The record reader keeps its keys in order.
+    std::ifstream playerFile(root / "GameData/playerdata.json");
+    nlohmann::ordered_json player = nlohmann::ordered_json::parse(playerFile, nullptr, false);
+    playerFile.close();
+    for (auto& alien : player["player"]["chars"])
+        if (alien["id"] == "Crystallor") {
+            alien["level"] = "3";
+            alien["exp"] = "450";
+        }
+    std::ofstream(root / "GameData/playerdata.json") << player.dump();
+    json window = ReadJson(root / "UI/PopUps/UI_ImproveAlien.json");
+    ASSERT_TRUE(window.is_object());
+    OffsetIds(window, 100000);
+    window["components"][0]["fields"]["sortingOrder"] = 60;
+    json pause = ReadJson(root / "UI/PopUps/UI_Pause.json");
+    pause["children"].push_back(window);
+    std::ofstream(root / "UI/PopUps/UI_Pause.json") << pause.dump();
+    json scene = ReadJson(root / "Scenes/Gameplay.json");
+    // The team screens select the alien before they show the window.
+    std::function<void(json&)> select = [&](json& node) {
+        if (node.contains("components"))
+            for (json& component : node["components"])
+                if (component.value("type", "") == "Vorta.VortaGameplayGameMode")
+                    component["fields"]["CharacterIdSelected"] = "Crystallor";
+        if (node.contains("children"))
+            for (json& child : node["children"]) select(child);
+    };
+    for (json& object : scene["objects"]) select(object);
+    std::ofstream(root / "Scenes/Gameplay.json") << scene.dump();
+
+    const auto file = folder.Path() / "shot.png";
+    std::ifstream example(Example());
+    std::stringstream script;
+    script << example.rdbuf() << AfterStartUp(8) << " click PauseButton\n";
+    Play(folder,
+         {"--resources", root.string(), "--input", Script(folder, script.str()), "--seconds",
+          AfterStartUp(10), "--screenshot", file.string()},
+         true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const auto sheet = platform::PngFile::Read(root / "UI/HUD/sheet_hud.png", error);
+    ASSERT_TRUE(sheet) << error;
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
+        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
+        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
+                                         [&](const Rgb& p) { return OfColour(p, colour); });
+        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
+    };
+
+    // The portrait is the ice alien's picture from the HUD sheet, not a blank.
+    const json atlas = ReadJson(root / "UI/HUD/Atlas_Hud.json");
+    std::array<float, 3> portrait{};
+    for (const json& sprite : atlas["sprites"])
+        if (sprite["name"] == "hud_crystallor") {
+            const json& r = sprite["rect"];
+            const int x = int(r[0]) + int(r[2]) / 2;
+            const int y = sheet->height - 1 - (int(r[1]) + int(r[3]) / 2);
+            const auto* p = &sheet->rgba[(size_t(y) * size_t(sheet->width) + size_t(x)) * 4];
+            portrait = {float(p[0]), float(p[1]), float(p[2])};
+        }
+    const auto avatar = NamedRect(window, screen, "ImproveAlienAvatar", "Vorta.UIAlienAvatar");
+    ASSERT_TRUE(avatar);
+    std::array<float, 4> middle = *avatar;
+    middle = {middle[0] + middle[2] * 0.25f, middle[1] + middle[3] * 0.3f, middle[2] * 0.5f,
+              middle[3] * 0.4f};
+    EXPECT_GT(share(middle, portrait), 0.5) << "not the alien's picture";
+
+    // Half the bar in its colour, the other half the track's.
+    const auto bar = NamedRect(window, screen, "ImproveAlienExpBar", "Image");
+    ASSERT_TRUE(bar);
+    const std::array<float, 3> fill{0.3f, 0.9f, 1.f}, track{0.1f, 0.1f, 0.15f};
+    const std::array<float, 4> left{(*bar)[0], (*bar)[1], (*bar)[2] * 0.45f, (*bar)[3]};
+    const std::array<float, 4> right{(*bar)[0] + (*bar)[2] * 0.55f, (*bar)[1], (*bar)[2] * 0.45f,
+                                     (*bar)[3]};
+    EXPECT_GT(share(left, fill), 0.9) << "the held half is not filled";
+    EXPECT_LT(share(right, fill), 0.1) << "the missing half is filled";
+    EXPECT_GT(share(right, track), 0.5) << "the track does not show past the fill";
+
+    // The price on the buy button and the title line are written in their texts' colours.
+    auto colourOf = [&](const std::string& name) {
+        json colour;
+        std::function<void(const json&)> find = [&](const json& node) {
+            if (node.value("name", "") == name) colour = node["components"][0]["fields"]["color"];
+            for (const json& child : node.value("children", json::array())) find(child);
+        };
+        find(window);
+        return std::array<float, 3>{colour[0], colour[1], colour[2]};
+    };
+    for (const char* text : {"ImproveAlienBuyButtonLabel", "ImproveAlienTitle"}) {
+        SCOPED_TRACE(text);
+        const auto rect = NamedRect(window, screen, text, "Text");
+        ASSERT_TRUE(rect);
+        EXPECT_GT(share(*rect, colourOf(text)), 0.001) << "nothing written";
+    }
+    const auto button = NamedRect(window, screen, "ImproveAlienBuyButton", "Button");
+    ASSERT_TRUE(button);
+    EXPECT_GT(share(*button, colourOf("ImproveAlienBuyButton")), 0.5) << "no buy button";
+}
+#endif
+
 }  // namespace
 }  // namespace vorta_e2e

@@ -13,6 +13,7 @@
 #include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/menus/EquippedItemImage.h"
 #include "game/ui/menus/ExperienceFill.h"
+#include "game/ui/menus/UIHUDTeamSelectionController.h"
 #include "game/ui/menus/UIImproveAlienController.h"
 #include "game/ui/menus/UIUpgradeItemCompleteController.h"
 #include "platform/core/GameObject.h"
@@ -56,11 +57,15 @@ void UIAlienAvatar::InitControllers(bool /*forceLoad*/) {
 void UIAlienAvatar::BindEvents() {
     UIImproveAlienController::OnImproveAlienClosed.Subscribe(this,
                                                              &UIAlienAvatar::InitCharacterData);
+    UIHUDTeamSelectionController::OnChangeItemSelected.Subscribe(this,
+                                                                 &UIAlienAvatar::SetAvatarPoints);
 }
 
 void UIAlienAvatar::UnBindEvents() {
     UIImproveAlienController::OnImproveAlienClosed.Unsubscribe(this,
                                                                &UIAlienAvatar::InitCharacterData);
+    UIHUDTeamSelectionController::OnChangeItemSelected.Unsubscribe(this,
+                                                                   &UIAlienAvatar::SetAvatarPoints);
 }
 
 void UIAlienAvatar::Update() {

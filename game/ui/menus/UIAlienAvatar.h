@@ -21,7 +21,8 @@ namespace Vorta {
 // picture are set. Without a current level record every step leaves the widgets as they are;
 // without a player record the alien counts as holding 1000 experience. At the alien's highest
 // level the bar is full and the level-up mark keeps its state. An equipped item the catalogue
-// lacks leaves the item image and the points as they are.
+// lacks leaves the item image and the points as they are. While enabled it follows the team
+// selection's item taps and reads its records again when the alien screen closes.
 class UIAlienAvatar : public UIBaseController {
     PLATFORM_TYPE(UIAlienAvatar, UIBaseController)
 

@@ -14,15 +14,18 @@
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/hud/UICoinsController.h"
+#include "game/ui/menus/UIAlienAvatar.h"
 #include "game/ui/menus/UIHUDTeamMember.h"
 #include "game/ui/menus/UIHardCoinsController.h"
 #include "game/ui/menus/UIImproveAlienController.h"
 #include "game/ui/menus/UIUpgradeItemDetailsController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
 
@@ -183,6 +186,47 @@ TEST_F(ImproveAlienScreen, APackagedPurchaseGoesUpALevelShowsTheCardAndRebuildsT
     world.StepSeconds(1.0);
     EXPECT_TRUE(popUps->IsFirstInQueue(kImproveAlien));
     EXPECT_EQ(screen->UpgradeLevelText->text(), "Upgrade to level 5");
+}
+
+// The packaged screen: the free level-up plays the window's "improve" animation, and back
+// leaves it once its close has played.
+TEST_F(ImproveAlienScreen, APackagedFreeLevelUpPlaysItsAnimationAndBackClosesAfterItsOwn) {
+    auto* game = VortaGameManager::Instance();
+    VortaPopUpManager* popUps = game->PopUpManager();
+    player = characters->GetPlayerCharacterLevelData("Crystallor");
+    player->Level = 3;
+    player->Exp = 900.f;
+    game->CurrentGameplayGameMode()->CharacterIdSelected = "Crystallor";
+    PlexaRunnerEngine::UIManager* window = popUps->Show(kImproveAlien, false);
+    ASSERT_NE(window, nullptr);
+    auto* screen = window->GetComponent<UIImproveAlienController>();
+    ASSERT_TRUE(screen && screen->Animator);
+    world.StepSeconds(0.5);
+    // The portrait and the skill icon are the alien's pictures from the HUD sheet.
+    ASSERT_TRUE(screen->Alien->Avatar && screen->Alien->Avatar->Avatar);
+    for (const auto& [image, name] :
+         {std::pair{screen->Alien->Avatar->Avatar->sprite(), "hud_crystallor"},
+          std::pair{screen->SkillImage->sprite(), "skill_crystallor"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->name(), name);
+        EXPECT_EQ(image->textureName(), "UI/HUD/sheet_hud");
+    }
+
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("ImproveAlienImproveButton"), "");
+    world.StepSeconds(0.1);
+    EXPECT_TRUE(screen->Animator->GetCurrentAnimatorStateInfo(0).IsName("Improve"));
+    EXPECT_EQ(player->Level, 4);
+    EXPECT_EQ(screen->UpgradeLevelText->text(), "Upgrade to level 5");
+
+    world.StepSeconds(1.0);
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("ImproveAlienBackButton"), "");
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(popUps->IsFirstInQueue(kImproveAlien));
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(popUps->IsFirstInQueue(kImproveAlien));
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+    EXPECT_FALSE(world.log().Contains("[Animator"));
 }
 
 TEST_F(ImproveAlienScreen, DuringARunTheStoreRequestOpensTheStorePopUpOverTheWindows) {

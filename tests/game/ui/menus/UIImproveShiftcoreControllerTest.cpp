@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PlexaRunnerEngine/ui/UIManager.h"
 #include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaPlayerData.h"
@@ -10,20 +11,25 @@
 #include "game/progression/PlayerShiftcoreData.h"
 #include "game/progression/ShiftcoreDataController.h"
 #include "game/progression/ShiftcoreManager.h"
+#include "game/ui/base/VortaPopUpManager.h"
+#include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/menus/UIImproveShiftcoreController.h"
 #include "game/ui/menus/UIShiftcoreController.h"
 #include "game/ui/menus/UIShiftcoreLevelBarController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace Vorta {
 namespace {
 
 constexpr int kSplash = 2;
+constexpr int kImproveShiftcore = static_cast<int>(VortaPopUpType::ImproveShiftcore);
 
 // The device screen in the menu of a returning player, over a device table of the test's own:
 // level 1 asks 500, level 2 1000, level 3 is the highest.
@@ -149,6 +155,34 @@ TEST_F(ImproveShiftcoreScreen, EnoughExperienceImprovesForFreeAndRebuilds) {
     EXPECT_EQ(record->Level, 3);
     EXPECT_FLOAT_EQ(record->Exp, 0.f);
     EXPECT_EQ(window->TittleText->text(), "Shiftcore level 3");
+}
+
+// The packaged screen: the free level-up plays the window's "improve" animation, and back
+// leaves it once its close has played.
+TEST_F(ImproveShiftcoreScreen, APackagedFreeLevelUpPlaysItsAnimationAndBackClosesAfterItsOwn) {
+    record = device->GetPlayerShiftcoreLevelData();
+    record->Level = 2;
+    record->Exp = 1000.f;
+    VortaPopUpManager* popUps = VortaGameManager::Instance()->PopUpManager();
+    PlexaRunnerEngine::UIManager* window = popUps->Show(kImproveShiftcore, false);
+    ASSERT_NE(window, nullptr);
+    auto* screen = window->GetComponent<UIImproveShiftcoreController>();
+    ASSERT_TRUE(screen && screen->Animator);
+    world.StepSeconds(0.5);
+
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("ImproveShiftcoreImproveButton"), "");
+    world.StepSeconds(0.1);
+    EXPECT_TRUE(screen->Animator->GetCurrentAnimatorStateInfo(0).IsName("Improve"));
+    EXPECT_EQ(record->Level, 3);
+    EXPECT_FLOAT_EQ(record->Exp, 0.f);
+
+    world.StepSeconds(1.0);
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("ImproveShiftcoreBackButton"), "");
+    EXPECT_TRUE(popUps->IsFirstInQueue(kImproveShiftcore));
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(popUps->IsFirstInQueue(kImproveShiftcore));
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+    EXPECT_FALSE(world.log().Contains("[Animator"));
 }
 
 TEST_F(ImproveShiftcoreScreen, WithoutAPlayerDeviceRecordTheScreenStaysAsItWas) {

@@ -259,6 +259,43 @@ TEST_F(UpgradePopUps, WithoutAnAnimatorTheNextCardComesAtOnce) {
     EXPECT_EQ(purchases, 1);
 }
 
+// The packaged pop-up: each continue sends the card out and the next comes in once the way
+// out has played; after the last card the pop-up goes once its close has played.
+TEST_F(UpgradePopUps, ThePackagedCardsWaitForTheirWayOutAndThePopUpForItsClose) {
+    Characters().GetPlayerCharacterLevelData("Crystallor")->Level = 3;
+    Characters().GetPlayerCharacterLevelData("Pyrokin")->Level = 2;
+    UIUpgradeItemCompleteController::SetCharactersUpgradeList({"Crystallor", "Pyrokin"}, false);
+    VortaPopUpManager* popUps = game->PopUpManager();
+    PlexaRunnerEngine::UIManager* shown = popUps->Show(kComplete, false);
+    ASSERT_NE(shown, nullptr);
+    auto* window = shown->GetComponent<UIUpgradeItemCompleteController>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Animator);
+    auto state = [&] { return window->Animator->GetCurrentAnimatorStateInfo(0); };
+    world.StepSeconds(0.5);
+
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("UpgradeCompleteContinueButton"), "");
+    world.StepSeconds(0.2);
+    EXPECT_TRUE(state().IsName("AlienOut"));
+    EXPECT_EQ(window->CurrentCard(), 0);
+    EXPECT_EQ(window->LevelText->text(), "Level 3");
+    world.StepSeconds(0.3);
+    EXPECT_EQ(window->CurrentCard(), 1);
+    EXPECT_EQ(window->LevelText->text(), "Level 2");
+    EXPECT_TRUE(state().IsName("AlienIn"));
+
+    world.StepSeconds(0.5);
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("UpgradeCompleteContinueButton"), "");
+    EXPECT_EQ(purchases, 1);
+    EXPECT_TRUE(popUps->IsFirstInQueue(kComplete));
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(popUps->IsFirstInQueue(kComplete));
+    EXPECT_FALSE(shown->gameObject()->activeSelf());
+    EXPECT_EQ(purchases, 1);
+    EXPECT_FALSE(world.log().Contains("[AnimatorController]"));
+    EXPECT_FALSE(world.log().Contains("[Animator]"));
+}
+
 TEST_F(UpgradePopUps, AfterARunTheLastCardGoesOnToTheNextLevelsInfo) {
     std::map<int, int> shown;
     const int token = PlexaRunnerEngine::PopUpManager::OnPopUpShowed.Subscribe(

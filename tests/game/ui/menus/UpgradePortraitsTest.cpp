@@ -12,6 +12,8 @@
 #include "game/progression/PlayerShiftcoreData.h"
 #include "game/progression/ShiftcoreLevelData.h"
 #include "game/ui/menus/UIAlienAvatar.h"
+#include "game/ui/menus/UIHUDTeamSelectionController.h"
+#include "game/ui/menus/UIImproveAlienController.h"
 #include "game/ui/menus/UIShiftcoreAvatar.h"
 #include "game/ui/menus/UIShiftcoreLevelBarController.h"
 #include "platform/core/GameObject.h"
@@ -169,6 +171,40 @@ TEST_F(UpgradePortraits, AnEquippedDefenceItemRaisesTheDefenceInGreen) {
     avatar->SetAvatarPoints("", "", false);
     EXPECT_EQ(avatar->HealthPoints->text(), "5");
     EXPECT_EQ(avatar->Level->text(), "5");
+}
+
+// While enabled the portrait follows the team selection's item taps and the alien screen's
+// close; once disabled it hears neither.
+TEST_F(UpgradePortraits, AnEnabledPortraitFollowsItemTapsAndTheAlienScreensClose) {
+    UIAlienAvatar* avatar = Alien(5, 0.f);
+    avatar->SetAvatarPoints("", "", false);
+    struct Case {
+        std::string item, alien;
+        bool equipped;
+        std::string defence;
+        platform::Color colour;
+    };
+    for (const Case& c : {Case{"Defense2", "Crystallor", true, "7", kGreen},
+                          Case{"Defense4", "Pyrokin", false, "7", kGreen},
+                          Case{"Defense2", "Crystallor", false, "5", kWhite}}) {
+        SCOPED_TRACE(c.item + " on " + c.alien);
+        UIHUDTeamSelectionController::OnChangeItemSelected.Raise(c.item, c.alien, c.equipped);
+        EXPECT_EQ(avatar->HealthPoints->text(), c.defence);
+        EXPECT_EQ(avatar->HealthPoints->color(), c.colour);
+    }
+
+    // The close of the alien screen reads the player's record again: the item now equipped.
+    avatar->PlayerCharacterLevelData->Inventory = std::vector<std::string>{"Defense2"};
+    avatar->ItemImage = AddImage("Item", avatar->gameObject());
+    UIImproveAlienController::OnImproveAlienClosed.Raise();
+    EXPECT_EQ(avatar->HealthPoints->text(), "7");
+
+    avatar->gameObject()->SetActive(false);
+    UIHUDTeamSelectionController::OnChangeItemSelected.Raise("Defense2", "Crystallor", false);
+    avatar->PlayerCharacterLevelData->Inventory = std::vector<std::string>{};
+    UIImproveAlienController::OnImproveAlienClosed.Raise();
+    EXPECT_EQ(avatar->HealthPoints->text(), "7");
+    EXPECT_EQ(avatar->HealthPoints->color(), kGreen);
 }
 
 TEST_F(UpgradePortraits, TheAliensDataShowsItsEquippedItemAndItsBonus) {
