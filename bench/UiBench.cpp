@@ -1,9 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <utility>
+
 #include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "PlexaRunnerEngine/data/PlayerDataController.h"
 #include "PlexaRunnerEngine/data/StoreDataController.h"
+#include "PlexaRunnerEngine/data/WinConditionData.h"
+#include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/track/LevelData.h"
+#include "PlexaRunnerEngine/track/LevelListData.h"
+#include "PlexaRunnerEngine/track/LevelManager.h"
 #include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
 #include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "game/flow/VortaCharacterManager.h"
@@ -12,9 +20,11 @@
 #include "game/flow/VortaStoreManager.h"
 #include "game/hero/VortaPlayerController.h"
 #include "game/hero/VortaPlayerStateEnum.h"
+#include "game/progression/MissionManager.h"
 #include "game/services/VortaLanguageManager.h"
 #include "game/ui/base/HUDInstancer.h"
 #include "game/ui/hud/UIHUDGameplay.h"
+#include "game/ui/hud/UIHUDWinConditionsController.h"
 #include "game/ui/menus/UIStoreController.h"
 #include "game/ui/menus/UIStoreItem.h"
 #include "platform/core/Resources.h"
@@ -128,9 +138,47 @@ namespace {
 using namespace platform;
 
 constexpr float kFloorLength = 2000.f;
+constexpr const char* kBenchLevel = "LVL_BENCH";
+
+// A level of 2,000 m and 300 coins, whose packaged metres and coins trackers the run feeds.
+void LoadTwoObjectiveLevel() {
+    Vorta::VortaGameManager* game = Vorta::VortaGameManager::Instance();
+    GameObject* holder = GameObject::Create("MissionManager");
+    auto* factory = holder->AddComponent<Vorta::MissionControllerFactory>();
+    for (auto [type, path] :
+         {std::pair{Vorta::VortaWinConditionType::Meters, "Missions/MetersMission"},
+          {Vorta::VortaWinConditionType::Coins, "Missions/CoinsMission"}})
+        factory->MissionControllersData.push_back(
+            {type, Resources::LoadTemplate(path)->GetComponent<Vorta::MissionController>()});
+    auto* missions = holder->AddComponent<Vorta::MissionManager>();
+    missions->MissionControllerFactory = factory;
+    auto level = std::make_shared<PlexaRunnerEngine::LevelData>();
+    for (auto [type, quantity] : {std::pair{1, 2000}, {3, 300}}) {
+        auto condition = std::make_shared<PlexaRunnerEngine::WinConditionData>();
+        condition->Type = type;
+        condition->Quantity = quantity;
+        level->Setting->WinConditions->push_back(condition);
+    }
+    auto list = std::make_shared<PlexaRunnerEngine::LevelListData>();
+    list->Levels.Set(kBenchLevel, level);
+    game->LevelManager()->SetLevelList(list);
+    missions->Init(false);
+    missions->LoadMissions(kBenchLevel);
+}
+
+// The HUD's objective list built for that level; null when it holds not both widgets.
+Vorta::UIHUDWinConditionsController* FollowTheObjectives(Vorta::UIHUDGameplay* hud) {
+    Vorta::UIHUDWinConditionsController* objectives =
+        hud ? hud->WinConditionsController.Get() : nullptr;
+    if (!objectives) return nullptr;
+    objectives->LevelId = kBenchLevel;
+    objectives->Init(true);
+    return objectives->GetWinConditions().size() == 2 ? objectives : nullptr;
+}
 
 // The packaged hero running along one long floor, with or without the run's HUD.
 GameObject* StartRun() {
+    LoadTwoObjectiveLevel();
     GameObject* floor = GameObject::Create("Floor");
     floor->transform()->SetPosition({7.5f, -0.5f, kFloorLength / 2.f});
     floor->AddComponent<BoxCollider>()->SetSize({9.f, 1.f, kFloorLength});
@@ -168,19 +216,32 @@ BENCHMARK(BM_RunFrameWithoutHud)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
+// The three boosters in use, whose icons the HUD fades in, one after the other, once it shows
+// the device.
+void UseThreeBoosters(GameObject* hero) {
+    if (auto* controller = hero->GetComponent<Vorta::VortaPlayerController>())
+        controller->ActiveBoosters = {"Shield", "ShiftCharge", "CoinMagnet"};
+}
+
 // The same frame with the packaged HUD and every one of its widgets live: counters, hit
 // points, the device gauge with its effects and options, the team, the skill button, the
-// item badge and the power gauge.
+// item badge, the power gauge, the three booster icons and the objective list following the
+// metres and coins trackers.
 void BM_RunFrameWithEveryHudWidgetLive(benchmark::State& state) {
     Log::SetEchoEnabled(false);
     Engine engine(Engine::Options{VORTA_RESOURCES, {}});
     GameObject* hero = StartRun();
+    UseThreeBoosters(hero);
     Vorta::UIHUDGameplay* hud = Vorta::HUDInstancer::InstantiateHUD();
     if (!hud || !hud->ShiftcoreController || !hud->SkillController) {
         state.SkipWithError("HUD not built");
         return;
     }
     hud->Init(true);
+    if (!FollowTheObjectives(hud)) {
+        state.SkipWithError("objectives not built");
+        return;
+    }
     hud->HideShiftcore(false, true, false);
     hud->SkillController->Show();
     for (auto* widget : hud->gameObject()->GetComponentsInChildren<Transform>(true))
@@ -192,5 +253,30 @@ BENCHMARK(BM_RunFrameWithEveryHudWidgetLive)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+
+// The packaged HUD's objective list following the packaged metres tracker as it reports
+// every frame of a run: one iteration is one frame's report, the tracker's count and the
+// distance widget's caption.
+void BM_ObjectiveListFollowingTheMetresTracker(benchmark::State& state) {
+    Log::SetEchoEnabled(false);
+    Engine engine(Engine::Options{VORTA_RESOURCES, {}});
+    LoadTwoObjectiveLevel();
+    Vorta::UIHUDGameplay* hud = Vorta::HUDInstancer::InstantiateHUD();
+    Vorta::UIHUDWinConditionsController* objectives = FollowTheObjectives(hud);
+    if (!objectives) {
+        state.SkipWithError("objectives not built");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        // Never the whole distance, so the widget keeps following.
+        const float metres = float(++frame % 11000) * (10.f / 60.f);
+        PlexaRunnerEngine::PlayerController::OnMetersUpdated.Raise(metres);
+    }
+    PlexaRunnerEngine::PlayerController::OnMetersUpdated.Raise(1500.f);
+    if (objectives->GetWinConditions()[0]->WinConditionText->text() != "500")
+        state.SkipWithError("the distance widget did not follow");
+}
+BENCHMARK(BM_ObjectiveListFollowingTheMetresTracker);
 
 }  // namespace

@@ -675,5 +675,56 @@ TEST_F(WindowRun, TheAlienUpgradeScreenShowsThePortraitItsHalfBarThePriceAndTheT
 }
 #endif
 
+#if VORTA_WINDOW
+// Mid-run in the first run, the HUD's objective list shows the level's distance and coins, each
+// caption written beside its own icon, drawn from the objectives' sheet.
+TEST_F(WindowRun, TheHudsObjectivesShowTheDistanceAndTheCoinsBesideTheirIcons) {
+    platform::TempDataFolder folder;
+    const auto file = folder.Path() / "shot.png";
+    Play(folder,
+         {"--input", Example(), "--seconds", AfterStartUp(22), "--screenshot", file.string()},
+         true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const std::string root = VORTA_TEST_RESOURCES;
+    const auto sheet = platform::PngFile::Read(root + "/UI/HUD/sheet_winconditions.png", error);
+    ASSERT_TRUE(sheet) << error;
+    // The colour in the middle of each sprite of the sheet.
+    std::map<std::string, std::array<float, 3>> iconColour;
+    const json atlas = ReadJson(root + "/UI/HUD/Atlas_WinConditions.json");
+    for (const json& sprite : atlas["sprites"]) {
+        const json& r = sprite["rect"];
+        const int x = int(r[0]) + int(r[2]) / 2;
+        const int y = sheet->height - 1 - (int(r[1]) + int(r[3]) / 2);
+        const auto* p = &sheet->rgba[(size_t(y) * size_t(sheet->width) + size_t(x)) * 4];
+        iconColour[sprite["name"]] = {float(p[0]), float(p[1]), float(p[2])};
+    }
+    const json hud = ReadJson(root + "/UI/PopUps/UI_GameHUD.json");
+    const auto container = NamedRect(hud, {0.f, 0.f, 1080.f, 1920.f}, "WinConditionContainer", "");
+    ASSERT_TRUE(container) << "the HUD has no objective list";
+    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
+        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
+        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
+                                         [&](const Rgb& p) { return OfColour(p, colour); });
+        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
+    };
+    for (const char* kind : {"Meters", "Coins"}) {
+        SCOPED_TRACE(kind);
+        const json widget =
+            ReadJson(root + "/UI/HUD/WinConditions/UI_WinConditionRun_" + kind + ".json");
+        const auto icon = NamedRect(widget, *container, "Icon", "Image");
+        const auto caption = NamedRect(widget, *container, "Caption", "Text");
+        ASSERT_TRUE(icon && caption);
+        const std::string sprite = widget["children"][0]["components"][0]["fields"]["sprite"]
+                                       .value("asset", "")
+                                       .substr(std::string("UI/HUD/Atlas_WinConditions/").size());
+        ASSERT_TRUE(iconColour.count(sprite)) << sprite;
+        EXPECT_GT(share(*icon, iconColour[sprite]), 0.5) << "not the objective's icon";
+        EXPECT_GT(share(*caption, {1.f, 1.f, 1.f}), 0.01) << "no caption beside the icon";
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace vorta_e2e

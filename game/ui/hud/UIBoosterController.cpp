@@ -1,7 +1,11 @@
 #include "game/ui/hud/UIBoosterController.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
+#include "game/flow/VortaGameManager.h"
+#include "game/hero/VortaPlayerController.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/Time.h"
 
@@ -14,6 +18,40 @@ PLATFORM_REGISTER(Vorta::UIBoosterController, "Vorta.UIBoosterController") {
 }
 
 namespace Vorta {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kLevelsWithoutBoosters = {
+    "LVL_0001", "LVL_0002", "LVL_0003", "LVL_0004", "LVL_0005"};
+
+bool OffersNoBoosters(const std::string& levelId) {
+    return std::find(kLevelsWithoutBoosters.begin(), kLevelsWithoutBoosters.end(), levelId) !=
+           kLevelsWithoutBoosters.end();
+}
+
+}  // namespace
+
+void UIBoosterController::InitControllers(bool /*forceLoad*/) {
+    for (const auto* icon : {&CoinMagnetImage, &ShiftChargeImage, &ShieldImage}) {
+        if (!*icon) continue;
+        platform::Color color = (*icon)->color();
+        color.a = 0.f;
+        (*icon)->SetColor(color);
+    }
+    VortaGameManager* game = VortaGameManager::Instance();
+    if (BoosterBG && game && OffersNoBoosters(game->GetCurrentLevelId()))
+        BoosterBG->SetActive(false);
+}
+
+void UIBoosterController::BindEvents() {
+    VortaPlayerController::OnBoosterDeactivated.Subscribe(
+        this, &UIBoosterController::ActiveBoosterHudImage);
+}
+
+void UIBoosterController::UnBindEvents() {
+    VortaPlayerController::OnBoosterDeactivated.Unsubscribe(
+        this, &UIBoosterController::ActiveBoosterHudImage);
+}
 
 void UIBoosterController::ActiveBoosterHudImage(const std::string& boosterId, bool active) {
     platform::Image* icon = IconOf(boosterId);

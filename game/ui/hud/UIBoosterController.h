@@ -10,8 +10,10 @@
 
 namespace Vorta {
 
-// The HUD's icons of the boosters in use. Only the icons' showing and removal are here yet. An
-// id other than "ShiftCharge", "Shield" and "CoinMagnet", or a missing icon, does nothing.
+// The HUD's icons of the boosters in use: transparent until the HUD shows one, and gone for the
+// rest of the run once the hero reports its booster spent. The first levels, which offer no
+// boosters, hide the icons' background. An id other than "ShiftCharge", "Shield" and
+// "CoinMagnet", or a missing icon, does nothing.
 class UIBoosterController : public UIBaseController {
     PLATFORM_TYPE(UIBoosterController, UIBaseController)
 
@@ -24,7 +26,9 @@ class UIBoosterController : public UIBaseController {
     platform::Ref<platform::Image> ShiftChargeImage;
     platform::Ref<platform::Image> ShieldImage;
 
-    void InitControllers(bool /*forceLoad*/) override {}
+    void InitControllers(bool forceLoad) override;
+    void BindEvents() override;
+    void UnBindEvents() override;
     // Active: the icon fades in over kFadeInSeconds of game time; not active: it goes.
     void ActiveBoosterHudImage(const std::string& boosterId, bool active);
 

@@ -235,7 +235,12 @@ TEST_F(ArchievementsWithNoticeTest, CompletionsInOneFrameEachShowTheirOwnNotice)
 }
 
 TEST(ArchievementsWithoutNotice, ACompletionIsStoredAndRecordedWithoutItsNotice) {
-    platform::testing::TestWorld world;
+    // The package's resources without the notice's template.
+    testing::ResourcesCopy resources;
+    std::filesystem::remove(
+        resources.Path() /
+        (std::string(ArchievementsManager::ARCHIEVEMENT_GAME_UI_PATH) + ".json"));
+    platform::testing::TestWorld world{resources.Path()};
     ArchievementsRig rig(world, ArchievementCatalogue({ArchievementRecord("Jumper", 3, "1")}));
     rig.Manager()->Init(false);
     if (auto* players = VortaPlayerManager::Instance()) players->Init(false);

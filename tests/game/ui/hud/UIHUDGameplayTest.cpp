@@ -488,9 +488,16 @@ TEST(PackagedHud, TheTemplateHoldsEveryWidgetUnderARootThatNoPopUpOpens) {
         EXPECT_FALSE(
             widget->gameObject()->GetComponentsInChildren<platform::Graphic>(true).empty());
     }
+    // The booster icons wait, transparent, for a booster in use.
+    ASSERT_TRUE(hud->BoostersController && hud->BoostersController->BoosterBG);
+    UIBoosterController* boosters = hud->BoostersController.Get();
+    const std::vector<platform::Graphic*> icons = {boosters->ShieldImage.Get(),
+                                                   boosters->ShiftChargeImage.Get(),
+                                                   boosters->CoinMagnetImage.Get()};
     for (auto* graphic : root->GetComponentsInChildren<platform::Graphic>(true)) {
         SCOPED_TRACE(graphic->gameObject()->name());
-        EXPECT_GT(graphic->color().a, 0.f);
+        const bool icon = std::find(icons.begin(), icons.end(), graphic) != icons.end();
+        EXPECT_EQ(graphic->color().a > 0.f, !icon);
     }
     for (auto* button : root->GetComponentsInChildren<platform::Button>(true)) {
         SCOPED_TRACE(button->gameObject()->name());
