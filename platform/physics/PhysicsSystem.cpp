@@ -127,14 +127,14 @@ void PhysicsSystem::Add(Collider& collider) {
     collider.slot_ = slot;
     collider.transform()->ReportMovesTo(moved_);
     Measure(slot);
-    index_.Insert(slot, record.bounds);
+    IndexOf(record.actor).Insert(slot, record.bounds);
 }
 
 void PhysicsSystem::Remove(Collider& collider, bool notify) {
     if (collider.slot_ < 0) return;
     contacts_.Forget(collider, notify);
     const int slot = collider.slot_;
-    index_.Remove(slot, records_[size_t(slot)].bounds);
+    IndexOf(records_[size_t(slot)].actor).Remove(slot, records_[size_t(slot)].bounds);
     records_[size_t(slot)].collider = nullptr;
     FileActor(slot);
     records_[size_t(slot)] = Record{};
@@ -191,9 +191,16 @@ void PhysicsSystem::Sync() {
 }
 
 void PhysicsSystem::Refresh(int slot) {
-    const Aabb before = records_[size_t(slot)].bounds;
+    const Record& record = records_[size_t(slot)];
+    const Aabb before = record.bounds;
+    const bool wasActor = record.actor;
     Measure(slot);
-    index_.Update(slot, before, records_[size_t(slot)].bounds);
+    if (record.actor == wasActor) {
+        IndexOf(wasActor).Update(slot, before, record.bounds);
+        return;
+    }
+    IndexOf(wasActor).Remove(slot, before);
+    IndexOf(record.actor).Insert(slot, record.bounds);
 }
 
 void PhysicsSystem::Measure(int slot) {
@@ -264,7 +271,7 @@ bool PhysicsSystem::Accepts(const Record& record, const Filter& filter) const {
 
 const std::vector<int>& PhysicsSystem::Candidates(const Aabb& region) {
     candidates_.clear();
-    index_.Query(region.min.z, region.max.z, [&](int slot) {
+    QueryBoth(region.min.z, region.max.z, [&](int slot) {
         if (records_[size_t(slot)].bounds.Overlaps(region)) candidates_.push_back(slot);
     });
     std::sort(candidates_.begin(), candidates_.end(),
@@ -310,7 +317,7 @@ std::vector<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction
     if (reach < 0.0) return {};
     std::vector<std::pair<int, RaycastHit>> hits;
     const Vec3d to = from + unit * reach;
-    index_.Query(std::min(from.z, to.z), std::max(from.z, to.z), [&](int slot) {
+    QueryBoth(std::min(from.z, to.z), std::max(from.z, to.z), [&](int slot) {
         const Record& record = records_[size_t(slot)];
         double enter, exit;
         if (!RayThroughBox(record.bounds, from, unit, reach, enter, exit) ||
@@ -465,39 +472,59 @@ Vector3 PhysicsSystem::VelocityOf(const Record& record) const {
 }
 
 // Pairs where at least one side has a rigidbody or is a character controller (the engine's
-// rule): each such collider looks around itself. Solid pairs need a rigidbody and no character
-// controller on either side: a controller's touches are its move's hits, and a body that moves
-// into it must not report (and act on) a contact before the controller's move meets it.
+// rule): each such collider looks around itself among the colliders that stay put, and the
+// actors are paired with each other by a sweep along z. The order found is of no account: the
+// tracker sends the messages in the colliders' creation order.
 std::vector<ContactTracker::Touch> PhysicsSystem::TouchingPairs() {
     Sync();
     std::vector<ContactTracker::Touch> touching;
+    sweep_.clear();
     for (int slot : actors_) {
         const Record& self = records_[size_t(slot)];
-        for (int other : Candidates(self.bounds)) {
-            const Record& them = records_[size_t(other)];
-            if (them.collider == self.collider) continue;
-            if ((them.body || them.controller) && them.id < self.id)
-                continue;  // found from their side
-            if (self.body && self.body == them.body) continue;
-            const bool trigger = self.collider->isTrigger() || them.collider->isTrigger();
-            if (!trigger && (self.controller || them.controller || (!self.body && !them.body)))
-                continue;
-            if (!narrowphase::Overlap(self.shape, them.shape)) continue;
-            ContactTracker::Touch touch{self.collider, them.collider, trigger};
-            if (!trigger) {
-                const narrowphase::Contact forSelf =
-                    narrowphase::ContactBetween(self.shape, them.shape);
-                const narrowphase::Contact forThem =
-                    narrowphase::ContactBetween(them.shape, self.shape);
-                touch.contactForFirst = {Vector3(forSelf.point), Vector3(forSelf.normal)};
-                touch.contactForSecond = {Vector3(forThem.point), Vector3(forThem.normal)};
-                touch.firstVelocity = VelocityOf(self);
-                touch.secondVelocity = VelocityOf(them);
-            }
-            touching.push_back(touch);
+        index_.Query(self.bounds.min.z, self.bounds.max.z, [&](int other) {
+            if (records_[size_t(other)].bounds.Overlaps(self.bounds))
+                AddTouch(self, records_[size_t(other)], touching);
+        });
+        // A broken (NaN) bound overlaps nothing, and would break the sort.
+        if (!std::isnan(self.bounds.min.z)) sweep_.push_back(slot);
+    }
+    const auto minZ = [&](int slot) { return records_[size_t(slot)].bounds.min.z; };
+    std::sort(sweep_.begin(), sweep_.end(), [&](int a, int b) { return minZ(a) < minZ(b); });
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        const Record& a = records_[size_t(sweep_[i])];
+        for (size_t j = i + 1; j < sweep_.size() && minZ(sweep_[j]) <= a.bounds.max.z; ++j) {
+            const Record& b = records_[size_t(sweep_[j])];
+            if (!a.bounds.Overlaps(b.bounds)) continue;
+            // Each pair is looked at from its older side, as the narrow phase is not symmetric.
+            if (a.id < b.id)
+                AddTouch(a, b, touching);
+            else
+                AddTouch(b, a, touching);
         }
     }
     return touching;
+}
+
+// Solid pairs need a rigidbody and no character controller on either side: a controller's
+// touches are its move's hits, and a body that moves into it must not report (and act on) a
+// contact before the controller's move meets it.
+void PhysicsSystem::AddTouch(const Record& self, const Record& them,
+                             std::vector<ContactTracker::Touch>& touching) const {
+    if (them.collider == self.collider) return;
+    if (self.body && self.body == them.body) return;
+    const bool trigger = self.collider->isTrigger() || them.collider->isTrigger();
+    if (!trigger && (self.controller || them.controller || (!self.body && !them.body))) return;
+    if (!narrowphase::Overlap(self.shape, them.shape)) return;
+    ContactTracker::Touch touch{self.collider, them.collider, trigger};
+    if (!trigger) {
+        const narrowphase::Contact forSelf = narrowphase::ContactBetween(self.shape, them.shape);
+        const narrowphase::Contact forThem = narrowphase::ContactBetween(them.shape, self.shape);
+        touch.contactForFirst = {Vector3(forSelf.point), Vector3(forSelf.normal)};
+        touch.contactForSecond = {Vector3(forThem.point), Vector3(forThem.normal)};
+        touch.firstVelocity = VelocityOf(self);
+        touch.secondVelocity = VelocityOf(them);
+    }
+    touching.push_back(touch);
 }
 
 }  // namespace platform

@@ -109,6 +109,14 @@ class PhysicsSystem : public EngineSystem {
     void StaleBodyTree(Rigidbody& body);
     void Measure(int slot);
     void FileActor(int slot);
+    // The index a slot is filed in: actors apart from the colliders that stay put.
+    SpatialIndex& IndexOf(bool actor) { return actor ? actorIndex_ : index_; }
+    // Calls visit(slot) once for every slot of either index filed in [zMin, zMax].
+    template <class Visit>
+    void QueryBoth(double zMin, double zMax, Visit&& visit) {
+        index_.Query(zMin, zMax, visit);
+        actorIndex_.Query(zMin, zMax, visit);
+    }
     bool Accepts(const Record& record, const Filter& filter) const;
     // Slots of colliders whose bounds meet `region`, in creation order.
     const std::vector<int>& Candidates(const Aabb& region);
@@ -119,6 +127,8 @@ class PhysicsSystem : public EngineSystem {
                                              const WorldShape& body, const Vec3d& motion);
     void MeasureBodies();
     std::vector<ContactTracker::Touch> TouchingPairs();
+    void AddTouch(const Record& self, const Record& them,
+                  std::vector<ContactTracker::Touch>& touching) const;
     Vector3 VelocityOf(const Record& record) const;
 
     std::vector<Record> records_;
@@ -129,8 +139,12 @@ class PhysicsSystem : public EngineSystem {
     // Slots of colliders with a rigidbody or of character controllers, ascending: those that
     // look for touches at each step.
     std::vector<int> actors_;
+    // Actors are filed apart: a few dozen shots flying close together would otherwise make
+    // every touch lookup walk all the others, where a sweep along z pairs them at once.
     SpatialIndex index_;
+    SpatialIndex actorIndex_;
     std::vector<int> candidates_;
+    std::vector<int> sweep_;
     // Everything that ever took part lies inside: endless rays and casts stop at its edge.
     Aabb world_;
     bool worldEmpty_ = true;

@@ -8,8 +8,8 @@ namespace {
 
 // Beyond this many buckets a shape goes to the always-visited list.
 constexpr int kMaxSpan = 64;
-// Keeps bucket numbers of far-off or broken coordinates inside int range.
-constexpr double kBucketLimit = 1 << 29;
+// So does one reaching beyond this bucket either way: the array stays a few megabytes at most.
+constexpr int kFarBucket = 1 << 16;
 
 void Erase(std::vector<int>& slots, int slot) {
     auto it = std::find(slots.begin(), slots.end(), slot);
@@ -18,15 +18,10 @@ void Erase(std::vector<int>& slots, int slot) {
 
 }  // namespace
 
-int SpatialIndex::BucketOf(double z) {
-    const double bucket = std::floor(z / kBucketLength);
-    if (!(bucket > -kBucketLimit)) return int(-kBucketLimit);  // also NaN
-    return int(std::min(bucket, kBucketLimit));
-}
-
 SpatialIndex::Span SpatialIndex::SpanOf(const Aabb& bounds) {
     const int first = BucketOf(bounds.min.z), last = BucketOf(bounds.max.z);
-    return {first, last, last - first >= kMaxSpan || last < first};
+    const bool far = first < -kFarBucket || last > kFarBucket;
+    return {first, last, far || last - first >= kMaxSpan || last < first};
 }
 
 void SpatialIndex::Insert(int slot, const Aabb& bounds) {
@@ -50,7 +45,19 @@ void SpatialIndex::Add(int slot, const Span& span) {
         wide_.push_back(slot);
         return;
     }
-    for (int bucket = span.first; bucket <= span.last; ++bucket) buckets_[bucket].push_back(slot);
+    Cover(span);
+    for (int bucket = span.first; bucket <= span.last; ++bucket)
+        buckets_[size_t(bucket - base_)].push_back(slot);
+}
+
+// Grows the array to reach the span's buckets; emptied buckets stay for the next shape.
+void SpatialIndex::Cover(const Span& span) {
+    if (buckets_.empty()) base_ = span.first;
+    if (span.first < base_) {
+        buckets_.insert(buckets_.begin(), size_t(base_ - span.first), {});
+        base_ = span.first;
+    }
+    if (span.last - base_ >= int(buckets_.size())) buckets_.resize(size_t(span.last - base_ + 1));
 }
 
 void SpatialIndex::Drop(int slot, const Span& span) {
@@ -58,12 +65,10 @@ void SpatialIndex::Drop(int slot, const Span& span) {
         Erase(wide_, slot);
         return;
     }
-    for (int bucket = span.first; bucket <= span.last; ++bucket) {
-        auto it = buckets_.find(bucket);
-        if (it == buckets_.end()) continue;
-        Erase(it->second, slot);
-        if (it->second.empty()) buckets_.erase(it);
-    }
+    const int first = std::max(span.first, base_);
+    const int last = std::min(span.last, base_ + int(buckets_.size()) - 1);
+    for (int bucket = first; bucket <= last; ++bucket)
+        Erase(buckets_[size_t(bucket - base_)], slot);
 }
 
 uint32_t SpatialIndex::NextStamp() {

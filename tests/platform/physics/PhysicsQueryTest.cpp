@@ -8,6 +8,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace platform::testing {
@@ -280,6 +281,25 @@ TEST(PhysicsQuery, QueriesFarDownALongTrackFindTheRightPiece) {
               (std::vector<std::string>{"piece1999", "road"}));
     EXPECT_EQ(Names(Physics::OverlapBox({0.f, -0.5f, 1200.f}, {1.f, 0.1f, 0.4f})),
               (std::vector<std::string>{"piece1199", "piece1200"}));
+}
+
+// A collider that gains or loses a body is filed anew, and queries keep finding it.
+TEST(PhysicsQuery, AColliderStaysInSightWhileABodyComesAndGoes) {
+    PhysicsScene scene;
+    GameObject* ball = scene.Create("ball");
+    ball->transform()->SetPosition({0.f, 0.f, 40.f});
+    ball->AddComponent<SphereCollider>();
+    const auto seen = [] { return Names(Physics::RaycastAll({0.f, 5.f, 40.f}, {0.f, -1.f, 0.f})); };
+    EXPECT_EQ(seen(), std::vector<std::string>{"ball"});
+    Rigidbody* body = ball->AddComponent<Rigidbody>();
+    EXPECT_EQ(seen(), std::vector<std::string>{"ball"});
+    ball->transform()->SetPosition({0.f, 0.f, 40.2f});
+    EXPECT_EQ(seen(), std::vector<std::string>{"ball"});
+    Object::Destroy(body);
+    scene.StepPhysics();
+    EXPECT_EQ(seen(), std::vector<std::string>{"ball"});
+    EXPECT_EQ(Names(Physics::OverlapSphere({0.f, 0.f, 40.f}, 1.f)),
+              std::vector<std::string>{"ball"});
 }
 
 TEST(PhysicsQuery, WithoutAnEngineQueriesFindNothing) {

@@ -116,6 +116,33 @@ TEST(Trigger, ABodyAddedOrRemovedLaterMakesOrEndsItsCollidersPairs) {
     EXPECT_EQ(RecorderOf(gate).Changes(), (Events{"TriggerEnter:child", "TriggerExit:child"}));
 }
 
+// Bodies meet each other however they lie along the track: a long one reaching past several,
+// some close together, one out of reach and one overlapping only in z.
+TEST(Trigger, BodiesMeetEveryOtherBodyTheyOverlap) {
+    PhysicsScene scene;
+    GameObject* beam = scene.Box("beam", {0.f, 0.f, 5.f}, {1.f, 1.f, 10.f}, {}, true);
+    beam->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    beam->AddComponent<PhysicsRecorder>();
+    GameObject* far = Ball(scene, {0.f, 0.f, 9.f});
+    GameObject* near = Ball(scene, {0.f, 0.f, 0.5f});
+    GameObject* beside = Ball(scene, {3.f, 0.f, 5.f});
+    GameObject* past = Ball(scene, {0.f, 0.f, 11.f});
+    GameObject* middle = Ball(scene, {0.f, 0.f, 4.f});
+    GameObject* touchingMiddle = Ball(scene, {0.f, 0.f, 4.8f});
+    for (GameObject* ball : {far, near, beside, past, middle, touchingMiddle})
+        ball->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    scene.StepPhysics();
+    EXPECT_EQ(RecorderOf(beam).events, (Events{"TriggerEnter:ball", "TriggerEnter:ball",
+                                               "TriggerEnter:ball", "TriggerEnter:ball"}));
+    EXPECT_EQ(RecorderOf(far).events, Events{"TriggerEnter:beam"});
+    EXPECT_EQ(RecorderOf(near).events, Events{"TriggerEnter:beam"});
+    EXPECT_TRUE(RecorderOf(beside).events.empty());
+    EXPECT_TRUE(RecorderOf(past).events.empty());
+    EXPECT_EQ(RecorderOf(middle).events, (Events{"TriggerEnter:beam", "TriggerEnter:ball"}));
+    EXPECT_EQ(RecorderOf(touchingMiddle).events,
+              (Events{"TriggerEnter:beam", "TriggerEnter:ball"}));
+}
+
 TEST(Trigger, TriggerVolumesCarriedByAMovingHeroMeetWhatTheyReach) {
     PhysicsScene scene;
     CharacterController* hero = scene.Hero({0.f, 0.f, 0.f});
