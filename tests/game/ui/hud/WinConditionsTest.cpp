@@ -412,6 +412,29 @@ TEST_F(WinConditions, AForcedInitRebuildsTheList) {
         1u);
 }
 
+// The list shows the level its host window names, else the run's current level, else the
+// gameplay mode's default one.
+TEST_F(WinConditions, TheLevelComesFromTheHostThenTheRunThenTheModesDefault) {
+    struct Case {
+        const char* named;
+        const char* current;
+        const char* shown;
+    };
+    for (const Case c : {Case{"LVL_0002", "LVL_0003", "LVL_0002"}, Case{"", "LVL_0003", "LVL_0003"},
+                         Case{"", "", "LVL_0004"}}) {
+        SCOPED_TRACE(c.shown);
+        for (const char* id : {"LVL_0002", "LVL_0003", "LVL_0004"})
+            Level(id, {Condition(T::Meters, 100)});
+        game->CurrentGameplayGameMode()->DefaultLevelId = "LVL_0004";
+        game->SetCurrentLevel(c.current);
+        UIHUDWinConditionsController* list = List("Target");
+        list->LevelId = c.named;
+        list->Init(true);
+        EXPECT_EQ(list->LevelId, c.shown);
+        EXPECT_EQ(list->GetWinConditions().size(), 1u);
+    }
+}
+
 // The enemies' icons and captions come from the level's map: the map's own enemy for kills,
 // the map's enemy of the record's first valid type for kills by type.
 TEST_F(WinConditions, EnemyWidgetsTakeTheirIconAndCaptionFromTheLevelsMap) {
