@@ -36,6 +36,7 @@
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/hud/UIHUDGameplay.h"
 #include "game/ui/hud/UITutorialManager.h"
+#include "game/ui/menus/PostRunChain.h"
 #include "game/ui/menus/UIHUDMenu.h"
 #include "platform/core/Require.h"
 #include "platform/core/Resources.h"
@@ -78,6 +79,9 @@ void VortaGameplayGameMode::Init() {
 }
 
 void VortaGameplayGameMode::StartGameMode() {
+    // A chain that ended without clearing it would send this run's reward screen on down the
+    // chain in place of back to its window.
+    PostRunChain::ClearPreviousPopUp();
     auto game = [] { return platform::Require(VortaGameManager::Instance()); };
     StartSteps({
         [&] { platform::Require(game()->PopUpManager())->ClearCache(); },

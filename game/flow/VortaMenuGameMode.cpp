@@ -36,11 +36,11 @@
 #include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/hud/UIHUDGameplay.h"
 #include "game/ui/hud/UITutorialManager.h"
+#include "game/ui/menus/PostRunChain.h"
 #include "game/ui/menus/UIHUDMenu.h"
 #include "platform/core/Require.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
-#include "platform/storage/Prefs.h"
 
 PLATFORM_REGISTER(Vorta::VortaMenuGameMode, "Vorta.VortaMenuGameMode") {
     using Vorta::VortaMenuGameMode;
@@ -67,7 +67,6 @@ platform::Event<> VortaMenuGameMode::OnLivesRestored;
 namespace {
 
 constexpr float kMusicFade = 2.f;
-constexpr const char* kPreviousPopUpKey = "PREVIOUS_POPUP";
 
 }  // namespace
 
@@ -81,7 +80,7 @@ void VortaMenuGameMode::StartGameMode() {
     GameMode::StartGameMode();
     PlayMenuMusic();
     ApplyAmbientColor();
-    if (IsCurrentMode()) platform::Prefs::SetString(kPreviousPopUpKey, "");
+    if (IsCurrentMode()) PostRunChain::ClearPreviousPopUp();
     StartSteps({
         [this] {
             if (!LoadAtlas.empty())

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,45 @@ TEST(FirstRun, ASecondStartOnTheSameDataKeepsThePlayerRecord) {
     EXPECT_EQ(second["level"], "LVL_0001");
     EXPECT_EQ(TopPopUp(second), "LevelCompleted");
     EXPECT_DOUBLE_EQ(StoredCoins(second), StoredCoins(first) + second["coins_run"].get<double>());
+}
+
+// The stored record's entry for a level, wherever the record nests it; null when it has none.
+nlohmann::json StoredLevel(const nlohmann::json& summary, const std::string& levelId) {
+    nlohmann::json found;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& node) {
+        if (node.is_object() && node.value("id", nlohmann::json()) == levelId) found = node;
+        if (node.is_structured())
+            for (const auto& child : node) find(child);
+    };
+    find(nlohmann::json::parse(summary["player"].get<std::string>(), nullptr, false));
+    return found;
+}
+
+// The first run, then the level complete window's next button: the level is recorded with its
+// stars, and, without the daily challenge (it waits for a later level), the first level's finish
+// action takes the chain on to the second level. The next start finds a player who has played.
+TEST(FirstRun, TheNextButtonRecordsTheFirstLevelAndItsFinishActionStartsTheSecond) {
+    platform::TempDataFolder folder;
+    std::ifstream example(std::string(VORTA_EXAMPLES) + "/first-run.txt");
+    std::stringstream script;
+    script << example.rdbuf() << "63 click LevelCompletedNextButton\n";
+    const auto input = folder.Path() / "input.txt";
+    std::ofstream(input) << script.str();
+    const auto summary = Play(folder, {"--seconds", "75", "--input", input.string()});
+    const auto level = StoredLevel(summary, "LVL_0001");
+    ASSERT_TRUE(level.is_object()) << summary.dump();
+    const auto unlocked = level["unlockedstars"];
+    ASSERT_TRUE(unlocked.is_array()) << level.dump();
+    EXPECT_EQ(unlocked.size(), 3u) << level.dump();
+    // The record keeps its values as texts. The run meets both objectives (424 m of 350, 22
+    // coins of 20), and the third star comes with them.
+    EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(), "True"), 3) << level.dump();
+    EXPECT_EQ(level["stars"], "3") << level.dump();
+    EXPECT_EQ(summary["level"], "LVL_0002") << summary.dump();
+    EXPECT_EQ(Count(summary["popups"].dump(), "LevelCompleted"), 0) << summary.dump();
+
+    const auto second = Play(folder, {"--seconds", AfterStartUp(10)});
+    EXPECT_EQ(second["game_mode"], 2) << second.dump();
 }
 
 // A preferences file that is not readable is put aside: the game starts from the previous good

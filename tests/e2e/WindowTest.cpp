@@ -726,5 +726,53 @@ TEST_F(WindowRun, TheHudsObjectivesShowTheDistanceAndTheCoinsBesideTheirIcons) {
 }
 #endif
 
+#if VORTA_WINDOW
+// The first run stopped on the level complete window: its title is written, its star slots are
+// drawn in their colour and so is its next button, with its label.
+TEST_F(WindowRun, TheLevelCompleteWindowShowsItsTitleStarsAndNextButton) {
+    platform::TempDataFolder folder;
+    const auto file = folder.Path() / "shot.png";
+    Play(folder,
+         {"--input", Example(), "--seconds", "120", "--until-popup", "LevelCompleted",
+          "--screenshot", file.string()},
+         true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const json popUp =
+        ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_LevelCompleted.json");
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    const auto title = TitleRect(popUp, screen);
+    ASSERT_TRUE(title);
+    EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*title))), 0.97) << "no title text";
+    // The colour of the named object's picture.
+    auto colourOf = [&](const std::string& name) {
+        json colour;
+        std::function<void(const json&)> find = [&](const json& node) {
+            if (node.value("name", "") == name)
+                for (const json& component : node["components"])
+                    if (component.value("type", "") == "Image")
+                        colour = component["fields"]["color"];
+            for (const json& child : node.value("children", json::array())) find(child);
+        };
+        find(popUp);
+        return std::array<float, 3>{colour[0], colour[1], colour[2]};
+    };
+    for (const char* name : {"Star01", "Star02", "Star03", "LevelCompletedNextButton"}) {
+        SCOPED_TRACE(name);
+        const auto rect = NamedRect(popUp, screen, name, "Image");
+        ASSERT_TRUE(rect);
+        const auto colour = colourOf(name);
+        const auto pixels = PixelsIn(*shot, ScreenRegion(*rect));
+        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
+                                         [&](const Rgb& p) { return OfColour(p, colour); });
+        EXPECT_GT(drawn, std::ptrdiff_t(pixels.size() / 3)) << "not drawn where it stands";
+    }
+    const auto next = NamedRect(popUp, screen, "LevelCompletedNextButton", "Button");
+    ASSERT_TRUE(next);
+    EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*next))), 0.97) << "no label on the button";
+}
+#endif
+
 }  // namespace
 }  // namespace vorta_e2e

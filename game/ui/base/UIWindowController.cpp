@@ -75,6 +75,30 @@ void UIWindowController::ClosePopUp(bool clearQueue) {
     }
 }
 
+// A window without a closing animation is dismissed at once, so the next pop-up follows at
+// once too.
+void UIWindowController::ClosePopUpThenShow(int popUpId) {
+    auto show = [popUpId] {
+        if (auto* popUps = VortaPopUpManager::Instance()) popUps->Show(popUpId, false);
+    };
+    UIWindowManager* manager = WindowManager.Get();
+    if (!manager) {
+        Hide();
+        show();
+        return;
+    }
+    manager->ClosePopUp();
+    if (Animator) {
+        manager->AnimationFinishedCallback = [show](auto* receiver) {
+            static_cast<UIWindowManager*>(receiver)->Dismiss(false, nullptr);
+            show();
+        };
+    } else {
+        manager->Dismiss(false, nullptr);
+        show();
+    }
+}
+
 void UIWindowController::BackButtonPressed(bool thereArePopUpsInQueue) {
     if (!thereArePopUpsInQueue || !IsAffectedByBackButton || IsWaitingForOtherPopUpDismiss) return;
     UIWindowManager* manager = WindowManager.Get();

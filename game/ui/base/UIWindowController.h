@@ -44,6 +44,9 @@ class UIWindowController : public UIBaseController {
     virtual void ShowPopUp(int popUpId, bool dismissPrevious);
     // Closes this window's pop-up; it is dismissed once its close animation has played.
     virtual void ClosePopUp(bool clearQueue);
+    // Closes this window's pop-up without clearing the queue and, once it is dismissed, shows
+    // popUpId over what stays open.
+    void ClosePopUpThenShow(int popUpId);
     virtual void BackButtonPressed(bool thereArePopUpsInQueue);
     virtual void Hide();
     virtual bool IsClosing();

@@ -1,9 +1,9 @@
 #include "game/ui/menus/UIStoreItemBuySuccess.h"
 
+#include <utility>
+
 #include "game/flow/VortaStoreManager.h"
 #include "game/services/VortaLanguageManager.h"
-#include "game/ui/base/UIWindowManager.h"
-#include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/menus/UIStoreItem.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/Time.h"
@@ -62,23 +62,13 @@ void UIStoreItemBuySuccess::CloseScreen() {
     ClosePopUp(false);
 }
 
-// A window without a closing animation is dismissed at once, so the next pop-up follows at
-// once too.
 void UIStoreItemBuySuccess::ClosePopUp(bool clearQueue) {
-    UIWindowController::ClosePopUp(clearQueue);
+    const int next = std::exchange(nextPopUp, kNoPopUp);
+    if (next == kNoPopUp)
+        UIWindowController::ClosePopUp(clearQueue);
+    else
+        ClosePopUpThenShow(next);
     OnItemBuySuccessClosed.Raise();
-    if (nextPopUp == kNoPopUp) return;
-    const int next = nextPopUp;
-    nextPopUp = kNoPopUp;
-    UIWindowManager* manager = WindowManager.Get();
-    if (manager && Animator) {
-        manager->AnimationFinishedCallback = [next](auto* receiver) {
-            static_cast<UIWindowManager*>(receiver)->Dismiss(false, nullptr);
-            if (auto* popUps = VortaPopUpManager::Instance()) popUps->Show(next, false);
-        };
-    } else if (auto* popUps = VortaPopUpManager::Instance()) {
-        popUps->Show(next, false);
-    }
 }
 
 }  // namespace Vorta
