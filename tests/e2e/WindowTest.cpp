@@ -162,6 +162,26 @@ std::array<float, 3> HeroColour() {
     return {material["color"][0], material["color"][1], material["color"][2]};
 }
 
+// The colour of the first object named `name` under `root`: that of its first component (of
+// `type`, when one is given) that has one.
+std::array<float, 3> ColourOf(const json& root, const std::string& name,
+                              const std::string& type = "") {
+    json colour;
+    std::function<void(const json&)> find = [&](const json& node) {
+        if (!colour.is_null()) return;
+        if (node.value("name", "") == name)
+            for (const json& component : node.value("components", json::array()))
+                if ((type.empty() || component.value("type", "") == type) &&
+                    component.contains("fields") && component["fields"].contains("color") &&
+                    colour.is_null())
+                    colour = component["fields"]["color"];
+        for (const json& child : node.value("children", json::array())) find(child);
+    };
+    find(root);
+    if (colour.is_null()) return {0.f, 0.f, 0.f};
+    return {colour[0], colour[1], colour[2]};
+}
+
 json Pair(const json& transform, const char* key, float fallback) {
     return transform.contains(key) ? transform[key] : json::array({fallback, fallback});
 }
@@ -483,25 +503,11 @@ TEST_F(WindowRun, TheRunsHudShowsTheScoreTheHitPointsAndThePauseButton) {
     ASSERT_TRUE(shot) << error;
     const json hud = ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_GameHUD.json");
     const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
-    // The colour of the named object's first picture or text.
-    auto colourOf = [&](const std::string& name) {
-        json colour;
-        std::function<void(const json&)> find = [&](const json& node) {
-            if (node.value("name", "") == name)
-                for (const json& component : node["components"])
-                    if (component.contains("fields") && component["fields"].contains("color") &&
-                        colour.is_null())
-                        colour = component["fields"]["color"];
-            for (const json& child : node.value("children", json::array())) find(child);
-        };
-        find(hud);
-        return std::array<float, 3>{colour[0], colour[1], colour[2]};
-    };
     for (const char* digits : {"ScoreDigits", "CoinsDigits"}) {
         SCOPED_TRACE(digits);
         const auto rect = NamedRect(hud, screen, digits, "Text");
         ASSERT_TRUE(rect);
-        const auto colour = colourOf(digits);
+        const auto colour = ColourOf(hud, digits);
         const auto pixels = PixelsIn(*shot, ScreenRegion(*rect));
         const auto written = std::count_if(pixels.begin(), pixels.end(),
                                            [&](const Rgb& p) { return OfColour(p, colour); });
@@ -518,7 +524,7 @@ TEST_F(WindowRun, TheRunsHudShowsTheScoreTheHitPointsAndThePauseButton) {
         auto rect = NamedRect(hud, screen, c.name, "Image");
         ASSERT_TRUE(rect);
         (*rect)[2] *= c.width;
-        const auto colour = colourOf(c.name);
+        const auto colour = ColourOf(hud, c.name);
         const auto pixels = PixelsIn(*shot, ScreenRegion(*rect));
         const auto drawn = std::count_if(pixels.begin(), pixels.end(),
                                          [&](const Rgb& p) { return OfColour(p, colour); });
@@ -548,10 +554,7 @@ TEST_F(WindowRun, TheColdStartShowsTheAgreementWithItsButtonsUncovered) {
         SCOPED_TRACE(name);
         const auto button = NamedRect(*agreement, screen, name, "Button");
         ASSERT_TRUE(button);
-        json colour;
-        for (const json& child : agreement->value("children", json::array()))
-            if (child.value("name", "") == name) colour = child["components"][0]["fields"]["color"];
-        const std::array<float, 3> rgb{colour[0], colour[1], colour[2]};
+        const std::array<float, 3> rgb = ColourOf(*agreement, name);
         const auto pixels = PixelsIn(*shot, ScreenRegion(*button));
         const auto coloured = std::count_if(pixels.begin(), pixels.end(),
                                             [&](const Rgb& p) { return OfColour(p, rgb); });
@@ -654,24 +657,15 @@ TEST_F(WindowRun, TheAlienUpgradeScreenShowsThePortraitItsHalfBarThePriceAndTheT
     EXPECT_GT(share(right, track), 0.5) << "the track does not show past the fill";
 
     // The price on the buy button and the title line are written in their texts' colours.
-    auto colourOf = [&](const std::string& name) {
-        json colour;
-        std::function<void(const json&)> find = [&](const json& node) {
-            if (node.value("name", "") == name) colour = node["components"][0]["fields"]["color"];
-            for (const json& child : node.value("children", json::array())) find(child);
-        };
-        find(window);
-        return std::array<float, 3>{colour[0], colour[1], colour[2]};
-    };
     for (const char* text : {"ImproveAlienBuyButtonLabel", "ImproveAlienTitle"}) {
         SCOPED_TRACE(text);
         const auto rect = NamedRect(window, screen, text, "Text");
         ASSERT_TRUE(rect);
-        EXPECT_GT(share(*rect, colourOf(text)), 0.001) << "nothing written";
+        EXPECT_GT(share(*rect, ColourOf(window, text)), 0.001) << "nothing written";
     }
     const auto button = NamedRect(window, screen, "ImproveAlienBuyButton", "Button");
     ASSERT_TRUE(button);
-    EXPECT_GT(share(*button, colourOf("ImproveAlienBuyButton")), 0.5) << "no buy button";
+    EXPECT_GT(share(*button, ColourOf(window, "ImproveAlienBuyButton")), 0.5) << "no buy button";
 }
 #endif
 
@@ -745,24 +739,11 @@ TEST_F(WindowRun, TheLevelCompleteWindowShowsItsTitleStarsAndNextButton) {
     const auto title = TitleRect(popUp, screen);
     ASSERT_TRUE(title);
     EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*title))), 0.97) << "no title text";
-    // The colour of the named object's picture.
-    auto colourOf = [&](const std::string& name) {
-        json colour;
-        std::function<void(const json&)> find = [&](const json& node) {
-            if (node.value("name", "") == name)
-                for (const json& component : node["components"])
-                    if (component.value("type", "") == "Image")
-                        colour = component["fields"]["color"];
-            for (const json& child : node.value("children", json::array())) find(child);
-        };
-        find(popUp);
-        return std::array<float, 3>{colour[0], colour[1], colour[2]};
-    };
     for (const char* name : {"Star01", "Star02", "Star03", "LevelCompletedNextButton"}) {
         SCOPED_TRACE(name);
         const auto rect = NamedRect(popUp, screen, name, "Image");
         ASSERT_TRUE(rect);
-        const auto colour = colourOf(name);
+        const auto colour = ColourOf(popUp, name, "Image");
         const auto pixels = PixelsIn(*shot, ScreenRegion(*rect));
         const auto drawn = std::count_if(pixels.begin(), pixels.end(),
                                          [&](const Rgb& p) { return OfColour(p, colour); });
