@@ -88,12 +88,14 @@ TEST(PackagedToasts, EveryHundredAndTwentyRunCoinsShowTheExtraLifeToastUnderTheH
 
     scene.world.StepSeconds(2.8);
     ASSERT_TRUE(list->UIMissions[0]);
+    // Toasts are not queued: the next life's shows beside the one still up.
+    score->CollectCoins(120, 1);
+    ASSERT_EQ(list->UIMissions.size(), 2u);
+    EXPECT_TRUE(list->UIMissions[0] && list->UIMissions[1]);
     scene.world.StepSeconds(0.3);
     EXPECT_FALSE(list->UIMissions[0]) << "gone once its three seconds are over";
-
-    score->CollectCoins(120, 1);
-    ASSERT_EQ(list->UIMissions.size(), 2u) << "the list keeps the toasts already gone";
     EXPECT_TRUE(list->UIMissions[1]);
+    EXPECT_EQ(list->UIMissions.size(), 2u) << "the list keeps the toasts already gone";
     score->gameObject()->SetActive(false);
 }
 
