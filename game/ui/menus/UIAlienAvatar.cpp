@@ -15,6 +15,7 @@
 #include "game/ui/menus/ExperienceFill.h"
 #include "game/ui/menus/UIHUDTeamSelectionController.h"
 #include "game/ui/menus/UIImproveAlienController.h"
+#include "game/ui/menus/UILevelCompleteExperienceElementController.h"
 #include "game/ui/menus/UIUpgradeItemCompleteController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
@@ -33,6 +34,7 @@ PLATFORM_REGISTER(Vorta::UIAlienAvatar, "Vorta.UIAlienAvatar") {
     type.Field("AlienName", &UIAlienAvatar::AlienName);
     type.Field("ItemImage", &UIAlienAvatar::ItemImage);
     type.Field("FillSpeed", &UIAlienAvatar::FillSpeed);
+    type.Field("ExperienceController", &UIAlienAvatar::ExperienceController);
 }
 
 namespace Vorta {
@@ -135,16 +137,20 @@ void UIAlienAvatar::SetAvatarPoints(const std::string& itemID, const std::string
 void UIAlienAvatar::FillExperienceBar(float finalExp) {
     FinalExp = finalExp;
     if (!CharacterLevelData) return;
-    if (CharacterLevelData->Level >= Levels()) {
-        if (ExperienceBar) ExperienceBar->SetFillAmount(1.f);
-    } else if (finalExp > 0.f) {
-        StartFill = ExperienceFill::Share(Exp(), Need(), finalExp);
-        EndFill = ExperienceFill::Share(Exp(), Need(), 0.f);
-        if (LastExperienceBar) LastExperienceBar->SetFillAmount(StartFill);
-        if (ExperienceBar) ExperienceBar->SetFillAmount(StartFill);
+    if (ExperienceFill::StartGain(ExperienceBar.Get(), LastExperienceBar.Get(),
+                                  CharacterLevelData->Level >= Levels(), Exp(), Need(), finalExp,
+                                  StartFill, EndFill) == ExperienceFill::Gain::Growing) {
         StartToFill = true;
+        ShowExperienceComplete();
     }
     CheckExperienceCompleted(finalExp);
+}
+
+void UIAlienAvatar::ShowExperienceComplete() {
+    UILevelCompleteExperienceElementController* gain = ExperienceController.Get();
+    if (!gain) return;
+    gain->transform()->SetPosition(transform()->position());
+    gain->InitAlienExp(this, FinalExp, Sprite.Get());
 }
 
 void UIAlienAvatar::CheckExperienceCompleted(float offset) {

@@ -16,12 +16,15 @@ class PlayerCharacterLevelData;
 
 namespace Vorta {
 
+class UILevelCompleteExperienceElementController;
+
 // An alien's portrait with its level, points, item and experience bar. Its owner hands it the
 // alien's records and picture; the portrait shows the picture once both the image and a
 // picture are set. Without a current level record every step leaves the widgets as they are;
 // without a player record the alien counts as holding 1000 experience. At the alien's highest
 // level the bar is full and the level-up mark keeps its state. An equipped item the catalogue
-// lacks leaves the item image and the points as they are. While enabled it follows the team
+// lacks leaves the item image and the points as they are. A gain below the highest level also
+// plays the gain pop-in, when it has one, over the portrait. While enabled it follows the team
 // selection's item taps and reads its records again when the alien screen closes.
 class UIAlienAvatar : public UIBaseController {
     PLATFORM_TYPE(UIAlienAvatar, UIBaseController)
@@ -50,6 +53,7 @@ class UIAlienAvatar : public UIBaseController {
     platform::Ref<platform::Sprite> Sprite;
     bool StopFill = false;
     bool ReadyToUpgrade = false;
+    platform::Ref<UILevelCompleteExperienceElementController> ExperienceController;
     float FinalExp = 0.f;
 
     void InitControllers(bool forceLoad) override;
@@ -70,6 +74,8 @@ class UIAlienAvatar : public UIBaseController {
     // To the next level with no experience, saved; at the highest level nothing changes.
     void UpgradeAlien(bool showPopup);
     void ShowAlienUpgraded();
+    // The gain pop-in moved over the portrait and started with the gain and the picture.
+    void ShowExperienceComplete();
 
   private:
     std::string AlienId() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/ui/base/UIBaseController.h"
 #include "platform/core/Ref.h"
@@ -15,7 +16,9 @@ class PlayerCollectibleItemData;
 namespace Vorta {
 
 // The avatar of an item tile: the item's picture, its equipped mark and the copies left.
-// Without the player's record of the item it shows nothing new.
+// While enabled it follows the team selection: a tap on its own item marks it as the tap left
+// it, any other tap hides the mark, and the copies are shown again. Without the player's
+// record of the item it shows nothing new; without a mark image the mark is left alone.
 class UICollectibleItemAvatar : public UIBaseController {
     PLATFORM_TYPE(UICollectibleItemAvatar, UIBaseController)
 
@@ -31,9 +34,21 @@ class UICollectibleItemAvatar : public UIBaseController {
     platform::Ref<platform::Sprite> Sprite;
 
     void InitControllers(bool forceLoad) override;
+    void BindEvents() override;
+    void UnBindEvents() override;
     // The picture full once a copy is left or the item is equipped, and "x" with the copies.
     virtual void InitItemsData();
     void SetSprite(platform::Sprite* sprite) { Sprite = sprite; }
+    // The copies are read from the record as it is; nothing to check.
+    void CheckInventory() {}
+
+  private:
+    void UIHUDTeamSelectionController_OnChangeItemSelected(const std::string& itemId,
+                                                           const std::string& characterId,
+                                                           bool equipped);
+    // The selection's item, or an alien id or nothing, which no tile carries.
+    void UIHUDTeamSelectionController_OnTeamMemberSelected(const std::string& text);
+    void UIHUDTeamSelectionController_OnItemSelected();
 };
 
 }  // namespace Vorta

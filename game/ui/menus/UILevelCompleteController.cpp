@@ -17,7 +17,7 @@
 #include "game/ui/hud/UIHUDWinConditionsController.h"
 #include "game/ui/hud/UILivesController.h"
 #include "game/ui/hud/UIScoreController.h"
-#include "game/ui/menus/LocalizedText.h"
+#include "game/ui/menus/LevelTitle.h"
 #include "game/ui/menus/PostRunChain.h"
 #include "game/ui/menus/UILevelPrizeController.h"
 #include "game/ui/menus/UILevelStarsController.h"
@@ -164,12 +164,7 @@ void UILevelCompleteController::RefreshPopUp() {
 }
 
 void UILevelCompleteController::ShowTitleText() {
-    if (!Title) return;
-    const int number = platform::Require(Game()->VortaLevelManager())->GetLevelIdNumber(LevelId);
-    if (TitleFormatKey.empty())
-        Title->SetText("Level " + std::to_string(number));
-    else
-        LocalizedText::SetFormatted(Title.Get(), TitleFormatKey, number);
+    LevelTitle::Show(Title.Get(), TitleFormatKey, LevelId);
 }
 
 void UILevelCompleteController::HandleOnChangeLanguage(const std::string&) {

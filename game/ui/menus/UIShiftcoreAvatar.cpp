@@ -9,6 +9,7 @@
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/menus/ExperienceFill.h"
+#include "game/ui/menus/UILevelCompleteExperienceElementController.h"
 #include "game/ui/menus/UIUpgradeItemCompleteController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
@@ -22,6 +23,7 @@ PLATFORM_REGISTER(Vorta::UIShiftcoreAvatar, "Vorta.UIShiftcoreAvatar") {
     type.Field("LastExperienceBar", &UIShiftcoreAvatar::LastExperienceBar);
     type.Field("LevelUpImage", &UIShiftcoreAvatar::LevelUpImage);
     type.Field("FillSpeed", &UIShiftcoreAvatar::FillSpeed);
+    type.Field("ExperienceController", &UIShiftcoreAvatar::ExperienceController);
 }
 
 namespace Vorta {
@@ -70,16 +72,20 @@ void UIShiftcoreAvatar::InitShiftcoreData() {
 void UIShiftcoreAvatar::FillExperienceShiftcoreBar(float finalExp) {
     nextExp = finalExp;
     if (!ShiftcoreLeveData) return;
-    if (ShiftcoreLeveData->Level >= Levels()) {
-        if (ExperienceBar) ExperienceBar->SetFillAmount(1.f);
-    } else if (finalExp > 0.f) {
-        StartFill = ExperienceFill::Share(Exp(), Need(), finalExp);
-        EndFill = ExperienceFill::Share(Exp(), Need(), 0.f);
-        if (LastExperienceBar) LastExperienceBar->SetFillAmount(StartFill);
-        if (ExperienceBar) ExperienceBar->SetFillAmount(StartFill);
+    if (ExperienceFill::StartGain(ExperienceBar.Get(), LastExperienceBar.Get(),
+                                  ShiftcoreLeveData->Level >= Levels(), Exp(), Need(), finalExp,
+                                  StartFill, EndFill) == ExperienceFill::Gain::Growing) {
         StartToFill = true;
+        ShowExperienceComplete();
     }
     CheckExperienceCompleted(finalExp);
+}
+
+void UIShiftcoreAvatar::ShowExperienceComplete() {
+    UILevelCompleteExperienceElementController* gain = ExperienceController.Get();
+    if (!gain) return;
+    gain->transform()->SetPosition(transform()->position());
+    gain->InitShiftcoreExp(this, nextExp);
 }
 
 void UIShiftcoreAvatar::CheckExperienceCompleted(float offset) {

@@ -11,11 +11,13 @@ namespace Vorta {
 
 class PlayerShiftcoreData;
 class ShiftcoreLevelData;
+class UILevelCompleteExperienceElementController;
 
 // The wrist device's portrait: level, experience bar and level-up mark, and the free level-up
 // the experience screen offers. Its panel hands it the records. Without a current level record
 // the widgets stay as they are; without a player record the device counts as holding 1000
-// experience. The device is ready only below its highest level.
+// experience. The device is ready only below its highest level. A gain below the highest level
+// also plays the gain pop-in, when it has one, over the portrait.
 class UIShiftcoreAvatar : public UIBaseController {
     PLATFORM_TYPE(UIShiftcoreAvatar, UIBaseController)
 
@@ -33,6 +35,7 @@ class UIShiftcoreAvatar : public UIBaseController {
     float StartFill = 0.f;
     float EndFill = 0.f;
     bool IsReadyToUpgrade = false;
+    platform::Ref<UILevelCompleteExperienceElementController> ExperienceController;
     float nextExp = 0.f;
 
     void InitControllers(bool forceLoad) override;
@@ -44,6 +47,8 @@ class UIShiftcoreAvatar : public UIBaseController {
     // To the next level with no experience, saved; at the highest level nothing changes.
     void UpgradeShiftcore(bool showPopup);
     void ShowShiftcoreUpgraded();
+    // The gain pop-in moved over the portrait and started with the gain.
+    void ShowExperienceComplete();
 
   private:
     float Exp() const;
