@@ -7,6 +7,7 @@
 #include "game/flow/VortaPlayerManager.h"
 #include "game/track/VortaFollowTarget.h"
 #include "game/ui/base/VortaPopUpType.h"
+#include "game/ui/hud/UILivesController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Require.h"
 #include "platform/core/TypeBuilder.h"
@@ -16,6 +17,7 @@ PLATFORM_REGISTER(Vorta::UI_ContinueGameController, "Vorta.UI_ContinueGameContro
     using Vorta::UI_ContinueGameController;
     type.Field("LivesText", &UI_ContinueGameController::LivesText);
     type.Field("ContinueTime", &UI_ContinueGameController::ContinueTime);
+    type.Field("LivesController", &UI_ContinueGameController::LivesController);
     type.Method("ContinueLevel", &UI_ContinueGameController::ContinueLevel);
     type.Method("Retry", &UI_ContinueGameController::Retry);
 }
@@ -31,7 +33,8 @@ void UI_ContinueGameController::Init(bool forceLoad) {
     if (Animator) Animator->SetEnabled(true);
 }
 
-void UI_ContinueGameController::InitControllers(bool) {
+void UI_ContinueGameController::InitControllers(bool forceLoad) {
+    if (LivesController) LivesController->Init(forceLoad);
     ShowLives();
 }
 

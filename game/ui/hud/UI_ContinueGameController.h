@@ -8,6 +8,8 @@
 
 namespace Vorta {
 
+class UILivesController;
+
 // The pop-up after a death with lives left: spend one life and go on from the last
 // checkpoint, or give up. The run stays paused until one of the two is done.
 class UI_ContinueGameController : public UIWindowController {
@@ -22,6 +24,7 @@ class UI_ContinueGameController : public UIWindowController {
     platform::Ref<platform::Text> LivesText;
     // Seconds between spending the life and going on.
     float ContinueTime = 1.f;
+    platform::Ref<UILivesController> LivesController;
     // A continue is under way: both buttons are spent for this showing.
     bool ContinuePulse = false;
 
