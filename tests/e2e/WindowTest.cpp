@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ColdStart.h"
+#include "ReturningPlayer.h"
 #include "VortaProcess.h"
 #include "platform/testing/LoopbackHttpServer.h"
 #include "platform/testing/TempDataFolder.h"
@@ -752,6 +753,160 @@ TEST_F(WindowRun, TheLevelCompleteWindowShowsItsTitleStarsAndNextButton) {
     const auto next = NamedRect(popUp, screen, "LevelCompletedNextButton", "Button");
     ASSERT_TRUE(next);
     EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*next))), 0.97) << "no label on the button";
+}
+#endif
+
+#if VORTA_WINDOW
+// The first run paused by the back key after its last swipe: the pause window shows the
+// level's objectives and its stars, and each of its buttons is drawn with its label.
+TEST_F(WindowRun, ThePauseWindowShowsTheObjectivesTheStarsAndItsButtons) {
+    platform::TempDataFolder folder;
+    const auto file = folder.Path() / "shot.png";
+    std::ifstream example(Example());
+    std::stringstream script;
+    script << example.rdbuf() << "58 back\n";
+    Play(folder,
+         {"--input", Script(folder, script.str()), "--seconds", "120", "--until-popup", "Pause",
+          "--screenshot", file.string()},
+         true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const json popUp = ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_Pause.json");
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
+        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
+        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
+                                         [&](const Rgb& p) { return OfColour(p, colour); });
+        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
+    };
+    const auto objectives = NamedRect(popUp, screen, "PauseWinConditionContainer", "");
+    ASSERT_TRUE(objectives) << "the pause window has no objective list";
+    EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*objectives))), 0.97) << "no objectives";
+    for (const char* star : {"PauseStar01", "PauseStar02", "PauseStar03"}) {
+        SCOPED_TRACE(star);
+        const auto rect = NamedRect(popUp, screen, star, "Image");
+        ASSERT_TRUE(rect);
+        EXPECT_GT(share(*rect, ColourOf(popUp, star, "Image")), 0.33) << "no star";
+    }
+    for (const char* name :
+         {"PauseContinueButton", "PauseRestartButton", "PauseMenuButton", "PauseSettingsButton"}) {
+        SCOPED_TRACE(name);
+        const auto button = NamedRect(popUp, screen, name, "Button");
+        const auto label = NamedRect(popUp, screen, std::string(name) + "Label", "Text");
+        ASSERT_TRUE(button && label);
+        EXPECT_GT(share(*button, ColourOf(popUp, name, "Image")), 0.5) << "no button";
+        EXPECT_GT(share(*label, ColourOf(popUp, std::string(name) + "Label")), 0.01) << "no label";
+    }
+}
+#endif
+
+#if VORTA_WINDOW
+// A returning player's main menu: the next level's title written in its colour, the three tab
+// buttons and the run button each drawn where they stand.
+TEST_F(WindowRun, TheMainMenuShowsTheNextLevelsTitleTheTabsAndTheRunButton) {
+    platform::TempDataFolder folder;
+    ASSERT_TRUE(RecordFirstLevel(folder));
+    SkipMenuWalkthrough(folder);
+    const auto file = folder.Path() / "shot.png";
+    Play(folder, {"--seconds", "16", "--screenshot", file.string()}, true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const json menu = ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_MainMenu.json");
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
+        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
+        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
+                                         [&](const Rgb& p) { return OfColour(p, colour); });
+        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
+    };
+    const auto title = NamedRect(menu, screen, "MainMenuLevelTitle", "Text");
+    ASSERT_TRUE(title);
+    EXPECT_GT(share(*title, ColourOf(menu, "MainMenuLevelTitle")), 0.03) << "no level title";
+    EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*title))), 0.97) << "no level title";
+    for (const char* name :
+         {"MainMenuStoreTab", "MainMenuMapTab", "MainMenuTeamTab", "MainMenuRunButton"}) {
+        SCOPED_TRACE(name);
+        const auto button = NamedRect(menu, screen, name, "Button");
+        const auto label = NamedRect(menu, screen, std::string(name) + "Label", "Text");
+        ASSERT_TRUE(button && label);
+        EXPECT_GT(share(*button, ColourOf(menu, name, "Image")), 0.5) << "no button";
+        EXPECT_GT(share(*label, ColourOf(menu, std::string(name) + "Label")), 0.01) << "no label";
+    }
+}
+#endif
+
+#if VORTA_WINDOW
+// The experience screen over the gameplay scene of a resource root of the test's own, whose
+// player's three aliens and device hold half their first level's experience: each alien avatar
+// stands in its frame with its portrait and its half-filled bar, the device's bar is drawn and
+// the counter's digits are written.
+TEST_F(WindowRun, TheExperienceScreenShowsTheAvatarsTheirBarsAndTheCounter) {
+    platform::TempDataFolder folder, resources;
+    const auto root = resources.Path() / "resources";
+    std::filesystem::copy(VORTA_TEST_RESOURCES, root, std::filesystem::copy_options::recursive);
+    std::ifstream playerFile(root / "GameData/playerdata.json");
+    nlohmann::ordered_json player = nlohmann::ordered_json::parse(playerFile, nullptr, false);
+    playerFile.close();
+    for (auto& alien : player["player"]["chars"])
+        if (alien["id"] == "Crystallor" || alien["id"] == "Pyrokin" || alien["id"] == "Quadrox")
+            alien["exp"] = "50";
+    player["player"]["shiftcore"]["exp"] = "250";
+    std::ofstream(root / "GameData/playerdata.json") << player.dump();
+    json window = ReadJson(root / "UI/PopUps/UI_LevelCompleteExperience.json");
+    ASSERT_TRUE(window.is_object());
+    OffsetIds(window, 100000);
+    window["components"][0]["fields"]["sortingOrder"] = 60;
+    json scene = ReadJson(root / "Scenes/Gameplay.json");
+    scene["objects"].push_back(window);
+    std::ofstream(root / "Scenes/Gameplay.json") << scene.dump();
+
+    const auto file = folder.Path() / "shot.png";
+    Play(folder,
+         {"--resources", root.string(), "--input", Example(), "--seconds", AfterStartUp(10),
+          "--screenshot", file.string()},
+         true);
+    std::string error;
+    const auto shot = platform::PngFile::Read(file, error);
+    ASSERT_TRUE(shot) << error;
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
+        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
+        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
+                                         [&](const Rgb& p) { return OfColour(p, colour); });
+        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
+    };
+    auto left = [](const std::array<float, 4>& r) {
+        return std::array<float, 4>{r[0], r[1], r[2] * 0.45f, r[3]};
+    };
+    auto right = [](const std::array<float, 4>& r) {
+        return std::array<float, 4>{r[0] + r[2] * 0.55f, r[1], r[2] * 0.45f, r[3]};
+    };
+    for (const char* alien : {"ExperienceAlien0", "ExperienceAlien1", "ExperienceAlien2"}) {
+        SCOPED_TRACE(alien);
+        const auto avatar = NamedRect(window, screen, alien, "Vorta.UIAlienAvatar");
+        const auto portrait = NamedRect(window, screen, std::string(alien) + "Portrait", "Image");
+        ASSERT_TRUE(avatar && portrait);
+        EXPECT_GT(share(*avatar, ColourOf(window, alien, "Image")), 0.05) << "no avatar";
+        EXPECT_LT(share(*portrait, ColourOf(window, "Panel")), 0.1) << "no portrait";
+        const std::string barName = std::string(alien) + "ExpBar";
+        const auto bar = NamedRect(window, screen, barName, "Image");
+        ASSERT_TRUE(bar);
+        const auto fill = ColourOf(window, barName);
+        const auto track = ColourOf(window, std::string(alien) + "ExpTrack");
+        EXPECT_GT(share(left(*bar), fill), 0.9) << "the held half is not filled";
+        EXPECT_LT(share(right(*bar), fill), 0.1) << "the missing half is filled";
+        EXPECT_GT(share(right(*bar), track), 0.5) << "the track does not show past the fill";
+    }
+    const auto device = NamedRect(window, screen, "ExperienceDeviceExpBar", "Image");
+    ASSERT_TRUE(device);
+    EXPECT_GT(share(left(*device), ColourOf(window, "ExperienceDeviceExpBar")), 0.9)
+        << "no device bar";
+    const auto counter = NamedRect(window, screen, "ExperienceCounter", "Text");
+    ASSERT_TRUE(counter);
+    EXPECT_GT(share(*counter, ColourOf(window, "ExperienceCounter")), 0.01) << "no digits";
+    EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*counter))), 0.97) << "no digits";
 }
 #endif
 

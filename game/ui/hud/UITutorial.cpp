@@ -4,12 +4,21 @@
 #include <array>
 #include <string_view>
 
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaMenuGameMode.h"
 #include "game/ui/hud/UITutorialManager.h"
+#include "game/ui/menus/UIHUDMenu.h"
+#include "game/ui/menus/UIHUDMenuController.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/storage/Prefs.h"
 
 PLATFORM_REGISTER(Vorta::UITutorial, "Vorta.UITutorial") {
-    type.Field("TutorialsSteps", &Vorta::UITutorial::TutorialsSteps);
+    using Vorta::UITutorial;
+    type.Field("TutorialText", &UITutorial::TutorialText);
+    type.Field("TutorialsSteps", &UITutorial::TutorialsSteps);
+    type.Method("NextStep", &UITutorial::NextStep);
+    type.Method("FinishStepTutorial", &UITutorial::FinishStepTutorial);
+    type.Method("TutorialAction", &UITutorial::TutorialAction);
 }
 
 namespace Vorta {
@@ -60,6 +69,13 @@ void UITutorial::BackButtonTutorial() {
         for (const char* key : kTeamTutorialKeys) platform::Prefs::SetInt(key, 1);
     if (auto* tutorials = UITutorialManager::Instance()) tutorials->ActualTutorial = nullptr;
     FinishStepTutorial();
+}
+
+UIHUDMenuController* UITutorial::MainMenuController() {
+    VortaGameManager* game = VortaGameManager::Instance();
+    VortaMenuGameMode* menu = game ? game->CurrentMenuGameMode() : nullptr;
+    auto* mainMenu = menu ? dynamic_cast<UIHUDMenu*>(menu->UIHUDMainMenu.Get()) : nullptr;
+    return mainMenu ? mainMenu->MenuController.Get() : nullptr;
 }
 
 void UITutorial::ShowStep(int index, bool shown) {

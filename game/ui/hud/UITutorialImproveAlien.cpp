@@ -2,9 +2,7 @@
 
 #include "platform/core/TypeBuilder.h"
 
-PLATFORM_REGISTER(Vorta::UITutorialImproveAlien, "Vorta.UITutorialImproveAlien") {
-    type.Method("TutorialAction", &Vorta::UITutorialImproveAlien::TutorialAction);
-}
+PLATFORM_REGISTER(Vorta::UITutorialImproveAlien, "Vorta.UITutorialImproveAlien") {}
 
 namespace Vorta {
 

@@ -10,9 +10,10 @@ namespace Vorta {
 class UITutorialImproveAlien : public UITutorial {
     PLATFORM_TYPE(UITutorialImproveAlien, UITutorial)
 
+  public:
     static platform::Event<> OnImproveAlienTutorial;
 
-    virtual void TutorialAction();
+    void TutorialAction() override;
 };
 
 }  // namespace Vorta

@@ -2,9 +2,7 @@
 
 #include "platform/core/TypeBuilder.h"
 
-PLATFORM_REGISTER(Vorta::UITutorialImproveShiftcore, "Vorta.UITutorialImproveShiftcore") {
-    type.Method("TutorialAction", &Vorta::UITutorialImproveShiftcore::TutorialAction);
-}
+PLATFORM_REGISTER(Vorta::UITutorialImproveShiftcore, "Vorta.UITutorialImproveShiftcore") {}
 
 namespace Vorta {
 

@@ -10,9 +10,10 @@ namespace Vorta {
 class UITutorialImproveShiftcore : public UITutorial {
     PLATFORM_TYPE(UITutorialImproveShiftcore, UITutorial)
 
+  public:
     static platform::Event<> OnImproveShiftcoreTutorial;
 
-    virtual void TutorialAction();
+    void TutorialAction() override;
 };
 
 }  // namespace Vorta

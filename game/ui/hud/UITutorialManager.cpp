@@ -1,11 +1,11 @@
 #include "game/ui/hud/UITutorialManager.h"
 
-#include "PlexaRunnerEngine/core/Debug.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/ui/hud/UITutorial.h"
 #include "platform/core/Require.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/log/Log.h"
 
 PLATFORM_REGISTER(Vorta::UITutorialManager, "Vorta.UITutorialManager") {
     type.Field("UITutorialList", &Vorta::UITutorialManager::UITutorialList);
@@ -13,7 +13,7 @@ PLATFORM_REGISTER(Vorta::UITutorialManager, "Vorta.UITutorialManager") {
 
 namespace Vorta {
 
-using PlexaRunnerEngine::Debug;
+using platform::Log;
 
 namespace {
 
@@ -29,7 +29,7 @@ void UITutorialManager::Init(bool forceInit) {
 
 void UITutorialManager::LoadTutorials() {
     if (UITutorialList.empty()) {
-        Debug::Log("[UITutorialManager] UITutorial List is null or empty.");
+        Log::Info("[UITutorialManager] UITutorial List is null or empty.");
         return;
     }
     for (const UITutorialData& row : UITutorialList) Tutorials[row.TutorialId] = row;
@@ -38,24 +38,24 @@ void UITutorialManager::LoadTutorials() {
 const UITutorialData* UITutorialManager::GetTutorialById(const std::string& id) {
     auto found = Tutorials.find(id);
     if (found != Tutorials.end()) return &found->second;
-    Debug::LogWarning("[UITutorialManager] It is not possible to find this Tutorial: " + id);
+    Log::Warning("[UITutorialManager] It is not possible to find this Tutorial: " + id);
     return nullptr;
 }
 
 UITutorial* UITutorialManager::InstantiateTutorial(const std::string& id) {
     const UITutorialData* row = GetTutorialById(id);
     if (!row || !CheckTutorial(*row)) {
-        Debug::LogWarning("[UITutorialManager] This UITutorial is not valid. " + id);
+        Log::Warning("[UITutorialManager] This UITutorial is not valid. " + id);
         return nullptr;
     }
     if (row->TutorialPath.empty()) {
-        Debug::LogWarning("[UITutorialManager] This UITutorial does not exist: " + row->TutorialId);
+        Log::Warning("[UITutorialManager] This UITutorial does not exist: " + row->TutorialId);
         return nullptr;
     }
     auto* original =
         platform::Resources::Load<UITutorial>(DEFAULT_UI_TUTORIALS_PATH + row->TutorialPath);
     if (!original) {
-        Debug::LogWarning("[UITutorialManager] This UItutorial does not exist: " + row->TutorialId);
+        Log::Warning("[UITutorialManager] This UItutorial does not exist: " + row->TutorialId);
         return nullptr;
     }
     UITutorial* tutorial = platform::Object::Instantiate(original);

@@ -12,7 +12,8 @@ namespace Vorta {
 
 class UITutorial;
 
-// The registry of the overlay UI tutorials and the loader of their templates.
+// The registry of the overlay UI tutorials and the loader of their templates. An empty
+// registry, an unknown id and a row that makes no tutorial are said on the engine's log.
 class UITutorialManager : public PlexaRunnerEngine::Singleton<UITutorialManager> {
     PLATFORM_TYPE(UITutorialManager, PlexaRunnerEngine::Singleton<UITutorialManager>)
 

@@ -1,39 +1,300 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "PlexaRunnerEngine/ui/UIManager.h"
+#include "game/flow/GameModeInitialData.h"
 #include "game/flow/MenuSection.h"
+#include "game/flow/ProfileScene.h"
+#include "game/flow/TapToRunController.h"
+#include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaMenuGameMode.h"
+#include "game/flow/VortaStoreManager.h"
+#include "game/progression/Map.h"
+#include "game/progression/MapManager.h"
+#include "game/services/VortaLanguageManager.h"
+#include "game/services/VortaSoundManager.h"
+#include "game/track/VortaLevelManager.h"
+#include "game/ui/base/VortaPopUpManager.h"
+#include "game/ui/base/VortaPopUpType.h"
+#include "game/ui/hud/UICoinsController.h"
+#include "game/ui/hud/UITutorial.h"
+#include "game/ui/hud/UITutorialManager.h"
+#include "game/ui/menus/UIHUDEventsController.h"
+#include "game/ui/menus/UIHUDLevelDetailsController.h"
+#include "game/ui/menus/UIHUDMapController.h"
+#include "game/ui/menus/UIHUDMenu.h"
+#include "game/ui/menus/UIHUDMenuButtonController.h"
 #include "game/ui/menus/UIHUDMenuButtonsController.h"
 #include "game/ui/menus/UIHUDMenuController.h"
+#include "game/ui/menus/UIHUDMenuScoreboardController.h"
+#include "game/ui/menus/UIHUDTeamSectionController.h"
+#include "game/ui/menus/UIStoreController.h"
+#include "game/ui/menus/UIStoreItemDetailsController.h"
+#include "game/ui/menus/UIUpgradeItemCompleteController.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/ScrollSnap.h"
+#include "platform/ui/Text.h"
 
 namespace Vorta {
 namespace {
 
-TEST(UIHUDMenuController, TabsActOncePerTapSwitchSectionsAndCloseOnTheSectionShown) {
-    platform::testing::TestWorld world;
-    auto* pager = world.Create("Pager")->AddComponent<UIHUDMenuController>();
-    auto* tabs = world.Create("Tabs")->AddComponent<UIHUDMenuButtonsController>();
-    tabs->MenuController = pager;
+constexpr int kLevelInfo = static_cast<int>(VortaPopUpType::LevelInfo);
+constexpr int kMapSelection = static_cast<int>(VortaPopUpType::MapSelection);
+constexpr int kExitGame = static_cast<int>(VortaPopUpType::ExitGame);
+
+bool BodyShown(const platform::Ref<platform::RectTransform>& body) {
+    return body && body->gameObject()->activeSelf();
+}
+
+// The packaged main menu of the menu mode, over the profile's player, with the pop-ups it
+// opens.
+class MainMenu : public ::testing::Test {
+  protected:
+    MainMenu() {
+        scene.Players();
+        game = VortaGameManager::Instance();
+        VortaStoreManager::Instance()->Init(true);
+        VortaLanguageManager::Instance()->Init(true);
+        VortaLevelManager::Instance()->Init(true);
+        MapManager* maps = MapManager::Instance();
+        maps->MapList = {MapData{"0", 1, "Map_0", SpriteAtlas::Map, false},
+                         MapData{"1", 31, "Map_1", SpriteAtlas::Map, false}};
+        maps->Init(true);
+        popUps = scene.world.Create("PopUps")->AddComponent<VortaPopUpManager>();
+        popUps->PopUpsData = {{VortaPopUpType::LevelInfo, "/UI_LevelInfo", {}},
+                              {VortaPopUpType::ExitGame, "/UI_ExitGame", {}}};
+        popUps->Init(true);
+        mode = scene.world.Create("Menu")->AddComponent<VortaMenuGameMode>();
+        mode->ShowMainMenu(false);
+        menu = dynamic_cast<UIHUDMenu*>(mode->UIHUDMainMenu.Get());
+        pager = menu ? menu->MenuController.Get() : nullptr;
+        tabs = pager ? pager->ButtonsController.Get() : nullptr;
+        scene.world.StepFrames(1);
+    }
+
+    int Top() {
+        PlexaRunnerEngine::UIManager* top = popUps->GetPreviousPopUp();
+        return top ? top->PopUpType : -1;
+    }
+    // The main-menu window's animator after a frame: "Close" while the pager covers it.
+    bool MainMenuClosing() {
+        scene.world.StepFrames(1);
+        platform::Animator* animator = menu->Animator.Get();
+        if (!animator) return false;
+        const auto state = animator->GetCurrentAnimatorStateInfo(0);
+        return state.IsName("Close") || state.IsName("Closed");
+    }
+    bool TabLit(int index) { return tabs->MenuButtons[static_cast<std::size_t>(index)]->IsActive; }
+
+    testing::ProfileScene scene;
+    VortaGameManager* game = nullptr;
+    VortaPopUpManager* popUps = nullptr;
+    VortaMenuGameMode* mode = nullptr;
+    UIHUDMenu* menu = nullptr;
+    UIHUDMenuController* pager = nullptr;
+    UIHUDMenuButtonsController* tabs = nullptr;
+};
+
+TEST_F(MainMenu, TheTemplateWiresEveryPartAndItsOpeningStopsTapToRun) {
+    ASSERT_TRUE(menu && pager && tabs);
+    EXPECT_TRUE(menu->ScoreboardController && menu->EventsController && menu->LevelDetails);
+    EXPECT_TRUE(pager->StoreController && pager->MapController && pager->TeamSectionController);
+    ASSERT_EQ(tabs->MenuButtons.size(), 3u);
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(tabs->MenuButtons[static_cast<std::size_t>(page)]->PageIndex, page);
+    }
+    EXPECT_EQ(pager->MapController->ParentController.Get(), pager);
+    EXPECT_FALSE(pager->IsShowed);
+    EXPECT_EQ(menu->LevelDetails->LevelId, "LVL_0001");
+    menu->LevelDetails->Title->SetText("");
+    menu->LevelDetails->Init(true);
+    EXPECT_EQ(menu->LevelDetails->Title->text(), "Level 1");
+    EXPECT_FALSE(menu->DailyChallengeButton->gameObject()->activeSelf());
+}
+
+// Tab taps 0.25 s apart: another section turns pages (the new one initialised and in, the
+// others out) with the tab lit; the section shown closes the pager and the menu comes back.
+TEST_F(MainMenu, SectionsSwitchPagesWhileOpenAndTheShownOneClosesThePager) {
+    ASSERT_TRUE(pager && tabs);
+    UIStoreController* store = pager->StoreController.Get();
+    UIHUDMapController* map = pager->MapController.Get();
+    UIHUDTeamSectionController* team = pager->TeamSectionController.Get();
     int closes = 0;
     const int token = UIHUDMenuController::OnMenuClosed.Subscribe(
         [&](UIHUDMenuController* closed) { closes += closed == pager; });
 
-    // A second tap within 0.2 s would close the store again.
-    tabs->OpenStore();
-    tabs->OpenStore();
+    tabs->OpenTeam();
+    tabs->OpenTeam();  // within the guard: ignored
     EXPECT_TRUE(pager->IsShowed);
+    EXPECT_TRUE(MainMenuClosing());
+    EXPECT_TRUE(BodyShown(team->BodyContainer));
+    EXPECT_FALSE(BodyShown(map->BodyContainer) || BodyShown(store->BodyContainer));
+    EXPECT_TRUE(TabLit(2) && !TabLit(0) && !TabLit(1));
+
+    scene.world.StepSeconds(0.25);
+    tabs->OpenStore();
     EXPECT_EQ(pager->StartingSection, MenuSection::Store);
-    world.StepSeconds(0.25);
-    tabs->OpenMap();
-    EXPECT_TRUE(pager->IsShowed);
-    EXPECT_EQ(pager->StartingSection, MenuSection::Map);
+    EXPECT_TRUE(BodyShown(store->BodyContainer));
+    EXPECT_FALSE(BodyShown(team->BodyContainer) || BodyShown(map->BodyContainer));
+    EXPECT_TRUE(TabLit(0) && !TabLit(2));
     EXPECT_EQ(closes, 0);
-    world.StepSeconds(0.25);
-    tabs->OpenMap();
+
+    scene.world.StepSeconds(0.25);
+    tabs->OpenStore();
     UIHUDMenuController::OnMenuClosed.Unsubscribe(token);
     EXPECT_FALSE(pager->IsShowed);
     EXPECT_EQ(pager->StartingSection, MenuSection::None);
     EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(MainMenuClosing());
+    EXPECT_FALSE(TabLit(0) || TabLit(1) || TabLit(2));
+}
+
+// A swipe turns pages only while the pager is open and no pop-up is queued; the swipe
+// sound plays only for another page, and the tabs follow the page reached.
+TEST_F(MainMenu, SwipesTurnPagesOnlyWithoutAQueuedPopUpAndTheSamePageIsSilent) {
+    ASSERT_TRUE(pager && tabs);
+    platform::ScrollSnap* scroll = pager->Scroll.Get();
+    ASSERT_TRUE(scroll);
+    ASSERT_TRUE(pager->SwipeSectionClip);
+    platform::GameObject* speaker = scene.world.Create("Sounds");
+    auto* sounds = speaker->AddComponent<VortaSoundManager>();
+    sounds->FXSource = speaker->AddComponent<platform::AudioSource>();
+
+    pager->OpenSection(MenuSection::Map);
+    scene.world.StepFrames(2);
+    pager->HandleOnPageChanged(1);
+    EXPECT_EQ(sounds->FXSource->oneShotCount(), 0);
+
+    popUps->Show(kExitGame, false);
+    pager->HandleOnPageChanged(2);
+    EXPECT_EQ(pager->StartingSection, MenuSection::Map);
+    popUps->DismissQueue();
+
+    scroll->GoToScreen(2, false);
+    EXPECT_EQ(pager->StartingSection, MenuSection::Team);
+    EXPECT_TRUE(BodyShown(pager->TeamSectionController->BodyContainer));
+    EXPECT_FALSE(BodyShown(pager->MapController->BodyContainer));
+    EXPECT_EQ(sounds->FXSource->oneShotCount(), 1);
+    EXPECT_TRUE(TabLit(2) && !TabLit(1));
+}
+
+// Each section's tutorial is offered once, only through its opening with tutorial; the one
+// shown also retires the team-selection walkthrough.
+TEST_F(MainMenu, SectionTutorialsRunOnlyThroughTheirOpeningsAndOnce) {
+    ASSERT_TRUE(pager);
+    pager->MapTutorialID = "Map_Section_Tutorial";
+    auto* tutorials = UITutorialManager::Instance();
+    ASSERT_TRUE(tutorials);
+    tutorials->Tutorials = {
+        {"Map_Section_Tutorial", {"Map_Section_Tutorial", 0, "", -2, 120, "UI_Menu_Map"}}};
+    platform::Prefs::SetInt("Map_Section_Tutorial", 0);
+    platform::Prefs::SetInt(UIHUDMenuController::OPEN_TEAM_SELECTION_TUTORIAL, 0);
+
+    pager->OpenSection(MenuSection::Map);
+    pager->OpenSection(MenuSection::Map);
+    EXPECT_EQ(platform::Prefs::GetInt("Map_Section_Tutorial"), 0) << "no tutorial on OpenSection";
+
+    pager->OpenMap();
+    EXPECT_EQ(platform::Prefs::GetInt("Map_Section_Tutorial"), 1);
+    EXPECT_EQ(platform::Prefs::GetInt(UIHUDMenuController::OPEN_TEAM_SELECTION_TUTORIAL), 1);
+    EXPECT_TRUE(tutorials->ActualTutorial);
+}
+
+TEST_F(MainMenu, TheBackKeyOpensTheExitPopUpOnlyWithThePagerClosedAndClosesAnOpenPager) {
+    ASSERT_TRUE(pager);
+    pager->OpenSection(MenuSection::Team);
+    menu->BackButtonPressed(false);
+    EXPECT_FALSE(pager->IsShowed);
+    EXPECT_EQ(Top(), -1);
+    EXPECT_FALSE(MainMenuClosing());
+
+    menu->BackButtonPressed(false);
+    EXPECT_EQ(Top(), kExitGame);
+    menu->BackButtonPressed(true);
+    EXPECT_FALSE(pager->IsShowed);
+}
+
+TEST_F(MainMenu, TheRunButtonStartsARunOnlyWithThePagerClosed) {
+    ASSERT_TRUE(pager);
+    auto* tapToRun = scene.world.Create("TapToRun")->AddComponent<TapToRunController>();
+    tapToRun->IsInitialized = true;
+    tapToRun->TapToRunEnabled = true;
+    pager->OpenSection(MenuSection::Store);
+    menu->Run();
+    EXPECT_TRUE(tapToRun->TapToRunEnabled);
+    pager->OpenSection(MenuSection::Store);
+    menu->Run();
+    EXPECT_FALSE(tapToRun->TapToRunEnabled);
+}
+
+// The level info closing brings the main menu back unless the pager is open, as it is again
+// once the adventure selector goes.
+TEST_F(MainMenu, TheLevelInfoGoingBringsTheMenuBackUnlessThePagerIsOpen) {
+    ASSERT_TRUE(pager);
+    UIHUDLevelDetailsController* details = menu->LevelDetails.Get();
+    details->ShowLevelInfo();
+    EXPECT_EQ(Top(), kLevelInfo);
+    EXPECT_EQ(details->LevelId, "LVL_0001");
+    EXPECT_TRUE(MainMenuClosing());
+    popUps->DismissQueue();
+    EXPECT_FALSE(MainMenuClosing());
+
+    pager->OpenSection(MenuSection::Map);
+    pager->MapController->ShowMapSelection();
+    EXPECT_FALSE(pager->IsShowed);
+    PlexaRunnerEngine::UIManager selector;
+    selector.PopUpType = kMapSelection;
+    pager->HandleOnPopUpDismissed(&selector);
+    EXPECT_TRUE(pager->IsShowed);
+    details->ShowLevelInfo();
+    popUps->DismissQueue();
+    EXPECT_TRUE(MainMenuClosing());
+}
+
+// A purchase in the store page rebuilds the map page from its id and refreshes the counters;
+// an upgrade refreshes the counters too.
+TEST_F(MainMenu, PurchasesRebuildTheMapPageAndRefreshTheCounters) {
+    ASSERT_TRUE(pager);
+    UIHUDMapController* map = pager->MapController.Get();
+    ASSERT_TRUE(map->CurrentMap);
+    EXPECT_EQ(map->MapId, "0");
+    auto* player = scene.Players()->Player().get();
+    player->SoftCoins = 4321;
+    UIUpgradeItemCompleteController::OnUpgradePurchase.Raise();
+    EXPECT_EQ(menu->ScoreboardController->Coins->CoinsText->text(), "4321");
+
+    pager->OpenSection(MenuSection::Store);
+    map->MapId = "1";
+    player->SoftCoins = 1234;
+    UIStoreItemDetailsController::OnBuyFinished.Raise();
+    scene.world.StepFrames(1);
+    ASSERT_TRUE(map->CurrentMap);
+    EXPECT_EQ(map->CurrentMap->Id, "1");
+    EXPECT_EQ(map->CurrentMap->transform()->parent(), map->MapContent.Get());
+    EXPECT_EQ(menu->ScoreboardController->Coins->CoinsText->text(), "1234");
+}
+
+// Start data opens its section: the store through its tab, the map and the team directly.
+TEST_F(MainMenu, StartDataOpensItsSection) {
+    ASSERT_TRUE(pager);
+    for (MenuSection section : {MenuSection::Store, MenuSection::Map, MenuSection::Team}) {
+        SCOPED_TRACE(static_cast<int>(section));
+        scene.world.StepSeconds(0.25);
+        game->SetGameModeInitialData(
+            std::make_shared<GameModeInitialData>(static_cast<int>(section), 36, ""));
+        game->ApplyInitialData(mode);
+        EXPECT_TRUE(pager->IsShowed);
+        EXPECT_EQ(pager->StartingSection, section);
+        pager->OpenSection(section);
+        EXPECT_FALSE(pager->IsShowed);
+    }
 }
 
 }  // namespace

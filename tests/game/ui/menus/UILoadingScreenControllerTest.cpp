@@ -5,7 +5,9 @@
 #include "game/ui/menus/UILoadingScreenController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/Sprite.h"
 
 namespace Vorta {
 namespace {
@@ -42,6 +44,29 @@ TEST_F(UILoadingScreenControllerTest, WithoutAnAnimatorTheScreenGoesAtOnce) {
     screen->StartLoading();
     screen->Stop();
     EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
+
+TEST_F(UILoadingScreenControllerTest, ThePackagedScreenShowsItsLoadingTextAndFadesOut) {
+    platform::GameObject* copy =
+        platform::Object::Instantiate(platform::Resources::LoadTemplate("UI/Loading/UI_Loading"));
+    ASSERT_TRUE(copy);
+    auto* screen = copy->GetComponentInChildren<UILoadingScreenController>(true);
+    ASSERT_TRUE(screen);
+    screen->Init(true);
+    ASSERT_TRUE(screen->LoadingTextImage);
+    ASSERT_TRUE(screen->LoadingTextImage->sprite());
+    EXPECT_EQ(screen->LoadingTextImage->sprite(),
+              platform::Resources::Load<platform::Sprite>("UI/Loading Texts/LoadingText"));
+
+    screen->StartLoading();
+    ASSERT_TRUE(screen->Animator);
+    world.StepSeconds(0.5);
+    EXPECT_TRUE(screen->Animator->GetCurrentAnimatorStateInfo(0).IsName("Loading"));
+    screen->Stop();
+    world.StepSeconds(0.5);
+    EXPECT_TRUE(screen->Animator->GetCurrentAnimatorStateInfo(0).IsName("FadeOut"));
+    world.StepSeconds(0.6);
+    EXPECT_FALSE(copy->activeSelf());
 }
 
 }  // namespace
