@@ -17,6 +17,7 @@
 #include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaLoadingManager.h"
+#include "game/flow/VortaMenuGameMode.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "game/hero/VortaPlayerStateEnum.h"
 #include "game/progression/GameTutorialEvent.h"
@@ -25,6 +26,7 @@
 #include "game/progression/TutorialGestureEnum.h"
 #include "game/progression/TutorialManager.h"
 #include "game/track/LevelFinishedTriggerModuleObject.h"
+#include "game/ui/base/UIWindowController.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -217,6 +219,12 @@ TEST_P(LevelPlaythrough, ACompetentPlayerFinishesTheLevelAliveWithCoins) {
     ASSERT_TRUE(inScene3);
     ASSERT_TRUE(game->CurrentGameMode());
     ASSERT_EQ(game->CurrentGameMode()->GameModeType, kMenu);
+    // The level is chosen from the main menu the returning player sees.
+    auto* menu = dynamic_cast<VortaMenuGameMode*>(game->CurrentGameMode());
+    ASSERT_TRUE(menu);
+    UIWindowController* mainMenu = menu->UIHUDMainMenu.Get();
+    ASSERT_TRUE(mainMenu);
+    EXPECT_TRUE(mainMenu->gameObject()->activeInHierarchy());
     game->GoToLevel(GetParam());
     Play();
 
