@@ -20,6 +20,7 @@ PLATFORM_REGISTER(Vorta::UIStoreController, "Vorta.UIStoreController") {
     type.Field("RectTransform", &UIStoreController::RectTransform);
     type.Field("ButtonGoods", &UIStoreController::ButtonGoods);
     type.Field("Overlay", &UIStoreController::Overlay);
+    type.Field("CategoriesTemplate", &UIStoreController::CategoriesTemplate);
     type.Method("Exit", &UIStoreController::Exit);
     type.Method("ShowStoreSection", &UIStoreController::ShowStoreSection);
 }
@@ -44,9 +45,23 @@ void UIStoreController::Init(bool forceLoad) {
 }
 
 void UIStoreController::InitControllers(bool forceLoad) {
+    CopyTemplateCategories();
     if (CoinsController) CoinsController->Init(forceLoad);
     InitCategories(false);
     ShowGoods();
+}
+
+// Once: the copies then are this window's categories. The template stays asleep, untouched.
+void UIStoreController::CopyTemplateCategories() {
+    UIStoreController* source = CategoriesTemplate.Get();
+    platform::RectTransform* content = RectTransform ? RectTransform->content() : nullptr;
+    if (!source || source == this || !Categories.empty() || !content) return;
+    for (const auto& category : source->Categories)
+        if (category)
+            Categories.emplace_back(platform::Object::Instantiate(category.Get(), content));
+    platform::RectTransform* sourceContent =
+        source->RectTransform ? source->RectTransform->content() : nullptr;
+    if (sourceContent) content->SetSizeDelta(sourceContent->sizeDelta());
 }
 
 void UIStoreController::BindEvents() {

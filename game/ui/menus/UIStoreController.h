@@ -20,7 +20,9 @@ class UIStoreCategoryController;
 // The store window, a page of the main menu or a pop-up: the player's coins, hard coins and
 // lives over a scrolling column of categories. It initialises again after every purchase made
 // in the item details, so counters, prices and affordability stay current. The soft-coins
-// category is never shown. Missing counters, categories or scroll view are skipped.
+// category is never shown. A window without categories of its own (the menu's page) shows
+// copies of another window's, made once at its first initialisation. Missing counters,
+// categories or scroll view are skipped.
 class UIStoreController : public UIWindowController {
     PLATFORM_TYPE(UIStoreController, UIWindowController)
 
@@ -40,6 +42,9 @@ class UIStoreController : public UIWindowController {
     platform::Ref<platform::Toggle> ButtonGoods;
     platform::Ref<platform::Image> Overlay;
     platform::Ref<PlexaRunnerEngine::StoreManager> StoreManager;
+    // The window whose categories are copied, in its order, under the scroll view's content
+    // with the content's size; each copy keeps its references inside itself.
+    platform::Ref<UIStoreController> CategoriesTemplate;
 
     void Init(bool forceLoad) override;
     void InitControllers(bool forceLoad) override;
@@ -55,6 +60,9 @@ class UIStoreController : public UIWindowController {
     void Exit();
     // The goods section (0) shows the goods.
     void ShowStoreSection(int section);
+
+  private:
+    void CopyTemplateCategories();
 };
 
 }  // namespace Vorta

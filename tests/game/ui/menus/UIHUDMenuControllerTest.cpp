@@ -19,6 +19,7 @@
 #include "game/ui/base/VortaPopUpManager.h"
 #include "game/ui/base/VortaPopUpType.h"
 #include "game/ui/hud/UICoinsController.h"
+#include "game/ui/hud/UILivesController.h"
 #include "game/ui/hud/UITutorial.h"
 #include "game/ui/hud/UITutorialManager.h"
 #include "game/ui/menus/UIHUDEventsController.h"
@@ -30,16 +31,25 @@
 #include "game/ui/menus/UIHUDMenuController.h"
 #include "game/ui/menus/UIHUDMenuScoreboardController.h"
 #include "game/ui/menus/UIHUDTeamSectionController.h"
+#include "game/ui/menus/UIHardCoinsController.h"
+#include "game/ui/menus/UIStoreCategoryController.h"
 #include "game/ui/menus/UIStoreController.h"
+#include "game/ui/menus/UIStoreItem.h"
+#include "game/ui/menus/UIStoreItemBuySuccess.h"
 #include "game/ui/menus/UIStoreItemDetailsController.h"
 #include "game/ui/menus/UIUpgradeItemCompleteController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Transform.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace Vorta {
 namespace {
@@ -68,7 +78,9 @@ class MainMenu : public ::testing::Test {
         maps->Init(true);
         popUps = scene.world.Create("PopUps")->AddComponent<VortaPopUpManager>();
         popUps->PopUpsData = {{VortaPopUpType::LevelInfo, "/UI_LevelInfo", {}},
-                              {VortaPopUpType::ExitGame, "/UI_ExitGame", {}}};
+                              {VortaPopUpType::ExitGame, "/UI_ExitGame", {}},
+                              {VortaPopUpType::StoreItemInfo, "/UI_StoreItemInfo", {}},
+                              {VortaPopUpType::ShopSuccess, "/UI_ShopSuccess", {}}};
         popUps->Init(true);
         mode = scene.world.Create("Menu")->AddComponent<VortaMenuGameMode>();
         mode->ShowMainMenu(false);
@@ -279,6 +291,79 @@ TEST_F(MainMenu, PurchasesRebuildTheMapPageAndRefreshTheCounters) {
     EXPECT_EQ(map->CurrentMap->Id, "1");
     EXPECT_EQ(map->CurrentMap->transform()->parent(), map->MapContent.Get());
     EXPECT_EQ(menu->ScoreboardController->Coins->CoinsText->text(), "1234");
+}
+
+// The store page shows copies of the store pop-up's categories, in its order, made once; each
+// copy's tiles and containers are the page's own, so they answer for the page and the
+// template is left alone.
+TEST_F(MainMenu, TheStorePageShowsTheStoreCategoriesAsItsOwnCopiesMadeOnce) {
+    ASSERT_TRUE(pager && pager->StoreController);
+    UIStoreController* page = pager->StoreController.Get();
+    platform::GameObject* storeTemplate = platform::Resources::LoadTemplate("UI/PopUps/UI_Store");
+    ASSERT_TRUE(storeTemplate);
+    auto* store = storeTemplate->GetComponent<UIStoreController>();
+    ASSERT_TRUE(store && !store->Categories.empty());
+    pager->OpenSection(MenuSection::Store);
+    pager->OpenSection(MenuSection::Map);
+    pager->OpenSection(MenuSection::Store);
+
+    ASSERT_EQ(page->Categories.size(), store->Categories.size());
+    platform::RectTransform* content = page->RectTransform->content();
+    EXPECT_EQ(content->childCount(), static_cast<int>(store->Categories.size()));
+    EXPECT_EQ(content->sizeDelta(), store->RectTransform->content()->sizeDelta());
+    for (std::size_t i = 0; i < page->Categories.size(); ++i) {
+        UIStoreCategoryController* copy = page->Categories[i].Get();
+        UIStoreCategoryController* original = store->Categories[i].Get();
+        ASSERT_TRUE(copy && original);
+        SCOPED_TRACE(copy->StoreCategory);
+        EXPECT_EQ(copy->StoreCategory, original->StoreCategory);
+        EXPECT_EQ(copy->transform()->parent(), content);
+        EXPECT_EQ(copy->gameObject()->activeSelf(), copy->StoreCategory != 0);
+        ASSERT_TRUE(copy->ItemsContainer);
+        EXPECT_TRUE(copy->ItemsContainer->IsChildOf(copy->transform()));
+        const auto tiles = copy->GetComponentsInChildren<UIStoreItem>(true);
+        EXPECT_EQ(tiles.size(), original->GetComponentsInChildren<UIStoreItem>(true).size());
+        for (UIStoreItem* tile : tiles) {
+            SCOPED_TRACE(tile->ItemId);
+            EXPECT_TRUE(tile->StoreItemData());
+            EXPECT_EQ(tile->ParentController.Get(), page);
+            ASSERT_TRUE(tile->Image && tile->SoftPrice);
+            EXPECT_TRUE(tile->Image->transform()->IsChildOf(tile->transform()));
+            EXPECT_TRUE(tile->SoftPrice->transform()->IsChildOf(tile->transform()));
+        }
+        for (UIStoreItem* tile : original->GetComponentsInChildren<UIStoreItem>(true))
+            EXPECT_FALSE(tile->ParentController);
+    }
+}
+
+// A tile of the store page bought for coins and one for hard coins: the price is taken and
+// the page's counters show what is left.
+TEST_F(MainMenu, ATileBoughtInTheStorePageTakesItsPriceAndRefreshesTheCounters) {
+    ASSERT_TRUE(pager && pager->StoreController);
+    UIStoreController* page = pager->StoreController.Get();
+    auto* player = scene.Players()->Player().get();
+    player->SoftCoins = 1000.0;
+    player->HardCoins = 50.0;
+    player->Lives = 2.f;
+    UIStoreItemBuySuccess::PreConfigPopUp(UIStoreItemBuySuccess::kNoPopUp);
+    pager->OpenSection(MenuSection::Store);
+    scene.world.StepFrames(1);
+
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("StoreTilePicture_lives_01"), "");
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("StoreBuyButton"), "");
+    EXPECT_EQ(player->SoftCoins, 700.0);
+    EXPECT_EQ(player->Lives, 5.f);
+    EXPECT_EQ(page->CoinsController->CoinsText->text(), "700");
+    EXPECT_EQ(page->LivesController->LivesText->text(), "x 5");
+
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("ShopSuccessCloseButton"), "");
+    page->RectTransform->SetVerticalNormalizedPosition(0.f);
+    scene.world.StepFrames(1);
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("StoreTilePicture_skin_vorta_gold"), "");
+    ASSERT_EQ(platform::UiAutomation::TryClickButtonNamed("StoreBuyButton"), "");
+    EXPECT_EQ(player->HardCoins, 0.0);
+    EXPECT_EQ(player->SoftCoins, 700.0);
+    EXPECT_EQ(page->ExperienceController->CoinsText->text(), "0");
 }
 
 // Start data opens its section: the store through its tab, the map and the team directly.
