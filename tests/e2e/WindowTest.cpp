@@ -231,6 +231,30 @@ Region ScreenRegion(const std::array<float, 4>& rect) {
             1.f - rect[1] / 1920.f};
 }
 
+// The share of the pixels in `rect` (screen pixels, as NamedRect gives them) drawn in `colour`.
+double ColourShare(const Image& shot, const std::array<float, 4>& rect,
+                   const std::array<float, 3>& colour) {
+    const auto pixels = PixelsIn(shot, ScreenRegion(rect));
+    const auto drawn = std::count_if(pixels.begin(), pixels.end(),
+                                     [&](const Rgb& p) { return OfColour(p, colour); });
+    return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
+}
+
+// Each named button of the template drawn in its colour, with its "<name>Label" written on it.
+void ExpectLabelledButtons(const Image& shot, const json& root,
+                           std::initializer_list<const char*> names) {
+    const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const auto button = NamedRect(root, screen, name, "Button");
+        const auto label = NamedRect(root, screen, std::string(name) + "Label", "Text");
+        ASSERT_TRUE(button && label);
+        EXPECT_GT(ColourShare(shot, *button, ColourOf(root, name, "Image")), 0.5) << "no button";
+        EXPECT_GT(ColourShare(shot, *label, ColourOf(root, std::string(name) + "Label")), 0.01)
+            << "no label";
+    }
+}
+
 struct Moment {
     const char* name;
     // --seconds, and --screenshot-at (none: at the end).
@@ -621,12 +645,6 @@ TEST_F(WindowRun, TheAlienUpgradeScreenShowsThePortraitItsHalfBarThePriceAndTheT
     const auto sheet = platform::PngFile::Read(root / "UI/HUD/sheet_hud.png", error);
     ASSERT_TRUE(sheet) << error;
     const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
-    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
-        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
-        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
-                                         [&](const Rgb& p) { return OfColour(p, colour); });
-        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
-    };
 
     // The portrait is the ice alien's picture from the HUD sheet, not a blank.
     const json atlas = ReadJson(root / "UI/HUD/Atlas_Hud.json");
@@ -644,7 +662,7 @@ TEST_F(WindowRun, TheAlienUpgradeScreenShowsThePortraitItsHalfBarThePriceAndTheT
     std::array<float, 4> middle = *avatar;
     middle = {middle[0] + middle[2] * 0.25f, middle[1] + middle[3] * 0.3f, middle[2] * 0.5f,
               middle[3] * 0.4f};
-    EXPECT_GT(share(middle, portrait), 0.5) << "not the alien's picture";
+    EXPECT_GT(ColourShare(*shot, middle, portrait), 0.5) << "not the alien's picture";
 
     // Half the bar in its colour, the other half the track's.
     const auto bar = NamedRect(window, screen, "ImproveAlienExpBar", "Image");
@@ -653,20 +671,21 @@ TEST_F(WindowRun, TheAlienUpgradeScreenShowsThePortraitItsHalfBarThePriceAndTheT
     const std::array<float, 4> left{(*bar)[0], (*bar)[1], (*bar)[2] * 0.45f, (*bar)[3]};
     const std::array<float, 4> right{(*bar)[0] + (*bar)[2] * 0.55f, (*bar)[1], (*bar)[2] * 0.45f,
                                      (*bar)[3]};
-    EXPECT_GT(share(left, fill), 0.9) << "the held half is not filled";
-    EXPECT_LT(share(right, fill), 0.1) << "the missing half is filled";
-    EXPECT_GT(share(right, track), 0.5) << "the track does not show past the fill";
+    EXPECT_GT(ColourShare(*shot, left, fill), 0.9) << "the held half is not filled";
+    EXPECT_LT(ColourShare(*shot, right, fill), 0.1) << "the missing half is filled";
+    EXPECT_GT(ColourShare(*shot, right, track), 0.5) << "the track does not show past the fill";
 
     // The price on the buy button and the title line are written in their texts' colours.
     for (const char* text : {"ImproveAlienBuyButtonLabel", "ImproveAlienTitle"}) {
         SCOPED_TRACE(text);
         const auto rect = NamedRect(window, screen, text, "Text");
         ASSERT_TRUE(rect);
-        EXPECT_GT(share(*rect, ColourOf(window, text)), 0.001) << "nothing written";
+        EXPECT_GT(ColourShare(*shot, *rect, ColourOf(window, text)), 0.001) << "nothing written";
     }
     const auto button = NamedRect(window, screen, "ImproveAlienBuyButton", "Button");
     ASSERT_TRUE(button);
-    EXPECT_GT(share(*button, ColourOf(window, "ImproveAlienBuyButton")), 0.5) << "no buy button";
+    EXPECT_GT(ColourShare(*shot, *button, ColourOf(window, "ImproveAlienBuyButton")), 0.5)
+        << "no buy button";
 }
 #endif
 
@@ -698,12 +717,6 @@ TEST_F(WindowRun, TheHudsObjectivesShowTheDistanceAndTheCoinsBesideTheirIcons) {
     const json hud = ReadJson(root + "/UI/PopUps/UI_GameHUD.json");
     const auto container = NamedRect(hud, {0.f, 0.f, 1080.f, 1920.f}, "WinConditionContainer", "");
     ASSERT_TRUE(container) << "the HUD has no objective list";
-    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
-        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
-        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
-                                         [&](const Rgb& p) { return OfColour(p, colour); });
-        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
-    };
     for (const char* kind : {"Meters", "Coins"}) {
         SCOPED_TRACE(kind);
         const json widget =
@@ -715,8 +728,9 @@ TEST_F(WindowRun, TheHudsObjectivesShowTheDistanceAndTheCoinsBesideTheirIcons) {
                                        .value("asset", "")
                                        .substr(std::string("UI/HUD/Atlas_WinConditions/").size());
         ASSERT_TRUE(iconColour.count(sprite)) << sprite;
-        EXPECT_GT(share(*icon, iconColour[sprite]), 0.5) << "not the objective's icon";
-        EXPECT_GT(share(*caption, {1.f, 1.f, 1.f}), 0.01) << "no caption beside the icon";
+        EXPECT_GT(ColourShare(*shot, *icon, iconColour[sprite]), 0.5) << "not the objective's icon";
+        EXPECT_GT(ColourShare(*shot, *caption, {1.f, 1.f, 1.f}), 0.01)
+            << "no caption beside the icon";
     }
 }
 #endif
@@ -774,12 +788,6 @@ TEST_F(WindowRun, ThePauseWindowShowsTheObjectivesTheStarsAndItsButtons) {
     ASSERT_TRUE(shot) << error;
     const json popUp = ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_Pause.json");
     const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
-    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
-        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
-        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
-                                         [&](const Rgb& p) { return OfColour(p, colour); });
-        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
-    };
     const auto objectives = NamedRect(popUp, screen, "PauseWinConditionContainer", "");
     ASSERT_TRUE(objectives) << "the pause window has no objective list";
     EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*objectives))), 0.97) << "no objectives";
@@ -787,17 +795,11 @@ TEST_F(WindowRun, ThePauseWindowShowsTheObjectivesTheStarsAndItsButtons) {
         SCOPED_TRACE(star);
         const auto rect = NamedRect(popUp, screen, star, "Image");
         ASSERT_TRUE(rect);
-        EXPECT_GT(share(*rect, ColourOf(popUp, star, "Image")), 0.33) << "no star";
+        EXPECT_GT(ColourShare(*shot, *rect, ColourOf(popUp, star, "Image")), 0.33) << "no star";
     }
-    for (const char* name :
-         {"PauseContinueButton", "PauseRestartButton", "PauseMenuButton", "PauseSettingsButton"}) {
-        SCOPED_TRACE(name);
-        const auto button = NamedRect(popUp, screen, name, "Button");
-        const auto label = NamedRect(popUp, screen, std::string(name) + "Label", "Text");
-        ASSERT_TRUE(button && label);
-        EXPECT_GT(share(*button, ColourOf(popUp, name, "Image")), 0.5) << "no button";
-        EXPECT_GT(share(*label, ColourOf(popUp, std::string(name) + "Label")), 0.01) << "no label";
-    }
+    ExpectLabelledButtons(
+        *shot, popUp,
+        {"PauseContinueButton", "PauseRestartButton", "PauseMenuButton", "PauseSettingsButton"});
 }
 #endif
 
@@ -815,25 +817,14 @@ TEST_F(WindowRun, TheMainMenuShowsTheNextLevelsTitleTheTabsAndTheRunButton) {
     ASSERT_TRUE(shot) << error;
     const json menu = ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_MainMenu.json");
     const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
-    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
-        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
-        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
-                                         [&](const Rgb& p) { return OfColour(p, colour); });
-        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
-    };
     const auto title = NamedRect(menu, screen, "MainMenuLevelTitle", "Text");
     ASSERT_TRUE(title);
-    EXPECT_GT(share(*title, ColourOf(menu, "MainMenuLevelTitle")), 0.03) << "no level title";
+    EXPECT_GT(ColourShare(*shot, *title, ColourOf(menu, "MainMenuLevelTitle")), 0.03)
+        << "no level title";
     EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*title))), 0.97) << "no level title";
-    for (const char* name :
-         {"MainMenuStoreTab", "MainMenuMapTab", "MainMenuTeamTab", "MainMenuRunButton"}) {
-        SCOPED_TRACE(name);
-        const auto button = NamedRect(menu, screen, name, "Button");
-        const auto label = NamedRect(menu, screen, std::string(name) + "Label", "Text");
-        ASSERT_TRUE(button && label);
-        EXPECT_GT(share(*button, ColourOf(menu, name, "Image")), 0.5) << "no button";
-        EXPECT_GT(share(*label, ColourOf(menu, std::string(name) + "Label")), 0.01) << "no label";
-    }
+    ExpectLabelledButtons(
+        *shot, menu,
+        {"MainMenuStoreTab", "MainMenuMapTab", "MainMenuTeamTab", "MainMenuRunButton"});
 }
 #endif
 
@@ -871,12 +862,6 @@ TEST_F(WindowRun, TheExperienceScreenShowsTheAvatarsTheirBarsAndTheCounter) {
     const auto shot = platform::PngFile::Read(file, error);
     ASSERT_TRUE(shot) << error;
     const std::array<float, 4> screen{0.f, 0.f, 1080.f, 1920.f};
-    auto share = [&](const std::array<float, 4>& rect, const std::array<float, 3>& colour) {
-        const auto pixels = PixelsIn(*shot, ScreenRegion(rect));
-        const auto drawn = std::count_if(pixels.begin(), pixels.end(),
-                                         [&](const Rgb& p) { return OfColour(p, colour); });
-        return double(drawn) / double(std::max<size_t>(pixels.size(), 1));
-    };
     auto left = [](const std::array<float, 4>& r) {
         return std::array<float, 4>{r[0], r[1], r[2] * 0.45f, r[3]};
     };
@@ -888,24 +873,27 @@ TEST_F(WindowRun, TheExperienceScreenShowsTheAvatarsTheirBarsAndTheCounter) {
         const auto avatar = NamedRect(window, screen, alien, "Vorta.UIAlienAvatar");
         const auto portrait = NamedRect(window, screen, std::string(alien) + "Portrait", "Image");
         ASSERT_TRUE(avatar && portrait);
-        EXPECT_GT(share(*avatar, ColourOf(window, alien, "Image")), 0.05) << "no avatar";
-        EXPECT_LT(share(*portrait, ColourOf(window, "Panel")), 0.1) << "no portrait";
+        EXPECT_GT(ColourShare(*shot, *avatar, ColourOf(window, alien, "Image")), 0.05)
+            << "no avatar";
+        EXPECT_LT(ColourShare(*shot, *portrait, ColourOf(window, "Panel")), 0.1) << "no portrait";
         const std::string barName = std::string(alien) + "ExpBar";
         const auto bar = NamedRect(window, screen, barName, "Image");
         ASSERT_TRUE(bar);
         const auto fill = ColourOf(window, barName);
         const auto track = ColourOf(window, std::string(alien) + "ExpTrack");
-        EXPECT_GT(share(left(*bar), fill), 0.9) << "the held half is not filled";
-        EXPECT_LT(share(right(*bar), fill), 0.1) << "the missing half is filled";
-        EXPECT_GT(share(right(*bar), track), 0.5) << "the track does not show past the fill";
+        EXPECT_GT(ColourShare(*shot, left(*bar), fill), 0.9) << "the held half is not filled";
+        EXPECT_LT(ColourShare(*shot, right(*bar), fill), 0.1) << "the missing half is filled";
+        EXPECT_GT(ColourShare(*shot, right(*bar), track), 0.5)
+            << "the track does not show past the fill";
     }
     const auto device = NamedRect(window, screen, "ExperienceDeviceExpBar", "Image");
     ASSERT_TRUE(device);
-    EXPECT_GT(share(left(*device), ColourOf(window, "ExperienceDeviceExpBar")), 0.9)
+    EXPECT_GT(ColourShare(*shot, left(*device), ColourOf(window, "ExperienceDeviceExpBar")), 0.9)
         << "no device bar";
     const auto counter = NamedRect(window, screen, "ExperienceCounter", "Text");
     ASSERT_TRUE(counter);
-    EXPECT_GT(share(*counter, ColourOf(window, "ExperienceCounter")), 0.01) << "no digits";
+    EXPECT_GT(ColourShare(*shot, *counter, ColourOf(window, "ExperienceCounter")), 0.01)
+        << "no digits";
     EXPECT_LT(FlatShare(PixelsIn(*shot, ScreenRegion(*counter))), 0.97) << "no digits";
 }
 #endif
