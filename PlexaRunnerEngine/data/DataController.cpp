@@ -1,5 +1,8 @@
 #include "PlexaRunnerEngine/data/DataController.h"
 
+#include <map>
+#include <utility>
+
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "PlexaRunnerEngine/data/ISerializable.h"
 #include "PlexaRunnerEngine/data/JsonUtils.h"
@@ -12,6 +15,24 @@ PLATFORM_REGISTER(PlexaRunnerEngine::DataController, "PlexaRunnerEngine.DataCont
 }
 
 namespace PlexaRunnerEngine {
+namespace {
+
+// Nesting of ReadInOneSweep, and whether a read inside it asked for a sweep.
+int batchDepth = 0;
+bool sweepAsked = false;
+
+// The last text checked for each kind with its verdict: every scene load reads the same packaged
+// texts again, and the check would be their only full parse.
+bool IsJsonObject(int kind, const std::string& text) {
+    static std::map<int, std::pair<std::string, bool>> checked;
+    auto it = checked.find(kind);
+    if (it == checked.end() || it->second.first != text)
+        it = checked.insert_or_assign(kind, std::pair{text, JsonUtils::Parse(text).is_object()})
+                 .first;
+    return it->second.second;
+}
+
+}  // namespace
 
 void DataController::Init(bool forceLoad) {
     if (IsInitialized && !forceLoad) return;
@@ -23,7 +44,7 @@ void DataController::Init(bool forceLoad) {
 // Every reader falls back to its defaults on such a text, so this line is the only trace that
 // a data set is broken.
 void DataController::ReportUnreadableData() const {
-    if (!data_ || JsonUtils::Parse(*data_).is_object()) return;
+    if (!data_ || IsJsonObject(ControllerType, *data_)) return;
     platform::Log::Warning("[DataController] Data of kind " + std::to_string(ControllerType) +
                            " is not a JSON object");
 }
@@ -49,8 +70,20 @@ std::optional<std::string> DataController::ReadTextAsset(const std::string& asse
     Debug::Log("[DataController] Read Text Asset: " + assetName);
     // Text assets are not kept by the loader; what the read leaves unreferenced goes now, at
     // scene start-up, rather than during the run.
-    platform::Resources::UnloadUnusedAssets();
+    if (batchDepth > 0)
+        sweepAsked = true;
+    else
+        platform::Resources::UnloadUnusedAssets();
     return text;
+}
+
+// A text read loads no asset, so one sweep after the batch leaves what one after each would.
+void DataController::ReadInOneSweep(const std::function<void()>& reads) {
+    ++batchDepth;
+    reads();
+    if (--batchDepth > 0 || !sweepAsked) return;
+    sweepAsked = false;
+    platform::Resources::UnloadUnusedAssets();
 }
 
 }  // namespace PlexaRunnerEngine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,8 +34,11 @@ class DataController : public platform::Behaviour {
     virtual void SetNewData(const ISerializable* dataToSave);
     virtual std::string ParseData(const ISerializable* dataToParse) const;
 
-    // The text of a packaged text resource; none when there is no such resource.
+    // The text of a packaged text resource; none when there is no such resource. Each read
+    // then sweeps the unused assets, except inside ReadInOneSweep.
     static std::optional<std::string> ReadTextAsset(const std::string& assetName);
+    // Runs `reads`; the sweeps their text reads ask for are done once, after the last of them.
+    static void ReadInOneSweep(const std::function<void()>& reads);
 
   private:
     void ReportUnreadableData() const;

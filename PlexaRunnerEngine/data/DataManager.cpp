@@ -28,8 +28,10 @@ void DataManager::LoadDataControllers(bool forceLoad) {
 
 void DataManager::InitDataControllers(bool forceLoad) {
     if (!DataControllers) return;
-    for (const auto& [controllerType, controller] : *DataControllers)
-        InitController(controllerType, forceLoad);
+    DataController::ReadInOneSweep([&] {
+        for (const auto& [controllerType, controller] : *DataControllers)
+            InitController(controllerType, forceLoad);
+    });
 }
 
 void DataManager::InitController(int controllerType, bool forceLoad) {

@@ -25,6 +25,12 @@ void ResourceCache::Keep(const TypeInfo& type, const std::string& path, Object* 
     assets_[{&type, path}] = Entry{nullptr, Ref<Object>(asset)};
 }
 
+std::optional<std::string> ResourceCache::PathOf(const Object* asset) const {
+    for (const auto& [key, entry] : assets_)
+        if (entry.asset.Get() == asset) return key.second;
+    return std::nullopt;
+}
+
 int ResourceCache::Unload(const std::function<bool(const Object&)>& inUse) {
     std::vector<Ref<Object>> kept;
     int count = int(std::erase_if(assets_, [&](const auto& entry) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,6 +27,8 @@ class ResourceCache : public EngineSystem {
     // An asset the world owns (a template): the cache only refers to it, and destroys it when
     // it is unloaded.
     void Keep(const TypeInfo& type, const std::string& path, Object* asset);
+    // The path `asset` was loaded from, if it is one of them.
+    std::optional<std::string> PathOf(const Object* asset) const;
     // Drops the assets `inUse` says nothing references any more; returns how many went.
     int Unload(const std::function<bool(const Object&)>& inUse);
 

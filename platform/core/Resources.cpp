@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/core/AssetReferenceWalker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ResourceCache.h"
+#include "platform/core/ResourceFiles.h"
 #include "platform/core/ResourceRequest.h"
 #include "platform/core/TemplateLoader.h"
 #include "platform/log/Log.h"
@@ -47,14 +47,9 @@ ResourceCache* Cache() {
     return engine ? engine->GetSystem<ResourceCache>() : nullptr;
 }
 
-bool Inside(const fs::path& root, const fs::path& candidate) {
-    std::error_code ec;
-    fs::path canonicalRoot = fs::weakly_canonical(root, ec);
-    if (ec) return false;
-    fs::path resolved = fs::weakly_canonical(candidate, ec);
-    if (ec) return false;
-    auto rel = resolved.lexically_relative(canonicalRoot);
-    return !rel.empty() && *rel.begin() != "..";
+ResourceFiles* OnDisk() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->GetSystem<ResourceFiles>() : nullptr;
 }
 
 // The first match with the most preferred extension, else the first by name.
@@ -87,44 +82,46 @@ fs::path Resources::Root() {
 
 std::optional<fs::path> Resources::Locate(const std::string& path, Extensions preferred) {
     fs::path root = Root();
-    if (root.empty() || !IsSafeRelative(path)) return std::nullopt;
+    ResourceFiles* disk = OnDisk();
+    if (root.empty() || !disk || !IsSafeRelative(path)) return std::nullopt;
     fs::path full = root / path;
-    fs::path folder = full.parent_path();
     std::string stem = full.filename().string();
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return std::nullopt;
+    const std::vector<fs::path>* files = disk->Files(full.parent_path());
+    if (!files) return std::nullopt;
     std::vector<fs::path> matches;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && entry.path().stem().string() == stem)
-            matches.push_back(entry.path());
+    for (const auto& file : *files)
+        if (file.stem().string() == stem) matches.push_back(file);
     if (matches.empty()) return std::nullopt;
-    std::sort(matches.begin(), matches.end());
     const fs::path& chosen = Preferred(matches, preferred);
     if (matches.size() > 1) ReportAmbiguous(path, chosen, matches);
-    if (!Inside(root, chosen)) return std::nullopt;
+    if (!disk->Inside(root, chosen)) return std::nullopt;
     return chosen;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path, Extensions preferred) {
     auto file = Locate(path, preferred);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ifstream in(*file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0) return std::nullopt;
+    // Read at its size in one go; a file cut short meanwhile gives what is left of it.
+    std::string text(size_t(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), size);
+    text.resize(size_t(in.gcount()));
+    return text;
 }
 
 std::vector<std::string> Resources::ListFolder(const std::string& folder) {
     std::vector<std::string> out;
     fs::path root = Root();
-    if (root.empty() || (!folder.empty() && !IsSafeRelative(folder))) return out;
+    ResourceFiles* disk = OnDisk();
+    if (root.empty() || !disk || (!folder.empty() && !IsSafeRelative(folder))) return out;
     fs::path full = folder.empty() ? root : root / folder;
-    std::error_code ec;
-    if (!fs::is_directory(full, ec) || !Inside(root, full / "x")) return out;
-    for (const auto& entry : fs::directory_iterator(full, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        std::string stem = entry.path().stem().string();
+    const std::vector<fs::path>* files = disk->Files(full);
+    if (!files || !disk->Inside(root, full / "x")) return out;
+    for (const auto& file : *files) {
+        std::string stem = file.stem().string();
         out.push_back(folder.empty() ? stem : folder + "/" + stem);
     }
     std::sort(out.begin(), out.end());
@@ -165,10 +162,14 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
     if (!cache) return nullptr;
     const TypeInfo& type = TypeOf<GameObject>();
     if (Object* cached = cache->Find(type, path)) return static_cast<GameObject*>(cached);
+    auto keep = [&](GameObject* root) { cache->Keep(type, path, root); };
+    // A template dropped by a sweep is built again from its parsed file while that stands
+    // unchanged; a file that does not parse is read as text, so the loader says what is wrong.
+    if (auto document = ResourceFiles::DocumentAt(path))
+        return TemplateLoader::BuildTemplate(*document, path, keep);
     auto text = LoadText(path);
     if (!text) return nullptr;
-    return TemplateLoader::LoadTemplate(*text, path,
-                                        [&](GameObject* root) { cache->Keep(type, path, root); });
+    return TemplateLoader::LoadTemplate(*text, path, keep);
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const TypeInfo& type,
@@ -186,9 +187,16 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     return std::make_shared<FinishedOperation>();
 }
 
+// An asset at "A/B" may be read from the file of "A" (a sprite from its atlas's file).
 void Resources::UnloadAsset(const Object* asset) {
-    if (ResourceCache* cache = Cache())
-        cache->Unload([asset](const Object& loaded) { return &loaded != asset; });
+    ResourceCache* cache = Cache();
+    ResourceFiles* disk = OnDisk();
+    if (!cache || !disk) return;
+    if (auto path = cache->PathOf(asset)) {
+        for (const std::string& source : {*path, fs::path(*path).parent_path().string()})
+            if (auto file = Locate(source)) disk->ForgetDocument(*file);
+    }
+    cache->Unload([asset](const Object& loaded) { return &loaded != asset; });
 }
 
 }  // namespace platform

@@ -53,9 +53,23 @@ GameObject* TemplateLoader::LoadTemplate(const std::string& text, const std::str
                                          const Built& built) {
     if (!Engine::TryCurrent()) return nullptr;
     TemplateLoader loader(file, 0);
-    bool loaded = loader.Run(text, [&](const json& document) {
-        if (!document.is_object()) Fail("a template must be one object");
-        GameObject* root = loader.Build(document, nullptr, "");
+    json document;
+    try {
+        document = JsonDocument::Parse(text);
+    } catch (const std::exception& e) {
+        loader.Failed(e);
+        return nullptr;
+    }
+    return BuildTemplate(document, file, built);
+}
+
+GameObject* TemplateLoader::BuildTemplate(const json& document, const std::string& file,
+                                          const Built& built) {
+    if (!Engine::TryCurrent()) return nullptr;
+    TemplateLoader loader(file, 0);
+    bool loaded = loader.Run(document, [&](const json& parsed) {
+        if (!parsed.is_object()) Fail("a template must be one object");
+        GameObject* root = loader.Build(parsed, nullptr, "");
         if (built) built(root);
     });
     if (!loaded) return nullptr;
@@ -93,15 +107,30 @@ void TemplateLoader::Wake(const std::vector<GameObject*>& roots) {
 }
 
 bool TemplateLoader::Run(const std::string& text, const std::function<void(const json&)>& build) {
+    json document;
     try {
-        build(JsonDocument::Parse(text));
+        document = JsonDocument::Parse(text);
+    } catch (const std::exception& e) {
+        return Failed(e);
+    }
+    return Run(document, build);
+}
+
+bool TemplateLoader::Run(const json& document, const std::function<void(const json&)>& build) {
+    try {
+        build(document);
         if (auto dangling = fields_.ResolveReferences()) Fail(*dangling);
         return true;
     } catch (const std::exception& e) {
-        Log::Error("[TemplateLoader] " + file_ + ": " + e.what());
-        DestroyBuilt();
-        return false;
+        return Failed(e);
     }
+}
+
+// Logs what is wrong with the file and leaves nothing of it built.
+bool TemplateLoader::Failed(const std::exception& error) {
+    Log::Error("[TemplateLoader] " + file_ + ": " + error.what());
+    DestroyBuilt();
+    return false;
 }
 
 GameObject* TemplateLoader::Build(const json& node, Transform* parent,

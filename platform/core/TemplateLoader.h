@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -27,6 +28,9 @@ class TemplateLoader {
     // object exists and before references resolve, so templates that refer to each other load.
     static GameObject* LoadTemplate(const std::string& text, const std::string& file,
                                     const Built& built = {});
+    // The same from a parsed document of `file`.
+    static GameObject* BuildTemplate(const nlohmann::json& document, const std::string& file,
+                                     const Built& built = {});
     // The root objects of a scene file, created in `scene` and left asleep for the caller to
     // wake; nullopt when the file is malformed.
     static std::optional<std::vector<GameObject*>> BuildScene(const std::string& text,
@@ -38,6 +42,9 @@ class TemplateLoader {
     TemplateLoader(std::string file, int scene);
     // Runs `build` over the parsed text, then resolves the references of everything built.
     bool Run(const std::string& text, const std::function<void(const nlohmann::json&)>& build);
+    bool Run(const nlohmann::json& document,
+             const std::function<void(const nlohmann::json&)>& build);
+    bool Failed(const std::exception& error);
     GameObject* Build(const nlohmann::json& node, Transform* parent, const std::string& parentPath);
     void Declare(const nlohmann::json& node, Object* target, const std::string& where);
     void ApplyObjectValues(GameObject* go, const nlohmann::json& node, const std::string& path);

@@ -1,5 +1,6 @@
 #include "platform/ui/SpriteAtlas.h"
 
+#include "platform/core/ResourceFiles.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/log/Log.h"
@@ -10,9 +11,8 @@ namespace platform {
 namespace {
 
 std::vector<std::unique_ptr<Sprite>> ReadDescription(const std::string& path,
-                                                     const std::string& text) {
+                                                     const nlohmann::json& description) {
     std::vector<std::unique_ptr<Sprite>> sprites;
-    const auto description = nlohmann::json::parse(text, nullptr, false);
     if (!description.is_object() || !description.contains("sprites") ||
         !description["sprites"].is_array()) {
         Log::Error("[SpriteAtlas] " + path + ": expected {\"sprites\": [...]}");
@@ -73,8 +73,11 @@ std::vector<Sprite*> SpriteAtlas::GetSprites() const {
 }
 
 std::vector<std::unique_ptr<Sprite>> SpriteAtlas::ReadSprites(const std::string& path) {
-    if (auto text = Resources::LoadText(path)) return ReadDescription(path, *text);
-    return ReadFolder(path);
+    // Each sprite of an atlas is loaded on its own: the atlas's file is parsed once while it
+    // stands unchanged.
+    if (!Resources::Locate(path)) return ReadFolder(path);
+    const auto document = ResourceFiles::DocumentAt(path);
+    return ReadDescription(path, document ? *document : nlohmann::json());
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "PlexaRunnerEngine/data/BoosterDataController.h"
@@ -11,6 +12,8 @@
 #include "PlexaRunnerEngine/data/LevelsDataController.h"
 #include "PlexaRunnerEngine/data/PlayerDataController.h"
 #include "PlexaRunnerEngine/data/TeamData.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TempDataFolder.h"
@@ -240,6 +243,33 @@ TEST_F(DataManagerTest, EachPackagedKindReadsItsOwnResource) {
         controller->Init(false);
         EXPECT_EQ(controller->Data(), std::string("{\"") + c.tag + "\":{}}") << c.type;
         EXPECT_EQ(controller->GetJsonTag(), c.tag) << c.type;
+    }
+}
+
+struct SweepCase {
+    const char* name;
+    std::function<void(DataManager&)> read;
+};
+
+// Reading packaged data drops the templates nothing references, whether the manager reads its
+// controllers in one batch or a text is read alone.
+TEST_F(DataManagerTest, ReadingPackagedDataDropsTheUnusedTemplates) {
+    WriteResource("GameData/levelsdata", R"({"levels":{}})");
+    WriteResource("Prefabs/Spare", R"({"name": "Spare"})");
+    AddController<LevelsDataController>(1);
+    AddController<BoosterDataController>(2);
+    const SweepCase cases[] = {
+        {"init", [](DataManager& manager) { manager.Init(true); }},
+        {"lone read", [](DataManager&) { DataController::ReadTextAsset("GameData/levelsdata"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Ref<platform::GameObject> spare(
+            platform::Resources::Load<platform::GameObject>("Prefabs/Spare"));
+        ASSERT_TRUE(spare);
+        c.read(*manager_);
+        EXPECT_FALSE(spare);
+        EXPECT_NE(platform::Resources::Load<platform::GameObject>("Prefabs/Spare"), nullptr);
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/ResourceRequest.h"
@@ -121,6 +124,43 @@ TEST(ResourcesUnload, KeepsWhatLiveObjectsReferenceDirectlyOrThroughAssets) {
     EXPECT_TRUE(loaded["Child"]);
 }
 
+// After an unload, whichever way, the next load builds what the file says by then.
+TEST(ResourcesUnload, TheNextLoadBuildsTheFileAsItIsThen) {
+    struct Case {
+        const char* name;
+        bool sweep;
+        const char* rewritten;
+        const char* built;
+    };
+    const Case cases[] = {
+        {"unloaded", false, R"({"name": "Renamed"})", "Renamed"},
+        {"swept", true, R"({"name": "Renamed"})", "Renamed"},
+        {"swept, the file broken", true, R"({"name": )", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceFolder folder;
+        folder.Write("Prefabs/Coin.json", kCoin);
+        TestWorld world(folder.root());
+        Ref<GameObject> first(Resources::Load<GameObject>("Prefabs/Coin"));
+        ASSERT_TRUE(first);
+        folder.Write("Prefabs/Coin.json", c.rewritten);
+        if (c.sweep)
+            Resources::UnloadUnusedAssets();
+        else
+            Resources::UnloadAsset(first.Get());
+        EXPECT_FALSE(first);
+        GameObject* again = Resources::Load<GameObject>("Prefabs/Coin");
+        if (c.built) {
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->name(), c.built);
+        } else {
+            EXPECT_EQ(again, nullptr);
+            EXPECT_TRUE(world.log().Contains("[TemplateLoader] Prefabs/Coin"));
+        }
+    }
+}
+
 TEST(ResourcesUnload, AComponentCopyOfATemplateUnloadedWhileTheCopyWakes) {
     ResourceFolder folder;
     folder.Write("Window.json", R"({"name": "Window", "components": [
@@ -223,6 +263,76 @@ TEST(ResourcePaths, StayInsideTheRoot) {
     }
     EXPECT_TRUE(Resources::ListFolder("escape").empty());
     EXPECT_TRUE(Resources::ListFolder("..").empty());
+}
+
+// What was read from disk is kept while it stands unchanged: a change between two loads is seen
+// at the second, also once the files have stood long enough to be trusted.
+TEST(ResourcePaths, AChangeOnDiskBetweenLoadsIsSeenAtTheNext) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const ResourceFolder&)> change;
+        const char* first;
+        const char* second;
+        std::vector<std::string> listed;
+    };
+    ResourceFolder outside;
+    outside.Write("secret.json", R"({"name": "Secret"})");
+    const Case cases[] = {
+        {"a file added",
+         [](const ResourceFolder& f) { f.Write("Data/b.json", R"({"name": "B"})"); },
+         "A",
+         "B",
+         {"Data/a", "Data/b"}},
+        {"a file removed",
+         [](const ResourceFolder& f) { fs::remove(f.root() / "Data/a.json"); },
+         nullptr,
+         nullptr,
+         {}},
+        {"a file rewritten",
+         [](const ResourceFolder& f) { f.Write("Data/a.json", R"({"name": "Rewritten"})"); },
+         "Rewritten",
+         nullptr,
+         {"Data/a"}},
+        {"the folder replaced by another",
+         [](const ResourceFolder& f) {
+             f.Write("Other/b.json", R"({"name": "Other B"})");
+             fs::rename(f.root() / "Data", f.root() / "Gone");
+             fs::rename(f.root() / "Other", f.root() / "Data");
+         },
+         nullptr,
+         "Other B",
+         {"Data/b"}},
+        {"a file replaced by a link out of the root",
+         [&outside](const ResourceFolder& f) {
+             fs::remove(f.root() / "Data/a.json");
+             fs::create_symlink(outside.root() / "secret.json", f.root() / "Data/a.json");
+         },
+         nullptr,
+         nullptr,
+         {"Data/a"}},
+    };
+    std::vector<ResourceFolder> folders(std::size(cases));
+    for (const auto& folder : folders) folder.Write("Data/a.json", R"({"name": "A"})");
+    // Past one tick of any file system's clock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    auto name = [](const char* path) {
+        GameObject* loaded = Resources::Load<GameObject>(path);
+        return loaded ? loaded->name() : std::string("none");
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        TestWorld world(folders[i].root());
+        ASSERT_EQ(name("Data/a"), "A");
+        ASSERT_EQ(name("Data/b"), "none");
+        ASSERT_EQ(Resources::ListFolder("Data"), std::vector<std::string>{"Data/a"});
+        c.change(folders[i]);
+        Resources::UnloadUnusedAssets();
+        EXPECT_EQ(name("Data/a"), c.first ? c.first : "none");
+        EXPECT_EQ(name("Data/b"), c.second ? c.second : "none");
+        EXPECT_EQ(Resources::ListFolder("Data"), c.listed);
+    }
 }
 
 }  // namespace

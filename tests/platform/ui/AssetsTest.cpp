@@ -75,6 +75,27 @@ TEST_F(UiAssets, AtlasesHoldTheirSpritesByName) {
     EXPECT_EQ(Resources::Load<SpriteAtlas>("UI/Nowhere"), nullptr);
 }
 
+// Whichever of them is unloaded, the next load reads the atlas's file as it is by then.
+TEST_F(UiAssets, AnUnloadedAtlasOrSpriteOfItLoadsFromTheRewrittenFile) {
+    struct Case {
+        const char* name;
+        bool atlas;
+    };
+    for (const Case& c : {Case{"the atlas", true}, Case{"a sprite of it", false}}) {
+        SCOPED_TRACE(c.name);
+        Write("UI/Atlas.json", R"({"sprites": [{"name": "b", "rect": [0, 0, 1, 1]}]})");
+        Object* loaded = c.atlas ? static_cast<Object*>(Resources::Load<SpriteAtlas>("UI/Atlas"))
+                                 : Resources::Load<Sprite>("UI/Atlas/b");
+        ASSERT_NE(loaded, nullptr);
+        Write("UI/Atlas.json", R"({"sprites": [{"name": "b", "rect": [1, 2, 3, 4]}]})");
+        Resources::UnloadAsset(loaded);
+        Sprite* b = c.atlas ? Resources::Load<SpriteAtlas>("UI/Atlas")->GetSprite("b")
+                            : Resources::Load<Sprite>("UI/Atlas/b");
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->rect(), (Rect{1, 2, 3, 4}));
+    }
+}
+
 TEST_F(UiAssets, TemplatesNameSpritesAndFontsByPath) {
     GameObject* icon = TemplateLoader::LoadTemplate(R"({"name": "Icon", "components": [
         {"type": "Image", "fields": {"sprite": {"asset": "UI/Atlas/a"}, "fillAmount": 3}},
