@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/MethodArg.h"
@@ -13,6 +14,15 @@ namespace platform {
 
 class Component;
 class Transform;
+
+namespace detail {
+// T declares its own registered type (PLATFORM_TYPE in T itself, not only in a base).
+template <class T, class = void>
+inline constexpr bool kDeclaresOwnType = false;
+template <class T>
+inline constexpr bool kDeclaresOwnType<T, std::void_t<decltype(&T::GetType)>> =
+    std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>;
+}  // namespace detail
 
 // A scene object: name, tag, layer, active flag, components, and its transform (always the
 // first component). Owned by the world; reached through raw pointers inside a frame and
@@ -53,14 +63,14 @@ class GameObject : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -118,6 +128,15 @@ class GameObject : public Object {
     friend class World;
     friend class Transform;
     GameObject() = default;
+    // `component` as a T, or null. A registered T is asked of the registered type, which is
+    // much cheaper than a dynamic cast; interfaces and unregistered types are cast.
+    template <class T, class C>
+    static T* As(C* component) {
+        if constexpr (detail::kDeclaresOwnType<T> && std::is_base_of_v<C, T>)
+            return component->GetType().IsA(TypeOf<T>()) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    }
     // `messages`: those of the concrete type `make` creates.
     Component* AddComponent(const TypeInfo& type, LoopMessageSet messages,
                             const std::function<std::unique_ptr<Component>()>& make);

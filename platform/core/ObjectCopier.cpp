@@ -1,5 +1,7 @@
 #include "platform/core/ObjectCopier.h"
 
+#include <algorithm>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -18,24 +20,24 @@ GameObject* ObjectCopier::Copy(GameObject* original, const Placement& placement)
     World& world = World::Current();
     ObjectCopier copier(placement.parent ? placement.parent->gameObject()->scene()
                                          : world.activeScene());
-    Ref<GameObject> copy(copier.CopyTree(original, nullptr));
+    // Named at once: renaming would file the copy in the name index twice.
+    Ref<GameObject> copy(copier.CopyTree(original, nullptr, original->name() + "(Clone)"));
     copier.CopyFields();
-    copy->SetName(original->name() + "(Clone)");
     Place(original, copy.Get(), placement);
     world.FinishAssembly(copy.Get());
     return copy.Get();
 }
 
-GameObject* ObjectCopier::CopyTree(GameObject* original, Transform* parentCopy) {
-    GameObject* copy = World::Current().CreateGameObject(original->name(), scene_, true);
+GameObject* ObjectCopier::CopyTree(GameObject* original, Transform* parentCopy, std::string name) {
+    GameObject* copy = World::Current().CreateGameObject(std::move(name), scene_, true);
     if (parentCopy) copy->transform()->SetParent(parentCopy, false);
-    copies_[original] = copy;
+    copies_.emplace_back(original, copy);
     copy->SetTag(original->tag());
     copy->SetLayer(original->layer());
     CopyComponents(original, copy);
     copy->SetActive(original->activeSelf());
     for (Transform* child : original->transform()->children())
-        CopyTree(child->gameObject(), copy->transform());
+        CopyTree(child->gameObject(), copy->transform(), child->gameObject()->name());
     return copy;
 }
 
@@ -44,7 +46,7 @@ void ObjectCopier::CopyComponents(GameObject* original, GameObject* copy) {
     const TypeInfo& transformType = sourceTransform->GetType();
     if (&copy->transform()->GetType() != &transformType) copy->AddComponent(transformType);
     copy->transform()->CopyPoseFrom(*sourceTransform);
-    copies_[sourceTransform] = copy->transform();
+    copies_.emplace_back(sourceTransform, copy->transform());
     // Fields are copied between objects of one type only.
     if (&copy->transform()->GetType() == &transformType)
         components_.emplace_back(sourceTransform, copy->transform());
@@ -54,7 +56,7 @@ void ObjectCopier::CopyComponents(GameObject* original, GameObject* copy) {
         Component* source = components[i].get();
         const TypeInfo& type = source->GetType();
         Component* target = type.CanCreate() ? copy->AddComponent(type) : nullptr;
-        copies_[source] = target;
+        copies_.emplace_back(source, target);
         if (!target) {
             Log::Warning("[ObjectCopier] " + original->name() + ": component " +
                          (type.Name().empty() ? std::string("(unregistered)") : type.Name()) +
@@ -62,13 +64,16 @@ void ObjectCopier::CopyComponents(GameObject* original, GameObject* copy) {
             continue;
         }
         components_.emplace_back(source, target);
-        if (auto* behaviour = dynamic_cast<Behaviour*>(source))
-            static_cast<Behaviour*>(target)->SetEnabled(behaviour->enabled());
+        if (type.IsA(Behaviour::StaticType()))
+            static_cast<Behaviour*>(target)->SetEnabled(static_cast<Behaviour*>(source)->enabled());
     }
 }
 
 // After the whole tree exists, so references to later objects find their copies.
 void ObjectCopier::CopyFields() {
+    std::sort(copies_.begin(), copies_.end(), [](const auto& a, const auto& b) {
+        return std::less<const Object*>()(a.first, b.first);
+    });
     for (auto [source, target] : components_) {
         current_ = target->gameObject()->name() + ", " + target->GetType().Name();
         auto* targetBase = reinterpret_cast<char*>(static_cast<Object*>(target));
@@ -95,8 +100,11 @@ void ObjectCopier::ResolveReference(const nlohmann::json&, const TypeInfo&,
 }
 
 Object* ObjectCopier::Remap(Object* original) {
-    auto it = copies_.find(original);
-    return it == copies_.end() ? original : it->second;
+    const auto it = std::lower_bound(copies_.begin(), copies_.end(), original,
+                                     [](const auto& entry, const Object* key) {
+                                         return std::less<const Object*>()(entry.first, key);
+                                     });
+    return it == copies_.end() || it->first != original ? original : it->second;
 }
 
 void ObjectCopier::ReportError(const std::string& message) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,14 +37,15 @@ class ObjectCopier : public FieldContext {
 
   private:
     explicit ObjectCopier(int scene) : scene_(scene) {}
-    GameObject* CopyTree(GameObject* original, Transform* parentCopy);
+    GameObject* CopyTree(GameObject* original, Transform* parentCopy, std::string name);
     void CopyComponents(GameObject* original, GameObject* copy);
     void CopyFields();
     static void Place(GameObject* original, GameObject* copy, const Placement& placement);
 
     int scene_;
     std::string current_;
-    std::map<const Object*, Object*> copies_;
+    // Each original of the tree with its copy, sorted by original once the tree is whole.
+    std::vector<std::pair<const Object*, Object*>> copies_;
     std::vector<std::pair<Component*, Component*>> components_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
@@ -26,6 +27,14 @@ uint64_t NextVersion() {
 }
 
 Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
+    // Neither turned nor scaled, as most moving objects: the same matrix without the products
+    // (adding +0 turns a -0 into +0 as they do).
+    if (rotation == Quaternion(1.f, 0.f, 0.f, 0.f) && scale == Vector3(1.f) &&
+        std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z)) {
+        Matrix4x4 matrix(1.f);
+        matrix[3] = Vector4(position + Vector3(0.f), 1.f);
+        return matrix;
+    }
     return glm::translate(Matrix4x4(1.f), position) * glm::mat4_cast(rotation) *
            glm::scale(Matrix4x4(1.f), scale);
 }

@@ -87,9 +87,11 @@ void World::ProcessDestroyQueue(double now) {
 }
 
 void World::StopBehaviour(Component* component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    // By registered type: every component of every object destroyed comes here.
+    if (!component->GetType().IsA(Behaviour::StaticType())) return;
+    auto* behaviour = static_cast<Behaviour*>(component);
     Engine* engine = Engine::TryCurrent();
-    if (!behaviour || !engine) return;
+    if (!engine) return;
     engine->Routines().StopAll(behaviour);
     engine->Routines().CancelInvoke(behaviour, nullptr);
 }
@@ -245,24 +247,47 @@ void World::SetSceneOfSubtree(GameObject* root, int scene) {
 
 // ---------------------------------------------------------------- search
 
+namespace {
+
+template <class Key, class T>
+void Unfile(std::unordered_map<Key, CreationOrder<T>>& index, const Key& key, int id) {
+    const auto it = index.find(key);
+    if (it != index.end()) it->second.Remove(id);
+}
+
+std::vector<GameObject*> Matching(
+    const std::unordered_map<std::string, CreationOrder<GameObject>>& index, const std::string& key,
+    bool includeInactive) {
+    std::vector<GameObject*> out;
+    auto it = index.find(key);
+    if (it == index.end()) return out;
+    it->second.ForEach([&](GameObject* go) {
+        if (includeInactive || go->activeInHierarchy()) out.push_back(go);
+        return true;
+    });
+    return out;
+}
+
+}  // namespace
+
 void World::Index(GameObject* object) {
     if (object->scene_ == 0) return;
-    byName_[object->name()][object->GetInstanceID()] = object;
-    byTag_[object->tag_][object->GetInstanceID()] = object;
+    byName_[object->name()].Add(object->GetInstanceID(), object);
+    byTag_[object->tag_].Add(object->GetInstanceID(), object);
     for (auto& c : object->components_) IndexComponent(c.get());
 }
 
 void World::Unindex(GameObject* object) {
     if (object->scene_ == 0) return;
-    byName_[object->name()].erase(object->GetInstanceID());
-    byTag_[object->tag_].erase(object->GetInstanceID());
+    Unfile(byName_, object->name(), object->GetInstanceID());
+    Unfile(byTag_, object->tag_, object->GetInstanceID());
     for (auto& c : object->components_) UnindexComponent(c.get());
 }
 
 void World::IndexComponent(Component* component) {
     if (component->gameObject_->scene_ == 0) return;
     for (const TypeInfo* t = &component->GetType(); t; t = t->Base()) {
-        byType_[t][component->GetInstanceID()] = component;
+        byType_[t].Add(component->GetInstanceID(), component);
         if (t == &TypeOf<Component>()) break;
     }
 }
@@ -270,8 +295,7 @@ void World::IndexComponent(Component* component) {
 void World::UnindexComponent(Component* component) {
     if (component->gameObject_->scene_ == 0) return;
     for (const TypeInfo* t = &component->GetType(); t; t = t->Base()) {
-        auto it = byType_.find(t);
-        if (it != byType_.end()) it->second.erase(component->GetInstanceID());
+        Unfile(byType_, t, component->GetInstanceID());
         if (t == &TypeOf<Component>()) break;
     }
 }
@@ -280,30 +304,23 @@ std::vector<Component*> World::FindComponents(const TypeInfo& type, bool include
     std::vector<Component*> out;
     auto it = byType_.find(&type);
     if (it == byType_.end()) return out;
-    for (const auto& [id, c] : it->second)
+    it->second.ForEach([&](Component* c) {
         if (includeInactive || c->gameObject_->activeInHierarchy_) out.push_back(c);
+        return true;
+    });
     return out;
 }
 
 Component* World::FindComponent(const TypeInfo& type, bool includeInactive) const {
     auto it = byType_.find(&type);
     if (it == byType_.end()) return nullptr;
-    for (const auto& [id, c] : it->second)
-        if (includeInactive || c->gameObject_->activeInHierarchy_) return c;
-    return nullptr;
+    Component* found = nullptr;
+    it->second.ForEach([&](Component* c) {
+        if (includeInactive || c->gameObject_->activeInHierarchy_) found = c;
+        return found == nullptr;
+    });
+    return found;
 }
-
-namespace {
-std::vector<GameObject*> Matching(const std::map<std::string, std::map<int, GameObject*>>& index,
-                                  const std::string& key, bool includeInactive) {
-    std::vector<GameObject*> out;
-    auto it = index.find(key);
-    if (it == index.end()) return out;
-    for (const auto& [id, go] : it->second)
-        if (includeInactive || go->activeInHierarchy()) out.push_back(go);
-    return out;
-}
-}  // namespace
 
 std::vector<GameObject*> World::FindByName(const std::string& name, bool includeInactive) const {
     return Matching(byName_, name, includeInactive);
@@ -315,14 +332,14 @@ std::vector<GameObject*> World::FindByTag(const std::string& tag, bool includeIn
 
 void World::OnNameChanged(GameObject* object, const std::string& oldName) {
     if (object->scene_ == 0 || object->destroying_) return;
-    byName_[oldName].erase(object->GetInstanceID());
-    byName_[object->name()][object->GetInstanceID()] = object;
+    Unfile(byName_, oldName, object->GetInstanceID());
+    byName_[object->name()].Add(object->GetInstanceID(), object);
 }
 
 void World::OnTagChanged(GameObject* object, const std::string& oldTag) {
     if (object->scene_ == 0 || object->destroying_) return;
-    byTag_[oldTag].erase(object->GetInstanceID());
-    byTag_[object->tag_][object->GetInstanceID()] = object;
+    Unfile(byTag_, oldTag, object->GetInstanceID());
+    byTag_[object->tag_].Add(object->GetInstanceID(), object);
 }
 
 // ---------------------------------------------------------------- lifecycle

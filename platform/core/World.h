@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/core/CreationOrder.h"
 #include "platform/core/LoopMessages.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
@@ -111,7 +113,6 @@ class World {
     std::vector<Transform*>& RootsOf(int scene);
 
   private:
-    using Ordered = std::map<int, Component*>;
     void Index(GameObject* object);
     void Unindex(GameObject* object);
     void IndexComponent(Component* component);
@@ -126,9 +127,10 @@ class World {
     void RemoveFromLoopLists(Component* component);
 
     std::map<int, std::unique_ptr<GameObject>> objects_;
-    std::map<const TypeInfo*, Ordered> byType_;
-    std::map<std::string, std::map<int, GameObject*>> byName_;
-    std::map<std::string, std::map<int, GameObject*>> byTag_;
+    // A component is filed under its type and each base up to Component.
+    std::unordered_map<const TypeInfo*, CreationOrder<Component>> byType_;
+    std::unordered_map<std::string, CreationOrder<GameObject>> byName_;
+    std::unordered_map<std::string, CreationOrder<GameObject>> byTag_;
     std::map<int, SceneRecord> scenes_;
     std::vector<Transform*> assetRoots_;
     int nextScene_ = 1;

@@ -54,6 +54,42 @@ bool RayThroughBox(const Aabb& box, const Vec3d& origin, const Vec3d& direction,
     return true;
 }
 
+// The broad-phase test of one ray against many boxes, its divisions done once. Rounding may
+// let it pass a box the exact test just misses, never the reverse: the narrow phase decides.
+class RayFilter {
+  public:
+    RayFilter(const Vec3d& origin, const Vec3d& direction, double maxDistance)
+        : origin_(origin), maxDistance_(maxDistance), slack_(1e-9 * (1.0 + maxDistance)) {
+        for (int i = 0; i < 3; ++i) {
+            parallel_[i] = std::abs(direction[i]) < 1e-15;
+            inverse_[i] = parallel_[i] ? 0.0 : 1.0 / direction[i];
+        }
+    }
+
+    bool Passes(const Aabb& box) const {
+        double enter = 0.0, exit = maxDistance_;
+        for (int i = 0; i < 3; ++i) {
+            if (parallel_[i]) {
+                if (origin_[i] < box.min[i] || origin_[i] > box.max[i]) return false;
+                continue;
+            }
+            double t1 = (box.min[i] - origin_[i]) * inverse_[i],
+                   t2 = (box.max[i] - origin_[i]) * inverse_[i];
+            if (t1 > t2) std::swap(t1, t2);
+            enter = std::max(enter, t1);
+            exit = std::min(exit, t2);
+        }
+        return enter <= exit + slack_;
+    }
+
+  private:
+    Vec3d origin_;
+    Vec3d inverse_{0.0};
+    std::array<bool, 3> parallel_{};
+    double maxDistance_;
+    double slack_;
+};
+
 // Every collider switch and query asks for the current physics: the answer is kept for the
 // engine it came from until that physics goes.
 struct CurrentPhysics {
@@ -317,12 +353,10 @@ std::vector<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction
     if (reach < 0.0) return {};
     std::vector<std::pair<int, RaycastHit>> hits;
     const Vec3d to = from + unit * reach;
+    const RayFilter ray(from, unit, reach);
     QueryBoth(std::min(from.z, to.z), std::max(from.z, to.z), [&](int slot) {
         const Record& record = records_[size_t(slot)];
-        double enter, exit;
-        if (!RayThroughBox(record.bounds, from, unit, reach, enter, exit) ||
-            !Accepts(record, filter))
-            return;
+        if (!ray.Passes(record.bounds) || !Accepts(record, filter)) return;
         if (auto hit = narrowphase::Raycast(record.shape, from, unit, reach))
             hits.push_back({record.id,
                             {Vector3(hit->point), Vector3(hit->normal), float(hit->distance),

@@ -11,6 +11,18 @@ Vec3d Perpendicular(const Vec3d& v) {
     return glm::normalize(glm::cross(v, other));
 }
 
+// Neither rotated nor mirrored, with a finite scale: most track pieces and shots. Off the
+// diagonal only +0 qualifies, so the shortcut gives exactly what the general path would.
+bool AxisAligned(const glm::mat4& m) {
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) {
+            const float v = m[column][row];
+            if (row == column ? !(v > 0.f && std::isfinite(v)) : (v != 0.f || std::signbit(v)))
+                return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 WorldShape WorldShape::Box(const Vec3d& center, const glm::dmat3& axes, const Vec3d& halfExtents) {
@@ -50,6 +62,11 @@ Aabb WorldShape::Bounds() const {
 }
 
 ShapeFrame::ShapeFrame(const glm::mat4& localToWorld) : matrix(localToWorld) {
+    if (AxisAligned(localToWorld)) {
+        axes = glm::dmat3(1.0);
+        scale = {matrix[0][0], matrix[1][1], matrix[2][2]};
+        return;
+    }
     const Vec3d x(matrix[0]), y(matrix[1]), z(matrix[2]);
     scale = {glm::length(x), glm::length(y), glm::length(z)};
     const Vec3d ax = scale.x > 0.0 ? x / scale.x : Vec3d(1.0, 0.0, 0.0);

@@ -14,6 +14,19 @@ class Special : public Probe {
     PLATFORM_TYPE(Special, Probe)
 };
 
+// Derived without a registered type of its own: it reads as a Special.
+class Unregistered : public Special {};
+
+class Marker {
+  public:
+    virtual ~Marker() = default;
+};
+
+// A registered type that is also an interface's.
+class Marked : public Probe, public Marker {
+    PLATFORM_TYPE(Marked, Probe)
+};
+
 TEST(SceneSearch, ByTypeFindsDerivedTypesInCreationOrderActiveOnlyByDefault) {
     TestWorld world;
     auto* first = world.Create("first")->AddComponent<Probe>();
@@ -30,6 +43,56 @@ TEST(SceneSearch, ByTypeFindsDerivedTypesInCreationOrderActiveOnlyByDefault) {
     EXPECT_EQ(world.world().FindObjectOfType<Special>(true), special);
     Object::DestroyImmediate(first->gameObject());
     EXPECT_EQ(world.world().FindObjectOfType<Probe>(), third);
+}
+
+// Objects that leave, come back or move to the kept scene are filed again; the order found
+// stays the order they were made in, among many short-lived ones made and gone in between.
+TEST(SceneSearch, CreationOrderSurvivesChurnAndRefiling) {
+    TestWorld world;
+    std::vector<GameObject*> kept;
+    for (int i = 0; i < 4; ++i) {
+        kept.push_back(world.Create("kept"));
+        kept.back()->AddComponent<Probe>();
+        for (int j = 0; j < 5; ++j) world.Create("shot")->AddComponent<Special>();
+    }
+    std::vector<GameObject*> shots = world.world().FindByName("shot", true);
+    GameObject* last = shots.back();
+    shots.pop_back();
+    for (GameObject* shot : shots) Object::DestroyImmediate(shot);
+    Object::DontDestroyOnLoad(kept[1]);
+    kept[2]->SetTag("Player");
+    kept[2]->SetTag("Untagged");
+    kept[3]->SetName("renamed");
+    kept[3]->SetName("kept");
+
+    std::vector<GameObject*> owners;
+    for (Probe* probe : world.world().FindObjectsOfType<Probe>())
+        owners.push_back(probe->gameObject());
+    EXPECT_EQ(owners, (std::vector<GameObject*>{kept[0], kept[1], kept[2], kept[3], last}));
+    EXPECT_EQ(world.world().FindByName("kept", false), kept);
+    EXPECT_EQ(world.world().FindByTag("Untagged", false),
+              (std::vector<GameObject*>{kept[0], kept[1], kept[2], kept[3], last}));
+    EXPECT_EQ(world.world().FindObjectOfType<Special>(), last->GetComponent<Special>());
+}
+
+// Found by registered type where the type has one, otherwise cast, with the same answers.
+TEST(SceneSearch, ComponentsOfAnObjectByTypeAsACastWouldFindThem) {
+    TestWorld world;
+    GameObject* object = world.Create("object");
+    auto* probe = object->AddComponent<Probe>();
+    auto* unregistered = object->AddComponent<Unregistered>();
+    auto* marked = object->AddComponent<Marked>();
+    EXPECT_EQ(object->GetComponent<Special>(), unregistered);
+    EXPECT_EQ(object->GetComponent<Unregistered>(), unregistered);
+    EXPECT_EQ(object->GetComponent<Marked>(), marked);
+    EXPECT_EQ(object->GetComponent<Marker>(), marked);
+    EXPECT_EQ(object->GetComponent<Transform>(), object->transform());
+    EXPECT_EQ(object->GetComponents<Probe>(), (std::vector<Probe*>{probe, unregistered, marked}));
+    EXPECT_EQ(object->GetComponents<Behaviour>().size(), 3u);
+    EXPECT_EQ(object->GetComponents<Component>().size(), 4u);
+    Object::DestroyImmediate(unregistered);
+    EXPECT_EQ(object->GetComponent<Special>(), nullptr);
+    EXPECT_EQ(object->GetComponentInChildren<Marker>(), marked);
 }
 
 TEST(SceneSearch, TemplatesAreNeverFound) {

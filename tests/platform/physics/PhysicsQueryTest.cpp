@@ -109,6 +109,69 @@ TEST(PhysicsQuery, RaysSeeTurnedAndScaledShapesOfEveryKind) {
     }
 }
 
+// A box's world bounds under every kind of frame: straight, scaled, mirrored, turned.
+TEST(PhysicsQuery, BoundsFollowScaleMirrorAndTurnOfTheFrame) {
+    struct Case {
+        const char* what;
+        Vector3 scale;
+        Vector3 euler;
+        Vector3 center;
+        Vector3 extents;
+    };
+    const Case cases[] = {
+        {"straight", {1.f, 1.f, 1.f}, {0.f, 0.f, 0.f}, {11.f, 0.f, 0.f}, {0.5f, 1.f, 1.5f}},
+        {"scaled", {2.f, 3.f, 4.f}, {0.f, 0.f, 0.f}, {12.f, 0.f, 0.f}, {1.f, 3.f, 6.f}},
+        {"mirrored", {-2.f, 3.f, 4.f}, {0.f, 0.f, 0.f}, {8.f, 0.f, 0.f}, {1.f, 3.f, 6.f}},
+        {"turned", {2.f, 3.f, 4.f}, {0.f, 90.f, 0.f}, {10.f, 0.f, -2.f}, {6.f, 3.f, 1.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene scene;
+        GameObject* crate = scene.Create("crate");
+        crate->transform()->SetPosition({10.f, 0.f, 0.f});
+        crate->transform()->SetLocalScale(c.scale);
+        crate->transform()->SetLocalEulerAngles(c.euler);
+        auto* box = crate->AddComponent<BoxCollider>();
+        box->SetSize({1.f, 2.f, 3.f});
+        box->SetCenter({1.f, 0.f, 0.f});
+        ExpectNear(box->bounds().center, c.center);
+        ExpectNear(box->bounds().extents, c.extents);
+    }
+}
+
+// Slanted rays meet the boxes on their way and pass the ones beside it.
+TEST(PhysicsQuery, SlantedRaysFindWhatLiesOnTheirWay) {
+    PhysicsScene scene;
+    scene.Box("ahead", {5.f, 0.f, 5.f}, Vector3(1.f));
+    scene.Box("beside", {6.5f, 0.f, 5.f}, Vector3(1.f));
+    scene.Box("above", {5.f, 5.f, 5.f}, Vector3(1.f));
+    struct Case {
+        const char* what;
+        Vector3 origin;
+        Vector3 direction;
+        const char* name;  // null: nothing hit
+        float distance;
+    };
+    const float diagonal = std::sqrt(2.f);
+    const Case cases[] = {
+        {"across", {0.f, 0.f, 0.f}, {1.f, 0.f, 1.f}, "ahead", 4.5f * diagonal},
+        {"across, further over", {1.5f, 0.f, 0.f}, {1.f, 0.f, 1.f}, "beside", 4.5f * diagonal},
+        {"up and across", {0.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, "above", 4.5f * std::sqrt(3.f)},
+        {"between", {0.f, 0.f, 0.f}, {1.f, 0.5f, 1.f}, nullptr, 0.f},
+        {"back", {10.f, 0.f, 10.f}, {-1.f, 0.f, -1.f}, "ahead", 4.5f * diagonal},
+        {"away", {0.f, 0.f, 0.f}, {-1.f, 0.f, 1.f}, nullptr, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(c.origin, c.direction, hit);
+        ASSERT_EQ(found, c.name != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.gameObject()->name(), c.name);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    }
+}
+
 TEST(PhysicsQuery, ShapesFollowTheirTransformAndSettingsAtOnce) {
     PhysicsScene scene;
     GameObject* crate = scene.Box("crate", {0.f, 0.f, 5.f}, Vector3(1.f));

@@ -57,6 +57,11 @@ TEST(Instantiate, TemplateCopiesAreClonesThatSeeChangesMadeToTheTemplate) {
     EXPECT_EQ(Probe::Calls(), (Calls{"Coin(Clone).Awake", "Coin(Clone).OnEnable",
                                      "Coin(Clone).Awake", "Coin(Clone).OnEnable"}));
     EXPECT_EQ(world.world().FindObjectsOfType<Probe>().size(), 2u);
+    // Searched for under the names they bear.
+    EXPECT_EQ(world.world().FindByName("Coin(Clone)", false),
+              (std::vector<GameObject*>{first, second}));
+    EXPECT_EQ(GameObject::Find("Coin"), nullptr);
+    EXPECT_EQ(GameObject::Find("Coin(Clone)/Shine"), first->transform()->GetChild(0)->gameObject());
     EXPECT_EQ(Object::Instantiate(first)->name(), "Coin(Clone)(Clone)");
 }
 
