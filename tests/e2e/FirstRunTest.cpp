@@ -120,15 +120,25 @@ nlohmann::json StoredLevel(const nlohmann::json& summary, const std::string& lev
 
 // The first run, then the level complete window's next button: the level is recorded with its
 // stars, and, without the daily challenge (it waits for a later level), the first level's finish
-// action takes the chain on to the second level. The next start finds a player who has played.
+// action takes the chain through its story on to the second level. The next start finds a
+// player who has played.
 TEST(FirstRun, TheNextButtonRecordsTheFirstLevelAndItsFinishActionStartsTheSecond) {
-    platform::TempDataFolder folder;
     std::ifstream example(std::string(VORTA_EXAMPLES) + "/first-run.txt");
     std::stringstream script;
     script << example.rdbuf() << "63 click LevelCompletedNextButton\n";
-    const auto input = folder.Path() / "input.txt";
-    std::ofstream(input) << script.str();
-    const auto summary = Play(folder, {"--seconds", "75", "--input", input.string()});
+    const auto played = [&script](const platform::TempDataFolder& folder, const char* seconds) {
+        const auto input = folder.Path() / "input.txt";
+        std::ofstream(input) << script.str();
+        return Play(folder, {"--seconds", seconds, "--input", input.string()});
+    };
+    // The story scene plays the comic of the way out of the forest first.
+    const auto story = played(platform::TempDataFolder(), "70");
+    EXPECT_EQ(story["scene"], 4) << story.dump();
+    EXPECT_EQ(story["game_mode"], 5) << story.dump();
+
+    platform::TempDataFolder folder;
+    const auto summary = played(folder, "85");
+    EXPECT_EQ(summary["scene"], 3) << summary.dump();
     const auto level = StoredLevel(summary, "LVL_0001");
     ASSERT_TRUE(level.is_object()) << summary.dump();
     const auto unlocked = level["unlockedstars"];

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -762,7 +765,9 @@ TEST_F(WindowRun, TheLevelCompleteWindowShowsItsTitleStarsAndNextButton) {
         const auto pixels = PixelsIn(*shot, ScreenRegion(*rect));
         const auto drawn = std::count_if(pixels.begin(), pixels.end(),
                                          [&](const Rgb& p) { return OfColour(p, colour); });
-        EXPECT_GT(drawn, std::ptrdiff_t(pixels.size() / 3)) << "not drawn where it stands";
+        // A star's shape fills about a quarter of its box, the button all of it.
+        const std::size_t share = std::string_view(name).starts_with("Star") ? 5 : 3;
+        EXPECT_GT(drawn, std::ptrdiff_t(pixels.size() / share)) << "not drawn where it stands";
     }
     const auto next = NamedRect(popUp, screen, "LevelCompletedNextButton", "Button");
     ASSERT_TRUE(next);
@@ -795,7 +800,8 @@ TEST_F(WindowRun, ThePauseWindowShowsTheObjectivesTheStarsAndItsButtons) {
         SCOPED_TRACE(star);
         const auto rect = NamedRect(popUp, screen, star, "Image");
         ASSERT_TRUE(rect);
-        EXPECT_GT(ColourShare(*shot, *rect, ColourOf(popUp, star, "Image")), 0.33) << "no star";
+        // The star's shape fills about a quarter of its box.
+        EXPECT_GT(ColourShare(*shot, *rect, ColourOf(popUp, star, "Image")), 0.2) << "no star";
     }
     ExpectLabelledButtons(
         *shot, popUp,
@@ -825,6 +831,74 @@ TEST_F(WindowRun, TheMainMenuShowsTheNextLevelsTitleTheTabsAndTheRunButton) {
     ExpectLabelledButtons(
         *shot, menu,
         {"MainMenuStoreTab", "MainMenuMapTab", "MainMenuTeamTab", "MainMenuRunButton"});
+}
+
+// The menu's map page of a returning player whose next level opens a later chapter: the
+// chapter's map on its own ground (the night map's dark one) with every base drawn where the
+// map places it inside the page, and the indicator on the next level's base.
+TEST_F(WindowRun, TheMapPageShowsTheNextLevelsChapterMapWithEveryBase) {
+    struct Case {
+        int lastCompleted;
+        const char* map;
+        const char* indicatorBase;
+    };
+    for (const Case c : {Case{30, "Map_1", "Base_31"}, Case{90, "Map_4", "Base_91"}}) {
+        SCOPED_TRACE(c.map);
+        platform::TempDataFolder folder;
+        ASSERT_TRUE(RecordFirstLevel(folder));
+        SkipMenuWalkthrough(folder);
+        const auto prefsFile = folder.Path() / "prefs.json";
+        json prefs = ReadJson(prefsFile);
+        json player = json::parse(prefs["string"].value("player", std::string()), nullptr, false);
+        ASSERT_TRUE(player.is_object());
+        json& levels = player["player"]["levels"] = json::array();
+        char id[16];
+        for (int level = 1; level <= c.lastCompleted; ++level) {
+            std::snprintf(id, sizeof id, "LVL_%04d", level);
+            levels.push_back({{"id", id}, {"score", "10"}, {"stars", "2"}, {"times_played", "1"}});
+        }
+        prefs["string"]["player"] = player.dump();
+        prefs["string"]["pref_last_played_level"] = id;
+        std::ofstream(prefsFile) << prefs.dump();
+
+        const auto file = folder.Path() / "shot.png";
+        std::ostringstream script;
+        script << kMenuOpen + 0.5 << " click MainMenuMapTab\n";
+        Play(folder,
+             {"--input", Script(folder, script.str()), "--seconds", std::to_string(kMenuOpen + 3),
+              "--screenshot", file.string()},
+             true);
+        std::string error;
+        const auto shot = platform::PngFile::Read(file, error);
+        ASSERT_TRUE(shot) << error;
+
+        const json menu =
+            ReadJson(std::string(VORTA_TEST_RESOURCES) + "/UI/PopUps/UI_MainMenu.json");
+        const auto page = NamedRect(menu, {0.f, 0.f, 1080.f, 1920.f}, "MainMenuSections", "");
+        ASSERT_TRUE(page);
+        const json map = ReadJson(std::string(VORTA_TEST_RESOURCES) + "/Maps/" + c.map + ".json");
+        const json& ground = map["components"][0]["fields"]["color"];
+        EXPECT_GT(ColourShare(*shot, *page, {ground[0], ground[1], ground[2]}), 0.3)
+            << "not this map's ground";
+        int bases = 0;
+        for (const json& base : map["children"]) {
+            const std::string name = base.value("name", "");
+            if (name.rfind("Base_", 0) != 0) continue;
+            SCOPED_TRACE(name);
+            ++bases;
+            const auto area = NamedRect(base, *page, name, "Vorta.MapBase");
+            ASSERT_TRUE(area);
+            EXPECT_GT(ColourShare(*shot, *area, ColourOf(base, name, "Image")), 0.33)
+                << "no base picture";
+            if (name == c.indicatorBase) {
+                const auto pivot = NamedRect(base, *page, "IndicatorPivot", "");
+                ASSERT_TRUE(pivot);
+                EXPECT_GT(ColourShare(*shot, *pivot, ColourOf(map, "Avatar", "Image")), 0.3)
+                    << "no indicator";
+            }
+        }
+        EXPECT_GE(bases, 15);
+    }
 }
 #endif
 

@@ -8,6 +8,7 @@
 #include "game/enemies/BossEnemyState.h"
 #include "game/enemies/BossStateEnum.h"
 #include "game/enemies/VortaBigBotBossController.h"
+#include "game/flow/TutorialAnswerer.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaLoadingManager.h"
 #include "game/flow/VortaPlayerManager.h"
@@ -30,8 +31,9 @@ constexpr const char* kLevel = "LVL_0030";
 constexpr int kSwipeEvery = 12;
 
 // A returning player's game from the cold start to the menu, then the robot's level started as
-// a restart does. Each time the robot lands the hero swipes to the lane of the next unused
-// button: the middle one first, then left, then right.
+// a restart does; the level's tutorial is read and tapped through. Each time the robot lands
+// the hero swipes to the lane of the next unused button: the middle one first, then left, then
+// right.
 class BigBotLevel : public BossLevelFixture<::testing::Test> {
   protected:
     // Frames until the run has ended; the hero heads for a new button in the first `rounds`
@@ -43,6 +45,10 @@ class BigBotLevel : public BossLevelFixture<::testing::Test> {
         bool landed = false;
         int frame = 0;
         while (platform::Time::unscaledTime() < end && !RunOver()) {
+            if (tutorial.Frame()) {
+                world.StepFrames(1);
+                continue;
+            }
             if (!robot) robot = VortaBigBotBossController::Tagged();
             const bool landing =
                 robot && robot->ActiveStates && robot->ActiveStates->Id == BossStateEnum::Landing;
@@ -73,6 +79,7 @@ class BigBotLevel : public BossLevelFixture<::testing::Test> {
     }
 
     platform::Ref<VortaBigBotBossController> robot;
+    TutorialAnswerer tutorial;
 };
 
 TEST_F(BigBotLevel, ThreeRoundsThroughTheButtonsBeatTheRobotAndCompleteTheLevel) {

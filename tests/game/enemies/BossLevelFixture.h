@@ -7,9 +7,7 @@
 #include "app/RunSummary.h"
 #include "game/flow/ReturningPlayer.h"
 #include "game/flow/VortaGameManager.h"
-#include "game/flow/VortaLoadingManager.h"
 #include "game/ui/base/VortaPopUpType.h"
-#include "platform/core/SceneManager.h"
 #include "platform/loop/Time.h"
 #include "platform/testing/TestWorld.h"
 
@@ -25,12 +23,7 @@ class BossLevelFixture : public Base {
 
     BossLevelFixture() {
         StoreReturningPlayer();
-        const int token = VortaLoadingManager::OnLoadingScreenFinished.Subscribe(
-            [this](int scene, int) { inScene3 = scene == kGameplayScene; });
-        platform::SceneManager::LoadScene(kSplash);
-        const double end = platform::Time::unscaledTime() + kMenuWait;
-        while (platform::Time::unscaledTime() < end && !inScene3) world.StepFrames(1);
-        VortaLoadingManager::OnLoadingScreenFinished.Unsubscribe(token);
+        inScene3 = ColdStartToSceneThree(world);
         game = VortaGameManager::Instance();
     }
 
@@ -45,11 +38,6 @@ class BossLevelFixture : public Base {
     VortaGameManager* game = nullptr;
     // The menu has led to the gameplay scene.
     bool inScene3 = false;
-
-  private:
-    static constexpr int kSplash = 2;
-    static constexpr int kGameplayScene = 3;
-    static constexpr double kMenuWait = 30.0;
 };
 
 }  // namespace Vorta::testing

@@ -229,7 +229,7 @@ TEST(VortaConfigManager, ThePackagedConfigurationLoadsWithoutAnyDownload) {
     EXPECT_EQ(scene.finished, std::vector<bool>{true});
     EXPECT_TRUE(scene.world.log().Contains(
         "[VortaConfigManager] No configuration address is set: nothing is downloaded"));
-    EXPECT_EQ(ConfigScene::TopLevel(manager), "LVL_0010");
+    EXPECT_EQ(ConfigScene::TopLevel(manager), "LVL_0120");
     EXPECT_EQ(manager->CompilationType, "Release");
     EXPECT_FALSE(manager->IsIOS);
     ASSERT_TRUE(manager->AliensConfig);

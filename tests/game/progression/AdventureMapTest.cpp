@@ -45,11 +45,11 @@ TEST(AdventureMapSetUp, BasesInLevelOrderShowTheirLevelsStateAndTheIndicatorTheN
     std::reverse(map->Bases.begin(), map->Bases.end());
     map->Init(true);
 
-    // Levels 1 to 10, then the chapter's boss level.
-    ASSERT_EQ(map->Bases.size(), 11u);
+    // Levels 1 to 30, the chapter's boss level last.
+    ASSERT_EQ(map->Bases.size(), 30u);
     for (size_t i = 0; i < map->Bases.size(); ++i) {
         ASSERT_TRUE(map->Bases[i]);
-        const int level = i < 10 ? int(i) + 1 : 30;
+        const int level = int(i) + 1;
         EXPECT_EQ(map->Bases[i]->LevelId,
                   "LVL_00" + std::string(level < 10 ? "0" : "") + std::to_string(level));
         EXPECT_EQ(map->Bases[i]->ParentMap.Get(), map);

@@ -131,9 +131,9 @@ TEST_F(Chests, ThePackagedChestsGiveStoreItemsAndTheAlternativeChestNoItemToSwap
     }
 }
 
-TEST_F(Chests, EachOfTheFirstTenLevelsNamesPackagedChests) {
+TEST_F(Chests, EveryPackagedLevelNamesPackagedChests) {
     chests->Init(true);
-    for (int level = 1; level <= 10; ++level) {
+    for (int level = 1; level <= 120; ++level) {
         char levelId[16];
         std::snprintf(levelId, sizeof levelId, "LVL_%04d", level);
         SCOPED_TRACE(levelId);

@@ -505,12 +505,18 @@ TEST(DailyCardTrack, CardsAndTheTrackChestStandOnModulesOfLaterLevelsOnly) {
                 if (!added) at->second = std::min(at->second, number);
             }
     }
+    std::map<std::string, std::string> paths;
+    const auto modules =
+        nlohmann::json::parse(*platform::Resources::LoadText("GameData/modulesdata"));
+    for (const auto& module : modules["modules"]["modules"])
+        paths[module["id"].get<std::string>()] = module["path"].get<std::string>();
     int cards = 0;
     int chests = 0;
     for (const auto& [module, first] : firstLevel) {
         SCOPED_TRACE(module);
+        ASSERT_TRUE(paths.count(module));
         const platform::GameObject* root =
-            platform::Resources::LoadTemplate("Modules/Forest/" + module);
+            platform::Resources::LoadTemplate("Modules/" + paths[module]);
         ASSERT_TRUE(root);
         for (const auto* filter :
              root->GetComponentsInChildren<PlexaRunnerEngine::ModuleObjectFilter>(true)) {

@@ -24,8 +24,7 @@ class MapPopUpRecorder : public VortaPopUpManager {
 };
 
 // The packaged catalogues with a player's results, a run to set levels on, a pop-up recorder
-// and a map manager in the scene listing chapter 0's packaged map and chapter 1's (no template
-// yet).
+// and a map manager in the scene listing the packaged maps of chapters 0 and 1.
 class MapRig {
   public:
     MapRig();

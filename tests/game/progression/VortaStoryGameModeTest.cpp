@@ -113,6 +113,44 @@ TEST_F(VortaStoryGameModeTest, TheIntroPlaysItsMusicAndItsCellsEffectUnderTheMus
     }
 }
 
+// The comics told between the bands: the scene plays the first page's cells one after another,
+// each revealed with its story's sound over the story's theme, and then starts the level.
+TEST_F(VortaStoryGameModeTest, EachBandsStoryPlaysItsFirstPageThenStartsTheLevelHandedOver) {
+    VortaGameManager* game = VortaGameManager::Instance();
+    game->Settings()->MusicEnabled = true;
+    game->SaveSettings();
+    std::vector<std::string> shown;
+    const int cells =
+        StoryCell::OnCellShowed.Subscribe([&shown](StoryCell* cell) { shown.push_back(cell->Id); });
+    for (const std::string number : {"01", "02", "03", "04", "05", "06"}) {
+        const std::string story = "UI_Cinematic_" + number;
+        SCOPED_TRACE(story);
+        shown.clear();
+        pagesFinished = 0;
+        const size_t before = Played().size();
+        VortaStoryGameMode::ShowStoryScene(story, 3, "LVL_0002");
+        // Three cells of 3 s each, after the switch into the scene.
+        double seconds = 0.0;
+        for (; seconds < 15.0 && pagesFinished == 0; seconds += 0.25) world.StepSeconds(0.25);
+        EXPECT_GT(seconds, 9.0);
+        EXPECT_EQ(pagesFinished, 1);
+        EXPECT_TRUE(HandedOver(3, "LVL_0002"));
+        const std::string cell = story + "_Page_01_Cell_0";
+        EXPECT_EQ(shown, (std::vector<std::string>{cell + "1(Clone)", cell + "2(Clone)",
+                                                   cell + "3(Clone)"}));
+        std::vector<platform::PlayedSound> played(Played().begin() + long(before), Played().end());
+        const auto count = [&played](const std::string& clip, bool oneShot) {
+            return std::count_if(played.begin(), played.end(), [&](const auto& sound) {
+                return sound.clip == clip && sound.oneShot == oneShot;
+            });
+        };
+        EXPECT_EQ(count("Cinematic_" + number + "_Theme", false), 1);
+        EXPECT_EQ(count("Cinematic_" + number + "_Cell_Reveal", true), 3);
+        world.StepSeconds(2.0);
+    }
+    StoryCell::OnCellShowed.Unsubscribe(cells);
+}
+
 TEST_F(VortaStoryGameModeTest, TheScreensSkipAndNextPageButtonsLeaveTheIntroAtOnce) {
     for (const char* button : {"SkipButton", "NextPageButton"}) {
         SCOPED_TRACE(button);
@@ -133,8 +171,14 @@ TEST_F(VortaStoryGameModeTest, ReplayingTheIntroChainsItsContinuationThenReturns
     VortaStoryGameMode::ShowStoryScene("UI_Cinematic_00", 2, "ShowNextCinematic");
     world.StepSeconds(6.0);
     EXPECT_EQ(pagesFinished, 1);
-    // The continuation is not packaged: the story scene passes it over.
+    // The scene reloads into the continuation, which plays its first page.
     world.StepSeconds(4.0);
+    StoryCell* cell = ShownCell();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Id.rfind("UI_Cinematic_01_Page_01_", 0), 0u) << cell->Id;
+    EXPECT_EQ(pagesFinished, 1);
+    world.StepSeconds(12.0);
+    EXPECT_EQ(pagesFinished, 2);
     VortaGameManager* game = VortaGameManager::Instance();
     ASSERT_TRUE(game->CurrentGameMode());
     EXPECT_EQ(game->CurrentGameMode()->GameModeType, 2);

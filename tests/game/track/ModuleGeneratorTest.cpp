@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "game/track/TrackScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/loop/Time.h"
 
 namespace Vorta::testing {
 namespace {
@@ -53,20 +51,6 @@ Ids Drawn(const PlexaRunnerEngine::ModuleGenerator::Filters& queue) {
     for (const auto& entry : queue)
         ids.push_back(entry->FixedModulesList.size() == 1 ? entry->FixedModulesList[0] : "*");
     return ids;
-}
-
-// The ids of the modules placed, in order, while the hero runs until `last` is placed.
-Ids PlacedUntil(TrackScene& scene, const std::string& last) {
-    Ids placed;
-    std::set<int> seen;
-    const double end = platform::Time::time() + 60.0;
-    while ((placed.empty() || placed.back() != last) && platform::Time::time() < end) {
-        scene.Run(25.f, 0.05);
-        for (const auto& module : *scene.generator->ActiveModules)
-            if (module && seen.insert(module->GetInstanceID()).second)
-                placed.push_back(module->Data->Id);
-    }
-    return placed;
 }
 
 // The copy of the packaged resources in `folder`, with `anchors` as the `list` of kA's template.
@@ -129,12 +113,12 @@ TEST(ModuleGeneratorRepetitions, ARepeatedRegionIsPlacedPassByPassThenTheLevelGo
                               Region({"M_Forest_End_0001"}, 1, true)});
         generator->InitLevel("LVL_0910");
         scene.world.StepSeconds(2.1);
-        const Ids placed = PlacedUntil(scene, "M_Forest_End_0001");
+        const auto placed = scene.PlacedUntil("M_Forest_End_0001");
         ASSERT_EQ(placed.size(), c.generic.size() + 2);
-        EXPECT_EQ(placed.front(), "M_Forest_Start_0001");
-        EXPECT_EQ(placed.back(), "M_Forest_End_0001");
+        EXPECT_EQ(placed.front().id, "M_Forest_Start_0001");
+        EXPECT_EQ(placed.back().id, "M_Forest_End_0001");
         for (size_t i = 0; i < c.generic.size(); ++i) {
-            const std::string& id = placed[i + 1];
+            const std::string& id = placed[i + 1].id;
             EXPECT_TRUE(c.generic[i] == "*" ? id == kA || id == kB : id == c.generic[i]) << id;
         }
     }

@@ -1,5 +1,7 @@
 #include "game/track/TrackScene.h"
 
+#include <set>
+
 #include "PlexaRunnerEngine/data/DataControllerType.h"
 #include "PlexaRunnerEngine/data/LevelsDataController.h"
 #include "PlexaRunnerEngine/data/ModuleObjectsDataController.h"
@@ -84,6 +86,19 @@ void TrackScene::Run(float speed, double seconds) {
         world.StepFrames(1);
         MoveHeroTo(HeroZ() + speed * platform::Time::deltaTime());
     }
+}
+
+std::vector<TrackScene::Placed> TrackScene::PlacedUntil(const std::string& last) {
+    std::vector<Placed> placed;
+    std::set<int> seen;
+    const double end = platform::Time::time() + 60.0;
+    while ((placed.empty() || placed.back().id != last) && platform::Time::time() < end) {
+        Run(25.f, 0.05);
+        for (const auto& module : *generator->ActiveModules)
+            if (module && seen.insert(module->GetInstanceID()).second)
+                placed.push_back({module->Data->Id, module->transform()->position()});
+    }
+    return placed;
 }
 
 std::vector<std::string> TrackScene::ActiveIds() const {

@@ -12,6 +12,7 @@
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
 #include "game/track/VortaLevelManager.h"
 #include "game/track/VortaModuleGenerator.h"
+#include "platform/math/Vectors.h"
 #include "platform/testing/TestWorld.h"
 
 namespace Vorta::testing {
@@ -31,6 +32,13 @@ class TrackScene {
     void Run(float speed, double seconds);
     void MoveHeroTo(float z);
     float HeroZ() const;
+    struct Placed {
+        std::string id;
+        platform::Vector3 position;
+    };
+    // The modules placed, in order, while the hero runs at 25 m/s until `last` is placed (for
+    // at most a minute of game time).
+    std::vector<Placed> PlacedUntil(const std::string& last);
     // The ids of the active modules, oldest first ("" for an empty slot).
     std::vector<std::string> ActiveIds() const;
     // Every level-init announcement so far.

@@ -49,13 +49,12 @@ TEST_F(VortaLevelManagerTest, IdsAndNumbers) {
 TEST_F(VortaLevelManagerTest, ThePackagedCatalogueReadsAsTheGamesRecords) {
     VortaLevelManager* levels = Levels("LVL_0010", "");
     ASSERT_TRUE(levels->IsInitialized);
-    // The first adventure's ten levels and its boss level 30; the later adventures add their
-    // boss levels.
+    // The first adventure's thirty levels, its boss level 30 among them.
     int firstAdventure = 0;
     for (const auto& [id, level] : levels->LevelList()->Levels)
         firstAdventure += levels->GetChapterOfLevel(id) == 0;
-    EXPECT_EQ(firstAdventure, 11);
-    EXPECT_EQ(levels->TotalStartsByAdventure(0), 33);
+    EXPECT_EQ(firstAdventure, 30);
+    EXPECT_EQ(levels->TotalStartsByAdventure(0), 90);
     EXPECT_EQ(levels->GetChapterOfLevel("LVL_0004"), 0);
     EXPECT_EQ(levels->GetRecommendedCharactersByLevel("LVL_0004").size(), 3u);
     EXPECT_TRUE(levels->GetRecommendedCharactersByLevel("LVL_0404").empty());
@@ -98,8 +97,8 @@ TEST_F(VortaLevelManagerTest, TheNextAndLastLevelsFollowTheTopOrElseTheCatalogue
     EXPECT_EQ(levels->GetNextLevelIdTo("LVL_0030"), "");
     EXPECT_EQ(levels->GetNextLevelIdTo("LVL_0003"), "LVL_0004");
     EXPECT_EQ(levels->GetNextLevelIdTo(""), "");
-    EXPECT_EQ(Levels("LVL_0029", "LVL_0040")->GetLastUnlockedLevel(), nullptr)
-        << "level 29 is not in the catalogue";
+    EXPECT_EQ(Levels("LVL_0125", "LVL_0130")->GetLastUnlockedLevel(), nullptr)
+        << "level 125 is not in the catalogue";
 
     levels = Levels("LVL_0008", "LVL_0040");
     EXPECT_EQ(levels->GetLastUnlockedLevel()->Id, "LVL_0008");
@@ -107,7 +106,8 @@ TEST_F(VortaLevelManagerTest, TheNextAndLastLevelsFollowTheTopOrElseTheCatalogue
     // Without a usable top the catalogue sets the limit.
     levels = Levels("", "LVL_0004");
     EXPECT_EQ(levels->GetNextLevelIdTo("LVL_0009"), "LVL_0010");
-    EXPECT_EQ(levels->GetNextLevelIdTo("LVL_0010"), "");
+    EXPECT_EQ(levels->GetNextLevelIdTo("LVL_0119"), "LVL_0120");
+    EXPECT_EQ(levels->GetNextLevelIdTo("LVL_0120"), "");
     EXPECT_EQ(levels->GetNextLevelTo("LVL_0009")->Id, "LVL_0010");
     EXPECT_EQ(levels->GetLastUnlockedLevel()->Id, "LVL_0005");
 }

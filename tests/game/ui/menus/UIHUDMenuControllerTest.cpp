@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "PlexaRunnerEngine/data/PlayerLevelData.h"
 #include "PlexaRunnerEngine/ui/UIManager.h"
 #include "game/flow/GameModeInitialData.h"
 #include "game/flow/MenuSection.h"
 #include "game/flow/ProfileScene.h"
 #include "game/flow/TapToRunController.h"
+#include "game/flow/VortaConfigManager.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaMenuGameMode.h"
 #include "game/flow/VortaStoreManager.h"
 #include "game/progression/Map.h"
+#include "game/progression/MapBase.h"
 #include "game/progression/MapManager.h"
+#include "game/progression/MapPlayerIndicator.h"
 #include "game/services/VortaLanguageManager.h"
 #include "game/services/VortaSoundManager.h"
 #include "game/track/VortaLevelManager.h"
@@ -291,6 +296,56 @@ TEST_F(MainMenu, PurchasesRebuildTheMapPageAndRefreshTheCounters) {
     EXPECT_EQ(map->CurrentMap->Id, "1");
     EXPECT_EQ(map->CurrentMap->transform()->parent(), map->MapContent.Get());
     EXPECT_EQ(menu->ScoreboardController->Coins->CoinsText->text(), "1234");
+}
+
+// The map page of a menu just loaded shows the map of the next level to play, whichever chapter
+// it is in, with the indicator on that level's base; after the last level the last map stays.
+TEST_F(MainMenu, TheMapPageShowsTheChapterMapOfTheNextLevelToPlay) {
+    ASSERT_TRUE(pager);
+    UIHUDMapController* page = pager->MapController.Get();
+    VortaConfigManager::Instance()->AppConfig = std::make_shared<AppConfigData>();
+    VortaConfigManager::Instance()->AppConfig->topLevel = "LVL_0120";
+    MapManager* maps = MapManager::Instance();
+    maps->MapList = {MapData{"0", 1, "Map_0", SpriteAtlas::Map, false},
+                     MapData{"1", 31, "Map_1", SpriteAtlas::Map, false},
+                     MapData{"2", 61, "Map_2", SpriteAtlas::Map, false},
+                     MapData{"3", 76, "Map_3", SpriteAtlas::Map, false},
+                     MapData{"4", 91, "Map_4", SpriteAtlas::Map, true},
+                     MapData{"5", 106, "Map_5", SpriteAtlas::Map, true}};
+    maps->Init(true);
+    auto levelId = [](int number) {
+        char id[16];
+        std::snprintf(id, sizeof id, "LVL_%04d", number);
+        return std::string(id);
+    };
+    struct Case {
+        int lastCompleted;
+        const char* mapId;
+        int indicatorLevel;
+    };
+    int recorded = 0;
+    for (const Case c : {Case{10, "0", 11}, Case{30, "1", 31}, Case{44, "1", 45}, Case{75, "3", 76},
+                         Case{104, "4", 105}, Case{119, "5", 120}, Case{120, "5", 120}}) {
+        SCOPED_TRACE(c.lastCompleted);
+        for (; recorded < c.lastCompleted; ++recorded) {
+            auto result = std::make_shared<PlexaRunnerEngine::PlayerLevelData>();
+            result->Id = levelId(recorded + 1);
+            result->Stars = 2;
+            scene.Players()->AddCompleteLevel(result);
+        }
+        scene.Players()->SetLastPlayedLevel(levelId(c.lastCompleted));
+        // As the menu's reload leaves it: no map shown yet.
+        if (page->CurrentMap) platform::Object::Destroy(page->CurrentMap->gameObject());
+        page->CurrentMap = nullptr;
+        page->MapId.clear();
+        page->Init(true);
+        ASSERT_TRUE(page->CurrentMap);
+        EXPECT_EQ(page->CurrentMap->Id, c.mapId);
+        EXPECT_EQ(page->MapId, c.mapId);
+        const MapPlayerIndicator* indicator = page->CurrentMap->PlayerIndicator.Get();
+        ASSERT_TRUE(indicator && indicator->TargetBase);
+        EXPECT_EQ(indicator->TargetBase->LevelId, levelId(c.indicatorLevel));
+    }
 }
 
 // The store page shows copies of the store pop-up's categories, in its order, made once; each

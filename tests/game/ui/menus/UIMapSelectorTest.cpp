@@ -74,9 +74,9 @@ TEST_F(UIMapSelectorTest, CardsShowTheirAdventureStarsAndLock) {
         const platform::Sprite* banner;
         bool cinematic;
     };
-    // Chapter 0 packs eleven levels so far, chapter 1 one.
-    const Expected expected[] = {{"Adventure 0", "4/33", &enabled, true},
-                                 {"Adventure 1", "0/3", &disabled, false}};
+    // Chapters 0 and 1 pack thirty levels each.
+    const Expected expected[] = {{"Adventure 0", "4/90", &enabled, true},
+                                 {"Adventure 1", "0/90", &disabled, false}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(CardAt(i)->ChapterNumber->text(), expected[i].number);
@@ -133,7 +133,7 @@ TEST_F(UIMapSelectorTest, AChapterThatIsNotANumberLeavesOnlyTheStarsCounterOut) 
     EXPECT_EQ(CardAt(1)->ChapterNumber->text(), "Adventure one");
     EXPECT_EQ(CardAt(1)->ChapterBanner->sprite(), &disabled);
     EXPECT_FALSE(CardAt(1)->gameObject()->activeSelf()) << "still above the top level";
-    EXPECT_EQ(CardAt(0)->StarsCounter->text(), "3/33");
+    EXPECT_EQ(CardAt(0)->StarsCounter->text(), "3/90");
 }
 
 TEST_F(UIMapSelectorTest, TheCinematicButtonReplaysTheStoryBackToTheMenu) {
@@ -198,7 +198,7 @@ TEST(PackagedMapSelector, ACardPerAdventureFromItsFirstLevelAndTheComingSoonCard
         ASSERT_TRUE(card->StarsCounter);
         EXPECT_TRUE(card->StarsCounter->gameObject()->activeSelf());
     }
-    EXPECT_EQ(selector->Maps[0]->StarsCounter->text(), "3/33");
+    EXPECT_EQ(selector->Maps[0]->StarsCounter->text(), "3/90");
     ASSERT_TRUE(selector->ComingSoonCard);
     EXPECT_TRUE(selector->ComingSoonCard->activeSelf());
 }

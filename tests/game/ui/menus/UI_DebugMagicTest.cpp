@@ -184,7 +184,7 @@ TEST_F(DebugPopUp, TheFirstAdventureOpensUpToTheConfiguredTopLevel) {
         const char* topLevel;
         int lastOpen;
     };
-    const Case cases[] = {{"packaged", nullptr, 10}, {"a top level past it", "LVL_0031", 31}};
+    const Case cases[] = {{"packaged", nullptr, 31}, {"a top level inside it", "LVL_0012", 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.topLevel) game->VortaConfigManager()->AppConfig->topLevel = c.topLevel;
