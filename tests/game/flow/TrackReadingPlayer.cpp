@@ -62,8 +62,11 @@ void TrackReadingPlayer::Frame() {
     Look(*hero);
     const int lane = hero->Data.ActualLane;
     if (lane < 0 || lane >= int(sights_.size())) return;
-    if (GoRound(lane) || PassInLane(lane)) return;
-    SeekCoins(lane);
+    if (GoRound(lane)) return;
+    const BossFighter::Aim aim = BossFighter::Read(*hero, Horizon());
+    if (Fight(lane, aim) || PassInLane(lane)) return;
+    // Coins do not draw him from the lane the fight wants.
+    if (aim.lane < 0 && !SeekFoes(lane)) SeekCoins(lane);
 }
 
 void TrackReadingPlayer::ReadSpeed(const PlexaRunnerEngine::PlayerController& hero) {
@@ -88,7 +91,7 @@ bool TrackReadingPlayer::Ready(const PlexaRunnerEngine::PlayerController& hero) 
 }
 
 void TrackReadingPlayer::Look(const PlexaRunnerEngine::PlayerController& hero) {
-    const float horizon = std::max(kMinLook, speed_ * kLookTime);
+    const float horizon = Horizon();
     const PlexaRunnerEngine::ControllerConfig* config = hero.Config.Get();
     const float airTime = config ? config->JumpConfig.JumpTime : 0.f;
     rollDistance_ = config ? config->RollConfig.RollDistance : 0.f;
@@ -130,6 +133,39 @@ bool TrackReadingPlayer::PassInLane(int lane) {
     return true;
 }
 
+bool TrackReadingPlayer::Fight(int lane, const BossFighter::Aim& aim) {
+    if (aim.lane < 0) return false;
+    if (aim.lane == lane) {
+        if (aim.blow != BossFighter::Blow::None)
+            Swipe(aim.blow == BossFighter::Blow::Jump ? Gesture::SwipeUp : Gesture::SwipeDown,
+                  kSettle);
+        // Before its body is in reach a roll would only carry him into it.
+        return aim.standing;
+    }
+    const int step = aim.lane < lane ? -1 : 1;
+    if (!sights_[size_t(lane + step)].OpenWithin(speed_ * kChangeTime)) return false;
+    Swipe(step < 0 ? Gesture::SwipeLeft : Gesture::SwipeRight, kSettle);
+    return true;
+}
+
+bool TrackReadingPlayer::SeekFoes(int lane) {
+    const TrackHazard* own = sights_[size_t(lane)].FirstAnswerable();
+    if (own && own->answer == TrackAnswer::Strike) return false;
+    for (int to : {lane - 1, lane + 1}) {
+        if (to < 0 || to >= int(sights_.size())) continue;
+        const LaneSight& sight = sights_[size_t(to)];
+        const TrackHazard* foe = sight.FirstAnswerable();
+        // Over there in time to strike it, with nothing to go round before it.
+        if (!foe || foe->answer != TrackAnswer::Strike || foe->near > sight.FirstAvoid() ||
+            foe->near < kStrikeGap + speed_ * kChangeTime ||
+            !sight.OpenWithin(speed_ * kChangeTime))
+            continue;
+        Swipe(to < lane ? Gesture::SwipeLeft : Gesture::SwipeRight, kSettle);
+        return true;
+    }
+    return false;
+}
+
 bool TrackReadingPlayer::SeekCoins(int lane) {
     if (sights_[size_t(lane)].coins > 0) return false;
     for (int to : {lane - 1, lane + 1}) {
@@ -140,6 +176,10 @@ bool TrackReadingPlayer::SeekCoins(int lane) {
         return true;
     }
     return false;
+}
+
+float TrackReadingPlayer::Horizon() const {
+    return std::max(kMinLook, speed_ * kLookTime);
 }
 
 float TrackReadingPlayer::JumpLead() const {
@@ -181,6 +221,8 @@ float TrackReadingPlayer::Reach(int to, int step) const {
 
 void TrackReadingPlayer::Swipe(Gesture kind, double busyFor) {
     vorta_app::ScriptedInput::Deliver({.kind = kind});
+    lastSwipe_ = kind;
+    lastSwipeAt_ = seenAt_;
     busyUntil_ = platform::Time::unscaledTime() + busyFor;
 }
 
@@ -193,7 +235,8 @@ std::string TrackReadingPlayer::Where() const {
                   double(hero->transform()->position().z), hero->Data.ActualLane,
                   state ? state->Id : -1, double(speed_));
     std::string text = head;
-    std::snprintf(head, sizeof head, " (seen at %.1f m)", double(seenAt_));
+    std::snprintf(head, sizeof head, " (seen at %.1f m, last swipe %d at %.1f m)", double(seenAt_),
+                  int(lastSwipe_), double(lastSwipeAt_));
     text += head;
     for (const LaneSight& sight : sights_) text += "\n  " + sight.Describe();
     return text;

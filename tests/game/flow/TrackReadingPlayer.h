@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/InputScript.h"
+#include "game/flow/BossFighter.h"
 #include "game/flow/LaneSight.h"
 #include "game/flow/TutorialAnswerer.h"
 
@@ -21,10 +22,11 @@ namespace Vorta::testing {
 // three lanes ahead of the hero (TrackLookout: physics queries only) and reads the hero's
 // public state, then swipes in time through the app's scripted input: round what cannot be
 // passed in his lane, into the lane that stays clear longest; over what is low, under what is
-// high; into an enemy or boss ahead with a roll, the hero's strike; towards coins when his lane has
-// none and the way there is clear. He answers in-run tutorials (TutorialAnswerer). He never reads
-// the random stream or which modules the track is made of. Without a hero, or while the hero is
-// busy with a move, a frame does nothing.
+// high; into an enemy or boss ahead with a roll, the hero's strike, first changing into a
+// neighbour lane's enemy when his own has none; towards coins when his lane has none and the way
+// there is clear. He fights a level's boss as BossFighter reads it. He answers
+// in-run tutorials (TutorialAnswerer). He never reads the random stream or which modules the track
+// is made of. Without a hero, or while the hero is busy with a move, a frame does nothing.
 class TrackReadingPlayer {
   public:
     explicit TrackReadingPlayer(VortaGameManager& game) : game_(game) {}
@@ -45,7 +47,13 @@ class TrackReadingPlayer {
     float BlockedAt(int lane) const;
     bool GoRound(int lane);
     bool PassInLane(int lane);
+    // Towards the lane the boss fight wants, or a roll into the boss.
+    bool Fight(int lane, const BossFighter::Aim& aim);
+    // Into a neighbour lane whose enemy he can reach and strike, when his own has none.
+    bool SeekFoes(int lane);
     bool SeekCoins(int lane);
+    // Metres ahead he looks.
+    float Horizon() const;
     // Metres ahead of a low thing he jumps at, and of a high one `depth` long he rolls at.
     float JumpLead() const;
     float RollLead(float depth) const;
@@ -66,6 +74,8 @@ class TrackReadingPlayer {
     float seenAt_ = 0.f;
     float rollDistance_ = 0.f;
     double busyUntil_ = -1.0;
+    vorta_app::ScriptEvent::Kind lastSwipe_{};
+    float lastSwipeAt_ = 0.f;
 };
 
 }  // namespace Vorta::testing
