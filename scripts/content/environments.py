@@ -507,18 +507,18 @@ def generic_modules(env):
 
 def fixed_modules(env):
     made = []
-    for name, spec in FIXED.items():
+    for name, layout in FIXED.items():
         module_id = f"M_{env}_{name}"
-        length = spec["length"]
-        setting = module_setting(env, length, transition=spec.get("transition", False),
-                                 respawn=spec.get("is_respawn", False))
+        length = layout["length"]
+        setting = module_setting(env, length, transition=layout.get("transition", False),
+                                 respawn=layout.get("is_respawn", False))
         children = [filter_child("Floor", [7.5, 0, 0], f"MO_{env}_Floor", [1, 1, length])]
-        if spec["walls"]:
+        if layout["walls"]:
             children += walls(env, length)
-        children.append(respawn_point(spec["respawn"]))
+        children.append(respawn_point(layout["respawn"]))
         children += [filter_child(kind.replace("Trigger_", ""), [7.5, 0, z], f"MO_{env}_{kind}")
-                     for kind, z in spec["triggers"]]
-        children += coin_lines(env, spec["coins"], spec["coin"])
+                     for kind, z in layout["triggers"]]
+        children += coin_lines(env, layout["coins"], layout["coin"])
         made.append((module_id, setting, children))
     return made
 
