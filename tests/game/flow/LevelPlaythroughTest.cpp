@@ -80,15 +80,16 @@ bool NotYetFinished(const std::string& level, int seed) {
     return found != NotYetFinished().end() && found->second.count(seed);
 }
 
-// Every packaged level, as the level catalogue lists them, on each seed.
-std::vector<LevelRun> PackagedLevelRuns() {
+// Every packaged level, as the level catalogue lists them, on each seed: those the player
+// finishes, or those it does not finish yet.
+std::vector<LevelRun> PackagedLevelRuns(bool notYetFinished) {
     std::ifstream file(std::string(VORTA_TEST_RESOURCES) + "/GameData/levelsdata.json");
     const auto data = nlohmann::json::parse(file, nullptr, false);
     std::vector<LevelRun> runs;
     if (data.is_discarded()) return runs;
     for (const auto& level : data["levels"]["levels"])
         for (int seed : kSeeds)
-            if (!NotYetFinished(level["id"].get<std::string>(), seed))
+            if (NotYetFinished(level["id"].get<std::string>(), seed) == notYetFinished)
                 runs.push_back({level["id"].get<std::string>(), seed});
     return runs;
 }
@@ -194,11 +195,15 @@ TEST_P(LevelPlaythrough, ACompetentPlayerFinishesTheLevelAliveWithCoins) {
     }
 }
 
+std::string RunName(const ::testing::TestParamInfo<LevelRun>& info) {
+    return info.param.level + "_Seed" + std::to_string(info.param.seed);
+}
+
 INSTANTIATE_TEST_SUITE_P(AdventureLevels, LevelPlaythrough,
-                         ::testing::ValuesIn(PackagedLevelRuns()),
-                         [](const ::testing::TestParamInfo<LevelRun>& info) {
-                             return info.param.level + "_Seed" + std::to_string(info.param.seed);
-                         });
+                         ::testing::ValuesIn(PackagedLevelRuns(false)), RunName);
+// Disabled, so that a run left out can be tried alone with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_AdventureLevels, LevelPlaythrough,
+                         ::testing::ValuesIn(PackagedLevelRuns(true)), RunName);
 
 }  // namespace
 }  // namespace Vorta
