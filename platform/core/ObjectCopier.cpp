@@ -75,7 +75,7 @@ void ObjectCopier::CopyFields() {
         return std::less<const Object*>()(a.first, b.first);
     });
     for (auto [source, target] : components_) {
-        current_ = target->gameObject()->name() + ", " + target->GetType().Name();
+        current_ = target;
         auto* targetBase = reinterpret_cast<char*>(static_cast<Object*>(target));
         auto* sourceBase = reinterpret_cast<const char*>(static_cast<const Object*>(source));
         target->GetType().ForEachField(*target, [&](const FieldInfo& field, void* instance) {
@@ -108,7 +108,9 @@ Object* ObjectCopier::Remap(Object* original) {
 }
 
 void ObjectCopier::ReportError(const std::string& message) {
-    Log::Warning("[ObjectCopier] " + current_ + ": " + message);
+    const std::string where =
+        current_ ? current_->gameObject()->name() + ", " + current_->GetType().Name() : "";
+    Log::Warning("[ObjectCopier] " + where + ": " + message);
 }
 
 }  // namespace platform

@@ -43,7 +43,8 @@ class ObjectCopier : public FieldContext {
     static void Place(GameObject* original, GameObject* copy, const Placement& placement);
 
     int scene_;
-    std::string current_;
+    // The copy whose fields are being copied, named in warnings only: most copies have none.
+    const Component* current_ = nullptr;
     // Each original of the tree with its copy, sorted by original once the tree is whole.
     std::vector<std::pair<const Object*, Object*>> copies_;
     std::vector<std::pair<Component*, Component*>> components_;

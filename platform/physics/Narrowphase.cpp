@@ -144,6 +144,23 @@ double BoxBoxSeparation(const WorldShape& first, const WorldShape& second, Vec3d
     return best;
 }
 
+// Boxes that are not turned (most track pieces and shots) need only the world axes: every axis
+// the general test tries is then one of them, and it works out the same sums, so the answer is
+// the same to the last bit. Finite sizes and centres only, where that holds; empty otherwise.
+std::optional<bool> UnturnedBoxesOverlap(const WorldShape& first, const WorldShape& second) {
+    const Vec3d between = first.center - second.center;
+    const auto finite = [](const Vec3d& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    if (first.axes != glm::dmat3(1.0) || second.axes != glm::dmat3(1.0) || !finite(between) ||
+        !finite(first.halfExtents) || !finite(second.halfExtents))
+        return std::nullopt;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(between[i]) - (first.halfExtents[i] + second.halfExtents[i]) > 0.0)
+            return false;
+    return true;
+}
+
 double CoreRadius(const WorldShape& shape) {
     return shape.IsBox() ? 0.0 : shape.radius;
 }
@@ -231,6 +248,8 @@ CorePoints ClosestCores(const WorldShape& capsule, const WorldShape& other) {
 
 bool Overlap(const WorldShape& first, const WorldShape& second) {
     if (first.IsBox() && second.IsBox()) {
+        if (const std::optional<bool> overlap = UnturnedBoxesOverlap(first, second))
+            return *overlap;
         Vec3d axis;
         return BoxBoxSeparation(first, second, axis) <= 0.0;
     }

@@ -66,13 +66,13 @@ class RayFilter {
         }
     }
 
+    // The axes the ray runs along are looked at first: they turn most boxes away at once.
     bool Passes(const Aabb& box) const {
+        for (int i = 0; i < 3; ++i)
+            if (parallel_[i] && (origin_[i] < box.min[i] || origin_[i] > box.max[i])) return false;
         double enter = 0.0, exit = maxDistance_;
         for (int i = 0; i < 3; ++i) {
-            if (parallel_[i]) {
-                if (origin_[i] < box.min[i] || origin_[i] > box.max[i]) return false;
-                continue;
-            }
+            if (parallel_[i]) continue;
             double t1 = (box.min[i] - origin_[i]) * inverse_[i],
                    t2 = (box.max[i] - origin_[i]) * inverse_[i];
             if (t1 > t2) std::swap(t1, t2);
@@ -170,7 +170,7 @@ void PhysicsSystem::Remove(Collider& collider, bool notify) {
     if (collider.slot_ < 0) return;
     contacts_.Forget(collider, notify);
     const int slot = collider.slot_;
-    IndexOf(records_[size_t(slot)].actor).Remove(slot, records_[size_t(slot)].bounds);
+    IndexOf(records_[size_t(slot)].actor).Remove(slot);
     records_[size_t(slot)].collider = nullptr;
     FileActor(slot);
     records_[size_t(slot)] = Record{};
@@ -214,9 +214,11 @@ void PhysicsSystem::MarkStale(int slot) {
 // reads as fresh (not stale) and is passed over.
 void PhysicsSystem::Sync() {
     moved_.Drain([this](Transform& transform) {
-        for (const auto& component : transform.gameObject()->components())
-            if (component->GetType().IsA(Collider::StaticType()))
-                if (const int slot = static_cast<Collider&>(*component).slot_; slot >= 0)
+        // The first component is the transform itself.
+        const auto& components = transform.gameObject()->components();
+        for (size_t i = 1; i < components.size(); ++i)
+            if (components[i]->GetType().IsA(Collider::StaticType()))
+                if (const int slot = static_cast<Collider&>(*components[i]).slot_; slot >= 0)
                     MarkStale(slot);
     });
     if (staleSlots_.empty()) return;
@@ -228,14 +230,13 @@ void PhysicsSystem::Sync() {
 
 void PhysicsSystem::Refresh(int slot) {
     const Record& record = records_[size_t(slot)];
-    const Aabb before = record.bounds;
     const bool wasActor = record.actor;
     Measure(slot);
     if (record.actor == wasActor) {
-        IndexOf(wasActor).Update(slot, before, record.bounds);
+        IndexOf(wasActor).Update(slot, record.bounds);
         return;
     }
-    IndexOf(wasActor).Remove(slot, before);
+    IndexOf(wasActor).Remove(slot);
     IndexOf(record.actor).Insert(slot, record.bounds);
 }
 
@@ -326,16 +327,16 @@ double PhysicsSystem::ClipToWorld(const Vec3d& origin, const Vec3d& direction, d
     return exit;
 }
 
-std::vector<RaycastHit> PhysicsSystem::Finish(std::vector<std::pair<int, RaycastHit>> hits,
-                                              bool all) const {
-    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+std::vector<RaycastHit> PhysicsSystem::Finish(bool all) {
+    std::sort(hits_.begin(), hits_.end(), [](const auto& a, const auto& b) {
         return a.second.distance != b.second.distance ? a.second.distance < b.second.distance
                                                       : a.first < b.first;
     });
-    if (!all && hits.size() > 1) hits.resize(1);
+    if (!all && hits_.size() > 1) hits_.resize(1);
     std::vector<RaycastHit> out;
-    out.reserve(hits.size());
-    for (auto& [id, hit] : hits) out.push_back(std::move(hit));
+    out.reserve(hits_.size());
+    for (auto& [id, hit] : hits_) out.push_back(std::move(hit));
+    hits_.clear();
     return out;
 }
 
@@ -351,18 +352,17 @@ std::vector<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction
     const Vec3d from(origin), unit = Vec3d(direction) / length;
     const double reach = ClipToWorld(from, unit, maxDistance, 0.0);
     if (reach < 0.0) return {};
-    std::vector<std::pair<int, RaycastHit>> hits;
     const Vec3d to = from + unit * reach;
     const RayFilter ray(from, unit, reach);
     QueryBoth(std::min(from.z, to.z), std::max(from.z, to.z), [&](int slot) {
         const Record& record = records_[size_t(slot)];
         if (!ray.Passes(record.bounds) || !Accepts(record, filter)) return;
         if (auto hit = narrowphase::Raycast(record.shape, from, unit, reach))
-            hits.push_back({record.id,
-                            {Vector3(hit->point), Vector3(hit->normal), float(hit->distance),
-                             record.collider}});
+            hits_.push_back({record.id,
+                             {Vector3(hit->point), Vector3(hit->normal), float(hit->distance),
+                              record.collider}});
     });
-    return Finish(std::move(hits), all);
+    return Finish(all);
 }
 
 std::vector<RaycastHit> PhysicsSystem::SphereCast(Vector3 origin, float radius, Vector3 direction,
@@ -380,21 +380,20 @@ std::vector<RaycastHit> PhysicsSystem::SphereCast(Vector3 origin, float radius, 
     if (reach < 0.0) return {};
     const WorldShape sphere = WorldShape::Sphere(from, radius);
     const Vec3d motion = unit * reach;
-    std::vector<std::pair<int, RaycastHit>> hits;
     for (int slot : Candidates(sphere.Bounds().Swept(motion))) {
         const Record& record = records_[size_t(slot)];
         if (!Accepts(record, filter)) continue;
         if (narrowphase::Overlap(sphere, record.shape)) {
             if (all)
-                hits.push_back({record.id, {Vector3(0.f), -Vector3(unit), 0.f, record.collider}});
+                hits_.push_back({record.id, {Vector3(0.f), -Vector3(unit), 0.f, record.collider}});
             continue;
         }
         if (auto hit = narrowphase::Sweep(sphere, motion, record.shape))
-            hits.push_back({record.id,
-                            {Vector3(hit->point), Vector3(hit->normal),
-                             float(hit->distance * reach), record.collider}});
+            hits_.push_back({record.id,
+                             {Vector3(hit->point), Vector3(hit->normal),
+                              float(hit->distance * reach), record.collider}});
     }
-    return Finish(std::move(hits), all);
+    return Finish(all);
 }
 
 std::vector<Collider*> PhysicsSystem::Overlap(const WorldShape& shape, Filter filter) {

@@ -122,7 +122,8 @@ class PhysicsSystem : public EngineSystem {
     const std::vector<int>& Candidates(const Aabb& region);
     double ClipToWorld(const Vec3d& origin, const Vec3d& direction, double maxDistance,
                        double margin) const;
-    std::vector<RaycastHit> Finish(std::vector<std::pair<int, RaycastHit>> hits, bool all) const;
+    // The casts' results from hits_, which it empties.
+    std::vector<RaycastHit> Finish(bool all);
     std::vector<Ref<Collider>> TriggersAlong(CharacterController& controller,
                                              const WorldShape& body, const Vec3d& motion);
     void MeasureBodies();
@@ -144,6 +145,9 @@ class PhysicsSystem : public EngineSystem {
     SpatialIndex index_;
     SpatialIndex actorIndex_;
     std::vector<int> candidates_;
+    // A cast's hits with the creation order of their colliders, kept to spare an allocation per
+    // cast.
+    std::vector<std::pair<int, RaycastHit>> hits_;
     std::vector<int> sweep_;
     // Everything that ever took part lies inside: endless rays and casts stop at its edge.
     Aabb world_;

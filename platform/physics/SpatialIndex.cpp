@@ -25,19 +25,25 @@ SpatialIndex::Span SpatialIndex::SpanOf(const Aabb& bounds) {
 }
 
 void SpatialIndex::Insert(int slot, const Aabb& bounds) {
-    if (stamps_.size() <= size_t(slot)) stamps_.resize(size_t(slot) + 1, 0);
-    Add(slot, SpanOf(bounds));
+    if (stamps_.size() <= size_t(slot)) {
+        stamps_.resize(size_t(slot) + 1, 0);
+        spans_.resize(size_t(slot) + 1);
+    }
+    spans_[size_t(slot)] = SpanOf(bounds);
+    Add(slot, spans_[size_t(slot)]);
 }
 
-void SpatialIndex::Update(int slot, const Aabb& from, const Aabb& to) {
-    const Span before = SpanOf(from), after = SpanOf(to);
-    if (before == after) return;
-    Drop(slot, before);
+void SpatialIndex::Update(int slot, const Aabb& bounds) {
+    const Span after = SpanOf(bounds);
+    Span& filed = spans_[size_t(slot)];
+    if (filed == after) return;
+    Drop(slot, filed);
+    filed = after;
     Add(slot, after);
 }
 
-void SpatialIndex::Remove(int slot, const Aabb& bounds) {
-    Drop(slot, SpanOf(bounds));
+void SpatialIndex::Remove(int slot) {
+    Drop(slot, spans_[size_t(slot)]);
 }
 
 void SpatialIndex::Add(int slot, const Span& span) {

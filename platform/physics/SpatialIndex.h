@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -19,24 +18,33 @@ class SpatialIndex {
     static constexpr double kBucketLength = 4.0;
 
     void Insert(int slot, const Aabb& bounds);
-    void Update(int slot, const Aabb& from, const Aabb& to);
-    void Remove(int slot, const Aabb& bounds);
+    // Files an inserted slot by its new bounds.
+    void Update(int slot, const Aabb& bounds);
+    void Remove(int slot);
 
     // Calls visit(slot) once for every slot filed in [zMin, zMax]; the caller tests bounds.
     template <class Visit>
     void Query(double zMin, double zMax, Visit&& visit) {
-        const uint32_t stamp = NextStamp();
-        auto once = [&](int slot) {
-            if (stamps_[size_t(slot)] == stamp) return;
-            stamps_[size_t(slot)] = stamp;
-            visit(slot);
+        // The wide slots, then the buckets the range covers. Wide slots lie in no bucket and a
+        // slot lies in a bucket once: only a range over several buckets can meet a slot twice.
+        int first = 0, last = -1;
+        if (!(zMax < zMin)) {
+            first = std::max(BucketOf(zMin), base_);
+            last = std::min(BucketOf(zMax), base_ + int(buckets_.size()) - 1);
+        }
+        const bool several = first < last;
+        const uint32_t stamp = several ? NextStamp() : 0;
+        auto each = [&](const std::vector<int>& slots) {
+            for (int slot : slots) {
+                if (several) {
+                    if (stamps_[size_t(slot)] == stamp) continue;
+                    stamps_[size_t(slot)] = stamp;
+                }
+                visit(slot);
+            }
         };
-        for (int slot : wide_) once(slot);
-        if (zMax < zMin) return;
-        const int first = std::max(BucketOf(zMin), base_);
-        const int last = std::min(BucketOf(zMax), base_ + int(buckets_.size()) - 1);
-        for (int bucket = first; bucket <= last; ++bucket)
-            for (int slot : buckets_[size_t(bucket - base_)]) once(slot);
+        each(wide_);
+        for (int bucket = first; bucket <= last; ++bucket) each(buckets_[size_t(bucket - base_)]);
     }
 
   private:
@@ -48,11 +56,14 @@ class SpatialIndex {
     };
     // Keeps bucket numbers of far-off or broken coordinates inside int range.
     static constexpr double kBucketLimit = 1 << 29;
-    // Inline: every query and every move asks it twice.
+    // Inline: every query and every move asks it twice. The floor of z / kBucketLength, by
+    // truncation (in range, so exact) and a step down for negative fractions.
     static int BucketOf(double z) {
-        const double bucket = std::floor(z / kBucketLength);
+        const double bucket = z / kBucketLength;
         if (!(bucket > -kBucketLimit)) return int(-kBucketLimit);  // also NaN
-        return int(std::min(bucket, kBucketLimit));
+        if (bucket >= kBucketLimit) return int(kBucketLimit);
+        const int truncated = int(bucket);
+        return truncated - int(double(truncated) > bucket);
     }
     static Span SpanOf(const Aabb& bounds);
     void Cover(const Span& span);
@@ -65,6 +76,8 @@ class SpatialIndex {
     int base_ = 0;
     std::vector<int> wide_;
     std::vector<uint32_t> stamps_;
+    // Where each inserted slot is filed.
+    std::vector<Span> spans_;
     uint32_t stamp_ = 0;
 };
 

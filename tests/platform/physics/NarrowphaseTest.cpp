@@ -41,6 +41,40 @@ TEST(Narrowphase, TurnedBoxesWhoseBoundsMeetNeedNotTouch) {
         a, WorldShape::Box({2.0 * reach + 0.01, 0.0, 0.0}, TurnedAboutY(45.0), Vec3d(1.0))));
 }
 
+// Unturned boxes take a shortcut; the same box filed with its axes in another order takes the
+// general test, and both must agree exactly, at touching faces and where rounding decides.
+TEST(Narrowphase, UnturnedBoxesOverlapExactlyAsTheGeneralTestFinds) {
+    // Columns x, y, z in the order y, z, x: the same box with its half sizes moved along.
+    const glm::dmat3 reordered(Vec3d(0.0, 1.0, 0.0), Vec3d(0.0, 0.0, 1.0), Vec3d(1.0, 0.0, 0.0));
+    const auto asReordered = [&](const WorldShape& box) {
+        const Vec3d h = box.halfExtents;
+        return WorldShape::Box(box.center, reordered, {h.y, h.z, h.x});
+    };
+    struct Case {
+        const char* name;
+        Vec3d center;
+        Vec3d half;
+        bool overlap;
+    };
+    // Against a unit cube at the origin (half size 0.5).
+    const Case cases[] = {
+        {"inside", {0.2, 0.1, -0.3}, Vec3d(0.1), true},
+        {"faces touching", {1.0, 0.0, 0.0}, Vec3d(0.5), true},
+        {"a hair apart", {std::nextafter(1.0, 2.0), 0.0, 0.0}, Vec3d(0.5), false},
+        {"apart below", {0.0, -1.5, 0.0}, Vec3d(0.5), false},
+        {"rounded sum touching", {0.1 + 0.2 + 0.5, 0.0, 0.0}, {0.1 + 0.2, 0.5, 0.5}, true},
+        {"far down the track", {0.0, 0.0, 1e7 + 1.0}, {0.5, 0.5, 1e7 + 0.5}, true},
+    };
+    const WorldShape cube = WorldShape::Box(Vec3d(0.0), glm::dmat3(1.0), Vec3d(0.5));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorldShape box = WorldShape::Box(c.center, glm::dmat3(1.0), c.half);
+        EXPECT_EQ(Overlap(box, asReordered(cube)), c.overlap);
+        EXPECT_EQ(Overlap(box, cube), c.overlap);
+        EXPECT_EQ(Overlap(cube, box), c.overlap);
+    }
+}
+
 TEST(Narrowphase, SweepsStopAtFirstContactHoweverFastAndThinTheTarget) {
     const WorldShape sheet =
         WorldShape::Box({0.0, 0.0, 1000.0}, glm::dmat3(1.0), {5.0, 5.0, 0.001});

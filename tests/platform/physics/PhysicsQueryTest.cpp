@@ -346,6 +346,57 @@ TEST(PhysicsQuery, QueriesFarDownALongTrackFindTheRightPiece) {
               (std::vector<std::string>{"piece1199", "piece1200"}));
 }
 
+// Shapes are filed by stretches of z four metres long. However a range meets those edges, on
+// either side of zero, it finds each shape it reaches once, and one cast leaves nothing behind
+// for the next.
+TEST(PhysicsQuery, RangesAlongTheTrackFindEachShapeTheyReachOnce) {
+    PhysicsScene scene;
+    struct Slab {
+        const char* name;
+        float z;
+    };
+    // Half a metre long each, their ends on and beside the edges at -8, -4, 0 and 4.
+    for (const Slab& slab :
+         {Slab{"a", -8.f}, Slab{"b", -4.25f}, Slab{"c", -3.75f}, Slab{"d", -0.25f},
+          Slab{"e", 0.25f}, Slab{"f", 3.75f}, Slab{"g", 4.25f}, Slab{"h", 1000.25f}})
+        scene.Box(slab.name, {0.f, 0.f, slab.z}, {1.f, 1.f, 0.5f});
+    scene.Box("road", {0.f, -2.f, 0.f}, {10.f, 1.f, 4000.f});  // filed apart: longer than many
+    struct Case {
+        float from;
+        float to;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {-4.f, -4.f, {"b", "c"}},    {0.f, 0.f, {"d", "e"}},
+        {-7.75f, -4.5f, {"a", "b"}}, {-8.3f, 4.6f, {"a", "b", "c", "d", "e", "f", "g"}},
+        {-3.4f, -0.6f, {}},          {0.6f, 3.4f, {}},
+        {4.5f, 999.f, {"g"}},        {999.5f, 1000.f, {"h"}},
+        {1500.f, 1501.f, {}},        {-1501.f, -1500.f, {}},  // past every stretch filed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
+        const Vector3 center{0.f, 0.f, (c.from + c.to) * 0.5f};
+        EXPECT_EQ(Names(Physics::OverlapBox(center, {0.5f, 0.5f, (c.to - c.from) * 0.5f})),
+                  c.found);
+        EXPECT_EQ(Names(Physics::OverlapBox(center, {0.5f, 3.f, (c.to - c.from) * 0.5f})).size(),
+                  c.found.size() + 1);  // the road as well
+    }
+    const Vector3 down{0.f, -1.f, 0.f};
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 5.f, -4.f}, down)),
+              (std::vector<std::string>{"b", "c", "road"}));
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 0.f, -20.f}, {0.f, 0.f, 1.f})),
+              (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h"}));
+    EXPECT_EQ(Names(Physics::SphereCastAll({0.f, 0.f, 1010.f}, 0.1f, {0.f, 0.f, -1.f})),
+              (std::vector<std::string>{"h", "g", "f", "e", "d", "c", "b", "a"}));
+    EXPECT_TRUE(Physics::RaycastAll({0.f, 5.f, -2.f}, {0.f, 1.f, 0.f}).empty());
+    // Moved far along, a slab leaves every stretch it lay in.
+    GameObject::Find("c")->transform()->SetPosition({0.f, 0.f, 1000.25f});
+    EXPECT_EQ(Names(Physics::OverlapBox({0.f, 0.f, -4.f}, {0.5f, 0.5f, 0.f})),
+              std::vector<std::string>{"b"});
+    EXPECT_EQ(Names(Physics::OverlapBox({0.f, 0.f, 1000.25f}, {0.5f, 0.5f, 0.f})),
+              (std::vector<std::string>{"c", "h"}));
+}
+
 // A collider that gains or loses a body is filed anew, and queries keep finding it.
 TEST(PhysicsQuery, AColliderStaysInSightWhileABodyComesAndGoes) {
     PhysicsScene scene;
