@@ -30,23 +30,20 @@ void AssetReferenceWalker::VisitTree(GameObject& root) {
     });
 }
 
-// Registered fields are only reachable through their copy functions: copying into a scratch
-// object of the same type hands every referenced object to Remap.
+// Every registered field hands what it references to Remap, read in place.
 void AssetReferenceWalker::VisitFields(Object& object) {
-    const TypeInfo& type = object.GetType();
-    auto& scratch = scratch_[&type];
-    if (!scratch && type.CanCreate()) scratch = type.Create();
-    if (!scratch) return;
-    auto* scratchBase = reinterpret_cast<char*>(scratch.get());
-    auto* sourceBase = reinterpret_cast<const char*>(&object);
-    type.ForEachField(*scratch, [&](const FieldInfo& field, void* instance) {
-        field.copy(sourceBase + (static_cast<char*>(instance) - scratchBase), instance, *this);
+    object.GetType().ForEachField(object, [&](const FieldInfo& field, void* instance) {
+        field.visitReferences(instance, *this);
     });
 }
 
 Object* AssetReferenceWalker::Remap(Object* original) {
-    GameObject* go = dynamic_cast<GameObject*>(original);
-    if (auto* component = dynamic_cast<Component*>(original)) go = component->gameObject();
+    const TypeInfo& type = original->GetType();
+    GameObject* go = nullptr;
+    if (type.IsA<GameObject>())
+        go = static_cast<GameObject*>(original);
+    else if (type.IsA<Component>())
+        go = static_cast<Component*>(original)->gameObject();
     // Scene objects are walked anyway; an object inside a template keeps the whole template.
     if (go && !go->IsAsset()) return original;
     Object* asset = go ? go->transform()->root()->gameObject() : original;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,7 +32,6 @@ class AssetReferenceWalker : public FieldContext {
 
     std::set<const Object*> reached_;
     std::vector<Object*> toVisit_;
-    std::map<const TypeInfo*, std::unique_ptr<Object>> scratch_;
 };
 
 }  // namespace platform

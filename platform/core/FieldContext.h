@@ -21,7 +21,8 @@ class FieldContext {
     // called with the resolved object (or null) once it can be.
     virtual void ResolveReference(const nlohmann::json& value, const TypeInfo& expected,
                                   std::function<void(Object*)> assign) = 0;
-    // The copy of `original` when it lies inside what is being copied, else `original`.
+    // The copy of `original` when it lies inside what is being copied, else `original`. A
+    // reference walk hands every referenced object here as well.
     virtual Object* Remap(Object* original) = 0;
     virtual void ReportError(const std::string& message) = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/core/FieldReader.h"
 
+#include <algorithm>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -31,17 +33,21 @@ bool FieldReader::Declare(int id, Object* target) {
     return ids_.emplace(id, target).second;
 }
 
-void FieldReader::ReadFields(Object& object, const nlohmann::json& values,
-                             const std::string& where) {
+void FieldReader::ReadFields(Object& object, const nlohmann::json& values, const std::string& where,
+                             std::initializer_list<std::string_view> skipped) {
+    auto isSkipped = [&](std::string_view key) {
+        return std::find(skipped.begin(), skipped.end(), key) != skipped.end();
+    };
     const TypeInfo& type = object.GetType();
     type.ForEachField(object, [&](const FieldInfo& field, void* instance) {
         auto it = values.find(field.name);
-        if (it == values.end()) return;
-        SetPlace(where + ", " + type.Name() + "." + field.name);
+        if (it == values.end() || isSkipped(field.name)) return;
+        field_ = {&where, &type, &field.name};
         field.read(instance, *it, *this);
     });
+    field_ = {};
     for (const auto& item : values.items()) {
-        if (type.FindField(item.key())) continue;
+        if (isSkipped(item.key()) || type.FindField(item.key())) continue;
         SetPlace(where + ", " + type.Name() + "." + item.key());
         ReportError("no such field");
     }
@@ -49,7 +55,7 @@ void FieldReader::ReadFields(Object& object, const nlohmann::json& values,
 
 void FieldReader::ResolveReference(const nlohmann::json& value, const TypeInfo& expected,
                                    std::function<void(Object*)> assign) {
-    pending_.push_back({value, &expected, std::move(assign), where_});
+    pending_.push_back({value, &expected, std::move(assign), Place()});
 }
 
 std::optional<std::string> FieldReader::ResolveReferences() {
@@ -81,8 +87,17 @@ std::optional<std::string> FieldReader::ResolveReferences() {
     return std::nullopt;
 }
 
+std::string FieldReader::Place() const {
+    if (!field_.where) return where_;
+    const std::string& type = field_.type->Name();
+    std::string place;
+    place.reserve(field_.where->size() + type.size() + field_.name->size() + 3);
+    place.append(*field_.where).append(", ").append(type).append(".").append(*field_.name);
+    return place;
+}
+
 void FieldReader::ReportError(const std::string& message) {
-    Log::Warning("[FieldReader] " + file_ + ": " + where_ + ": " + message);
+    Log::Warning("[FieldReader] " + file_ + ": " + Place() + ": " + message);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,10 +24,15 @@ class FieldReader : public FieldContext {
 
     // Gives an object or component of the file its local id; false when the id is taken.
     bool Declare(int id, Object* target);
-    // Reads {"field": value, ...} into the registered fields of `object`; `where` names it.
-    void ReadFields(Object& object, const nlohmann::json& values, const std::string& where);
+    // Reads {"field": value, ...} into the registered fields of `object`; `where` names it. The
+    // `skipped` keys are someone else's: neither read nor reported.
+    void ReadFields(Object& object, const nlohmann::json& values, const std::string& where,
+                    std::initializer_list<std::string_view> skipped = {});
     // Names what the next reports are about.
-    void SetPlace(std::string where) { where_ = std::move(where); }
+    void SetPlace(std::string where) {
+        where_ = std::move(where);
+        field_ = {};
+    }
     // Resolves the waiting references; a dangling local id is returned as what is wrong.
     std::optional<std::string> ResolveReferences();
 
@@ -42,10 +48,17 @@ class FieldReader : public FieldContext {
         std::function<void(Object*)> assign;
         std::string where;
     };
-    Object* Resolve(const Pending& pending, std::optional<std::string>& dangling);
+    // The field being read, named only when a report or a reference needs it.
+    struct FieldPlace {
+        const std::string* where = nullptr;
+        const TypeInfo* type = nullptr;
+        const std::string* name = nullptr;
+    };
+    std::string Place() const;
 
     std::string file_;
     std::string where_;
+    FieldPlace field_;
     std::map<int, Object*> ids_;
     std::vector<Pending> pending_;
 };

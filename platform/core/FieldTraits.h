@@ -17,9 +17,16 @@
 
 namespace platform {
 
-// How one editor field type is read from authored JSON and copied by Instantiate. A value
-// of the wrong shape is reported and leaves the field's default. The primary template
-// handles nested records: types whose fields are registered with PLATFORM_REGISTER.
+namespace detail {
+template <class T>
+void VisitFieldReferences(const T& field, FieldContext& context);
+}  // namespace detail
+
+// How one editor field type is read from authored JSON, copied by Instantiate and searched for
+// the objects it references (VisitReferences hands each to `context.Remap`, changing nothing;
+// a traits type without it is searched through a copy). A value of the wrong shape is reported
+// and leaves the field's default. The primary template handles nested records: types whose
+// fields are registered with PLATFORM_REGISTER.
 template <class T, class = void>
 struct FieldTraits {
     static void Read(const nlohmann::json& value, T& field, FieldContext& context) {
@@ -39,6 +46,12 @@ struct FieldTraits {
             info.copy(reinterpret_cast<const char*>(&source) + offset, instance, context);
         });
     }
+    static void VisitReferences(const T& field, FieldContext& context) {
+        TypeOf<T>().ForEachRecordField(const_cast<T*>(&field),
+                                       [&](const FieldInfo& info, void* instance) {
+                                           info.visitReferences(instance, context);
+                                       });
+    }
 };
 
 namespace detail {
@@ -46,6 +59,9 @@ template <class T>
 void CopyPlain(const T& source, T& target, FieldContext&) {
     target = source;
 }
+// For values that hold no reference.
+template <class T>
+void NoReferences(const T&, FieldContext&) {}
 template <class T>
 inline constexpr bool kIsHeldRecord = false;
 template <class U>
@@ -65,6 +81,7 @@ struct FieldTraits<bool> {
             context.ReportError("expected a bool");
     }
     static void Copy(const bool& s, bool& t, FieldContext& c) { detail::CopyPlain(s, t, c); }
+    static void VisitReferences(const bool& f, FieldContext& c) { detail::NoReferences(f, c); }
 };
 
 template <class T>
@@ -76,6 +93,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
             context.ReportError("expected a number");
     }
     static void Copy(const T& s, T& t, FieldContext& c) { detail::CopyPlain(s, t, c); }
+    static void VisitReferences(const T& f, FieldContext& c) { detail::NoReferences(f, c); }
 };
 
 template <class T>
@@ -95,6 +113,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
         }
     }
     static void Copy(const T& s, T& t, FieldContext& c) { detail::CopyPlain(s, t, c); }
+    static void VisitReferences(const T& f, FieldContext& c) { detail::NoReferences(f, c); }
 };
 
 template <>
@@ -107,6 +126,9 @@ struct FieldTraits<std::string> {
     }
     static void Copy(const std::string& s, std::string& t, FieldContext& c) {
         detail::CopyPlain(s, t, c);
+    }
+    static void VisitReferences(const std::string& f, FieldContext& c) {
+        detail::NoReferences(f, c);
     }
 };
 
@@ -124,6 +146,7 @@ struct VectorFieldTraits {
         for (int i = 0; i < count; ++i) FloatAt(field, i) = values[i];
     }
     static void Copy(const T& s, T& t, FieldContext& c) { detail::CopyPlain(s, t, c); }
+    static void VisitReferences(const T& f, FieldContext& c) { detail::NoReferences(f, c); }
 
   private:
     static float& FloatAt(T& v, int i) {
@@ -149,6 +172,9 @@ struct FieldTraits<Quaternion> {
     static void Copy(const Quaternion& s, Quaternion& t, FieldContext& c) {
         detail::CopyPlain(s, t, c);
     }
+    static void VisitReferences(const Quaternion& f, FieldContext& c) {
+        detail::NoReferences(f, c);
+    }
 };
 
 // Curves: a list of keys [{"time", "value", "inTangent", "outTangent"}, ...], or an object
@@ -158,6 +184,9 @@ struct FieldTraits<AnimationCurve> {
     static void Read(const nlohmann::json& value, AnimationCurve& field, FieldContext& context);
     static void Copy(const AnimationCurve& s, AnimationCurve& t, FieldContext& c) {
         detail::CopyPlain(s, t, c);
+    }
+    static void VisitReferences(const AnimationCurve& f, FieldContext& c) {
+        detail::NoReferences(f, c);
     }
 };
 
@@ -173,6 +202,9 @@ struct FieldTraits<Ref<U>> {
     static void Copy(const Ref<U>& source, Ref<U>& target, FieldContext& context) {
         Object* original = source.Get();
         target = Ref<U>(original ? dynamic_cast<U*>(context.Remap(original)) : nullptr);
+    }
+    static void VisitReferences(const Ref<U>& field, FieldContext& context) {
+        if (Object* referenced = field.Get()) context.Remap(referenced);
     }
 };
 
@@ -203,6 +235,9 @@ struct FieldTraits<std::shared_ptr<U>> {
         auto record = std::make_shared<U>();
         FieldTraits<U>::Copy(*source, *record, context);
         target = std::move(record);
+    }
+    static void VisitReferences(const std::shared_ptr<U>& field, FieldContext& context) {
+        if (field) detail::VisitFieldReferences(*field, context);
     }
 };
 
@@ -236,6 +271,9 @@ struct FieldTraits<std::vector<U>> {
         for (size_t i = 0; i < source.size(); ++i)
             FieldTraits<U>::Copy(source[i], target[i], context);
     }
+    static void VisitReferences(const std::vector<U>& field, FieldContext& context) {
+        for (const U& element : field) detail::VisitFieldReferences<U>(element, context);
+    }
 };
 
 // A field that may be unset: null (or absent) leaves it none, anything else is read as the
@@ -257,6 +295,21 @@ struct FieldTraits<std::optional<U>> {
         }
         FieldTraits<U>::Copy(*source, target.emplace(), context);
     }
+    static void VisitReferences(const std::optional<U>& field, FieldContext& context) {
+        if (field) detail::VisitFieldReferences(*field, context);
+    }
 };
+
+namespace detail {
+template <class T>
+void VisitFieldReferences(const T& field, FieldContext& context) {
+    if constexpr (requires { FieldTraits<T>::VisitReferences(field, context); }) {
+        FieldTraits<T>::VisitReferences(field, context);
+    } else {
+        T scratch{};
+        FieldTraits<T>::Copy(field, scratch, context);
+    }
+}
+}  // namespace detail
 
 }  // namespace platform

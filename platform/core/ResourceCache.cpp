@@ -1,5 +1,7 @@
 #include "platform/core/ResourceCache.h"
 
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/ResourceRequest.h"
 #include "platform/core/Resources.h"
 #include "platform/loop/Engine.h"
@@ -31,11 +33,24 @@ std::optional<std::string> ResourceCache::PathOf(const Object* asset) const {
     return std::nullopt;
 }
 
+bool ResourceCache::HeldByARequest(const Object& asset) {
+    for (const auto& weak : finished_) {
+        const auto request = weak.lock();
+        Object* held = request ? request->asset() : nullptr;
+        if (!held) continue;
+        // A component asked for is loaded with its template, which is what the cache holds.
+        if (auto* component = dynamic_cast<Component*>(held)) held = component->gameObject();
+        if (held == &asset) return true;
+    }
+    return false;
+}
+
 int ResourceCache::Unload(const std::function<bool(const Object&)>& inUse) {
+    std::erase_if(finished_, [](const auto& request) { return request.expired(); });
     std::vector<Ref<Object>> kept;
     int count = int(std::erase_if(assets_, [&](const auto& entry) {
         const Entry& e = entry.second;
-        if (e.asset && inUse(*e.asset)) return false;
+        if (e.asset && (inUse(*e.asset) || HeldByARequest(*e.asset))) return false;
         if (e.asset && !e.owned) kept.push_back(e.asset);
         return true;
     }));
@@ -60,8 +75,10 @@ void ResourceCache::OnFrameBegin() {
         due.push_back(request);
         return true;
     });
-    for (const auto& request : due)
+    for (const auto& request : due) {
         request->Finish(Resources::LoadAsset(request->type(), request->path()));
+        if (request->asset()) finished_.push_back(request);
+    }
 }
 
 }  // namespace platform

@@ -19,7 +19,8 @@ class ResourceRequest;
 class TypeInfo;
 
 // The loaded typed assets of one engine, by type and path, and the asynchronous loads waiting
-// for a later frame.
+// for a later frame. The asset of a finished load stays in use while its request is held, so a
+// sweep between the load and the holder's next look at it does not take it away.
 class ResourceCache : public EngineSystem {
   public:
     Object* Find(const TypeInfo& type, const std::string& path) const;
@@ -29,7 +30,8 @@ class ResourceCache : public EngineSystem {
     void Keep(const TypeInfo& type, const std::string& path, Object* asset);
     // The path `asset` was loaded from, if it is one of them.
     std::optional<std::string> PathOf(const Object* asset) const;
-    // Drops the assets `inUse` says nothing references any more; returns how many went.
+    // Drops the assets `inUse` says nothing references any more and no held request has
+    // loaded; returns how many went.
     int Unload(const std::function<bool(const Object&)>& inUse);
 
     // True the first time a path is found to name several files, so it is reported once.
@@ -45,7 +47,12 @@ class ResourceCache : public EngineSystem {
         Ref<Object> asset;
     };
     std::map<std::pair<const TypeInfo*, std::string>, Entry> assets_;
+    // Whether a finished request that somebody still holds loaded `asset`.
+    bool HeldByARequest(const Object& asset);
+
     std::vector<std::shared_ptr<ResourceRequest>> requests_;
+    // Finished loads; each sweep forgets those nobody holds any more.
+    std::vector<std::weak_ptr<ResourceRequest>> finished_;
     std::set<std::string> ambiguous_;
 };
 

@@ -35,27 +35,40 @@ ResourceFiles::Signature ResourceFiles::Signature::Of(const struct stat& status)
                      status.st_mtim, status.st_ctim, std::time(nullptr) - last >= kSettleSeconds};
 }
 
-const std::vector<fs::path>* ResourceFiles::Files(const fs::path& folder) {
+ResourceFiles::Listing* ResourceFiles::Listed(const fs::path& folder) {
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
         listings_.erase(folder.string());
         return nullptr;
     }
     Listing& listing = listings_[folder.string()];
-    if (listing.signature.Matches(status)) return &listing.files;
-    listing = Listing{Signature::Of(status), {}, {}};
+    if (listing.signature.Matches(status)) return &listing;
+    listing = Listing{Signature::Of(status), {}, {}, {}};
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec))
         if (entry.is_regular_file(ec)) listing.files.push_back(entry.path());
     std::sort(listing.files.begin(), listing.files.end());
-    return &listing.files;
+    for (const auto& file : listing.files) listing.byStem[file.stem().string()].push_back(file);
+    return &listing;
+}
+
+const std::vector<fs::path>* ResourceFiles::Files(const fs::path& folder) {
+    Listing* listing = Listed(folder);
+    return listing ? &listing->files : nullptr;
+}
+
+const std::vector<fs::path>* ResourceFiles::Named(const fs::path& folder, const std::string& stem) {
+    Listing* listing = Listed(folder);
+    if (!listing) return nullptr;
+    auto named = listing->byStem.find(stem);
+    return named == listing->byStem.end() ? nullptr : &named->second;
 }
 
 bool ResourceFiles::Inside(const fs::path& root, const fs::path& file) {
     auto listing = listings_.find(file.parent_path().string());
     bool* known = nullptr;
     if (listing != listings_.end()) {
-        auto [it, added] = listing->second.inside.try_emplace(file, false);
+        auto [it, added] = listing->second.inside.try_emplace(file.string(), false);
         if (!added) return it->second;
         known = &it->second;
     }

@@ -24,6 +24,9 @@ class ResourceFiles : public EngineSystem {
   public:
     // The regular files directly in `folder`, sorted; null when it is no folder.
     const std::vector<std::filesystem::path>* Files(const std::filesystem::path& folder);
+    // Those of them whose name without extension is `stem`, sorted; null when there are none.
+    const std::vector<std::filesystem::path>* Named(const std::filesystem::path& folder,
+                                                    const std::string& stem);
     // Whether `file` lies inside `root` once links are resolved; remembered with the listing of
     // its folder.
     bool Inside(const std::filesystem::path& root, const std::filesystem::path& file);
@@ -50,8 +53,10 @@ class ResourceFiles : public EngineSystem {
     struct Listing {
         Signature signature;
         std::vector<std::filesystem::path> files;
-        std::map<std::filesystem::path, bool> inside;
+        std::map<std::string, std::vector<std::filesystem::path>> byStem;
+        std::map<std::string, bool> inside;
     };
+    Listing* Listed(const std::filesystem::path& folder);
     struct Parsed {
         Signature signature;
         std::shared_ptr<const nlohmann::json> document;

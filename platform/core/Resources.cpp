@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <string_view>
 
 #include "platform/core/AssetReferenceWalker.h"
 #include "platform/core/GameObject.h"
@@ -28,8 +29,11 @@ bool IsSafeRelative(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
         path.find('\0') != std::string::npos)
         return false;
-    for (const auto& part : fs::path(path))
-        if (part == "..") return false;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (std::string_view(path).substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
     return true;
 }
 
@@ -85,15 +89,11 @@ std::optional<fs::path> Resources::Locate(const std::string& path, Extensions pr
     ResourceFiles* disk = OnDisk();
     if (root.empty() || !disk || !IsSafeRelative(path)) return std::nullopt;
     fs::path full = root / path;
-    std::string stem = full.filename().string();
-    const std::vector<fs::path>* files = disk->Files(full.parent_path());
-    if (!files) return std::nullopt;
-    std::vector<fs::path> matches;
-    for (const auto& file : *files)
-        if (file.stem().string() == stem) matches.push_back(file);
-    if (matches.empty()) return std::nullopt;
-    const fs::path& chosen = Preferred(matches, preferred);
-    if (matches.size() > 1) ReportAmbiguous(path, chosen, matches);
+    const std::vector<fs::path>* matches =
+        disk->Named(full.parent_path(), full.filename().string());
+    if (!matches) return std::nullopt;
+    const fs::path& chosen = Preferred(*matches, preferred);
+    if (matches->size() > 1) ReportAmbiguous(path, chosen, *matches);
     if (!disk->Inside(root, chosen)) return std::nullopt;
     return chosen;
 }

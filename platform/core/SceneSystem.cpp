@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ResourceFiles.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneLoadOperation.h"
 #include "platform/core/SceneManager.h"
@@ -61,14 +62,18 @@ void SceneSystem::OnEndOfFrame() {
 void SceneSystem::Activate(int buildIndex) {
     std::string name = BuildList()[size_t(buildIndex)];
     std::string path = "Scenes/" + name;
-    auto text = Resources::LoadText(path);
-    if (!text) {
+    // Parsed once while the file stands unchanged; one that does not parse is read as text, so
+    // the loader says what is wrong.
+    auto document = ResourceFiles::DocumentAt(path);
+    auto text = document ? std::nullopt : Resources::LoadText(path);
+    if (!document && !text) {
         Log::Error("[SceneSystem] no scene file at " + path);
         return;
     }
     World& world = World::Current();
     int handle = world.CreateScene(name, path, buildIndex);
-    auto roots = TemplateLoader::BuildScene(*text, path, handle);
+    auto roots = document ? TemplateLoader::BuildParsedScene(*document, path, handle)
+                          : TemplateLoader::BuildScene(*text, path, handle);
     if (!roots) {
         world.UnloadScene(handle);
         return;

@@ -82,8 +82,22 @@ std::optional<std::vector<GameObject*>> TemplateLoader::BuildScene(const std::st
                                                                    const std::string& file,
                                                                    int scene) {
     if (!Engine::TryCurrent()) return std::nullopt;
+    json document;
+    try {
+        document = JsonDocument::Parse(text);
+    } catch (const std::exception& e) {
+        TemplateLoader(file, scene).Failed(e);
+        return std::nullopt;
+    }
+    return BuildParsedScene(document, file, scene);
+}
+
+std::optional<std::vector<GameObject*>> TemplateLoader::BuildParsedScene(const json& parsed,
+                                                                         const std::string& file,
+                                                                         int scene) {
+    if (!Engine::TryCurrent()) return std::nullopt;
     TemplateLoader loader(file, scene);
-    bool loaded = loader.Run(text, [&](const json& document) {
+    bool loaded = loader.Run(parsed, [&](const json& document) {
         if (!document.is_object()) Fail(R"(a scene must be {"name": ..., "objects": [...]})");
         const json* name = Find(document, "name");
         if (!name || !name->is_string()) Fail(R"(a scene needs a "name")");
@@ -104,16 +118,6 @@ void TemplateLoader::Wake(const std::vector<GameObject*>& roots) {
     std::vector<Ref<GameObject>> alive(roots.begin(), roots.end());
     for (const auto& root : alive)
         if (root) World::Current().FinishAssembly(root.Get());
-}
-
-bool TemplateLoader::Run(const std::string& text, const std::function<void(const json&)>& build) {
-    json document;
-    try {
-        document = JsonDocument::Parse(text);
-    } catch (const std::exception& e) {
-        return Failed(e);
-    }
-    return Run(document, build);
 }
 
 bool TemplateLoader::Run(const json& document, const std::function<void(const json&)>& build) {
@@ -216,9 +220,7 @@ void TemplateLoader::ApplyTransform(GameObject* go, const json& node, const std:
         go->AddComponent(*type);
     }
     Transform* transform = go->transform();
-    json fields = node;
-    for (const char* key : {"type", "position", "rotation", "scale"}) fields.erase(key);
-    fields_.ReadFields(*transform, fields, path);
+    fields_.ReadFields(*transform, node, path, {"type", "position", "rotation", "scale"});
     transform->SetLocalPosition(
         ReadPose(node, "position", transform->localPosition(), fields_, path));
     transform->SetLocalRotation(

@@ -35,13 +35,16 @@ class TemplateLoader {
     // wake; nullopt when the file is malformed.
     static std::optional<std::vector<GameObject*>> BuildScene(const std::string& text,
                                                               const std::string& file, int scene);
+    // The same from a parsed document of `file`.
+    static std::optional<std::vector<GameObject*>> BuildParsedScene(const nlohmann::json& document,
+                                                                    const std::string& file,
+                                                                    int scene);
     // Awake and OnEnable, root after root in file order, each tree top-down.
     static void Wake(const std::vector<GameObject*>& roots);
 
   private:
     TemplateLoader(std::string file, int scene);
-    // Runs `build` over the parsed text, then resolves the references of everything built.
-    bool Run(const std::string& text, const std::function<void(const nlohmann::json&)>& build);
+    // Runs `build` over the parsed document, then resolves the references of everything built.
     bool Run(const nlohmann::json& document,
              const std::function<void(const nlohmann::json&)>& build);
     bool Failed(const std::exception& error);

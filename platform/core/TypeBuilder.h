@@ -34,15 +34,18 @@ class TypeBuilder {
     template <class M, class C>
     TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-        info_.AddField(
-            FieldInfo{std::move(name),
-                      [member](void* instance, const nlohmann::json& value, FieldContext& context) {
-                          FieldTraits<M>::Read(value, static_cast<T*>(instance)->*member, context);
-                      },
-                      [member](const void* source, void* target, FieldContext& context) {
-                          FieldTraits<M>::Copy(static_cast<const T*>(source)->*member,
-                                               static_cast<T*>(target)->*member, context);
-                      }});
+        info_.AddField(FieldInfo{
+            std::move(name),
+            [member](void* instance, const nlohmann::json& value, FieldContext& context) {
+                FieldTraits<M>::Read(value, static_cast<T*>(instance)->*member, context);
+            },
+            [member](const void* source, void* target, FieldContext& context) {
+                FieldTraits<M>::Copy(static_cast<const T*>(source)->*member,
+                                     static_cast<T*>(target)->*member, context);
+            },
+            [member](const void* instance, FieldContext& context) {
+                detail::VisitFieldReferences(static_cast<const T*>(instance)->*member, context);
+            }});
         return *this;
     }
 

@@ -3,6 +3,13 @@
 #include "platform/core/Object.h"
 
 namespace platform {
+namespace {
+
+// Bumped by every AddField, so that no type walks a stale field list; starts above the
+// never-worked-out generation 0.
+unsigned fieldGeneration = 1;
+
+}  // namespace
 
 TypeInfo::TypeInfo(std::type_index id, const TypeInfo* base) : id_(id), base_(base) {}
 
@@ -30,14 +37,27 @@ const MethodInfo* TypeInfo::FindMethod(const std::string& name) const {
     return nullptr;
 }
 
+// Base first; within one type, a repeated name keeps its first field.
+const std::vector<TypeInfo::VisibleField>& TypeInfo::VisibleFields() const {
+    if (visibleGeneration_ == fieldGeneration) return visible_;
+    visible_ = base_ ? base_->VisibleFields() : std::vector<VisibleField>{};
+    for (const auto& field : fields_)
+        if (FindField(field.name) == &field) visible_.push_back({this, &field});
+    visibleGeneration_ = fieldGeneration;
+    return visible_;
+}
+
 void TypeInfo::ForEachField(Object& object,
                             const std::function<void(const FieldInfo&, void*)>& visit) const {
-    if (base_) base_->ForEachField(object, visit);
-    if (fields_.empty()) return;
-    void* instance = FromObject(object);
-    if (!instance) return;
-    for (const auto& field : fields_)
-        if (FindField(field.name) == &field) visit(field, instance);
+    const TypeInfo* owner = nullptr;
+    void* instance = nullptr;
+    for (const VisibleField& entry : VisibleFields()) {
+        if (entry.owner != owner) {
+            owner = entry.owner;
+            instance = owner->FromObject(object);
+        }
+        if (instance) visit(*entry.field, instance);
+    }
 }
 
 void TypeInfo::ForEachRecordField(void* record,
@@ -47,6 +67,7 @@ void TypeInfo::ForEachRecordField(void* record,
 
 void TypeInfo::AddField(FieldInfo field) {
     fields_.push_back(std::move(field));
+    ++fieldGeneration;
 }
 void TypeInfo::AddMethod(MethodInfo method) {
     methods_.push_back(std::move(method));

@@ -22,6 +22,9 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* instance, const nlohmann::json& value, FieldContext& context)> read;
     std::function<void(const void* source, void* target, FieldContext& context)> copy;
+    // Hands every object the field references to `context.Remap`, in place and changing
+    // nothing: what an asset sweep follows.
+    std::function<void(const void* instance, FieldContext& context)> visitReferences;
 };
 
 // A method callable by name, with at most one argument.
@@ -74,6 +77,13 @@ class TypeInfo {
     void AddMethod(MethodInfo method);
 
   private:
+    struct VisibleField {
+        const TypeInfo* owner;
+        const FieldInfo* field;
+    };
+    // ForEachField's order, worked out on first use and again after any type gains a field.
+    const std::vector<VisibleField>& VisibleFields() const;
+
     std::type_index id_;
     const TypeInfo* base_;
     std::string name_;
@@ -82,6 +92,8 @@ class TypeInfo {
     LoopMessageSet loopMessages_ = kEveryLoopMessage;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
+    mutable std::vector<VisibleField> visible_;
+    mutable unsigned visibleGeneration_ = 0;
 };
 
 }  // namespace platform

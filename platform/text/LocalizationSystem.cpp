@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ResourceFiles.h"
 #include "platform/core/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -64,15 +66,19 @@ const std::vector<std::string>& LocalizationSystem::AvailableLanguages() {
 std::optional<std::map<std::string, std::string>> LocalizationSystem::LoadTable(
     const std::string& iso) {
     const std::string path = std::string(kFolder) + "/" + iso;
-    auto text = Resources::LoadText(path);
-    if (!text) return std::nullopt;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
+    // Parsed once while the file stands unchanged.
+    auto json = ResourceFiles::DocumentAt(path);
+    if (!json) {
+        auto text = Resources::LoadText(path);
+        if (!text) return std::nullopt;
+        json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
+    }
+    if (!json->is_object()) {
         Log::Error("[Localization] " + path + " is not a JSON object of texts");
         return std::nullopt;
     }
     std::map<std::string, std::string> texts;
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json->items()) {
         if (value.is_string())
             texts.emplace(key, value.get<std::string>());
         else

@@ -41,9 +41,7 @@ std::unique_ptr<Object> LoadSprite(const std::string& path) {
     // Not a file of its own: a sprite of the atlas named by the parent path.
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return nullptr;
-    for (auto& sprite : SpriteAtlas::ReadSprites(path.substr(0, slash)))
-        if (sprite->name() == path.substr(slash + 1)) return std::move(sprite);
-    return nullptr;
+    return SpriteAtlas::ReadSprite(path.substr(0, slash), path.substr(slash + 1));
 }
 
 [[maybe_unused]] const bool loaderRegistered =

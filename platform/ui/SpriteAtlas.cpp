@@ -10,8 +10,11 @@ PLATFORM_REGISTER(platform::SpriteAtlas, "SpriteAtlas") {}
 namespace platform {
 namespace {
 
+// Every sprite of the description, or with `only` the first of that name; unnamed entries are
+// reported either way.
 std::vector<std::unique_ptr<Sprite>> ReadDescription(const std::string& path,
-                                                     const nlohmann::json& description) {
+                                                     const nlohmann::json& description,
+                                                     const std::string* only = nullptr) {
     std::vector<std::unique_ptr<Sprite>> sprites;
     if (!description.is_object() || !description.contains("sprites") ||
         !description["sprites"].is_array()) {
@@ -26,10 +29,18 @@ std::vector<std::unique_ptr<Sprite>> ReadDescription(const std::string& path,
             Log::Error("[SpriteAtlas] " + path + ": every sprite needs a \"name\"");
             continue;
         }
-        if (auto sprite = Sprite::Parse(entry["name"].get<std::string>(), entry, texture, path))
+        const auto& name = entry["name"].get_ref<const std::string&>();
+        if (only && (*only != name || !sprites.empty())) continue;
+        if (auto sprite = Sprite::Parse(name, entry, texture, path))
             sprites.push_back(std::move(sprite));
     }
     return sprites;
+}
+
+// The parsed description at `path`, or null JSON for one that does not parse.
+std::shared_ptr<const nlohmann::json> DescriptionAt(const std::string& path) {
+    auto document = ResourceFiles::DocumentAt(path);
+    return document ? document : std::make_shared<const nlohmann::json>();
 }
 
 // Files that are not JSON (the textures themselves, say) may share the folder.
@@ -76,8 +87,18 @@ std::vector<std::unique_ptr<Sprite>> SpriteAtlas::ReadSprites(const std::string&
     // Each sprite of an atlas is loaded on its own: the atlas's file is parsed once while it
     // stands unchanged.
     if (!Resources::Locate(path)) return ReadFolder(path);
-    const auto document = ResourceFiles::DocumentAt(path);
-    return ReadDescription(path, document ? *document : nlohmann::json());
+    return ReadDescription(path, *DescriptionAt(path));
+}
+
+std::unique_ptr<Sprite> SpriteAtlas::ReadSprite(const std::string& path, const std::string& name) {
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    if (Resources::Locate(path)) {
+        sprites = ReadDescription(path, *DescriptionAt(path), &name);
+    } else {
+        sprites = ReadFolder(path);
+        std::erase_if(sprites, [&](const auto& sprite) { return sprite->name() != name; });
+    }
+    return sprites.empty() ? nullptr : std::move(sprites.front());
 }
 
 }  // namespace platform

@@ -29,6 +29,8 @@ class SpriteAtlas : public Object {
 
     // The sprites described at `path`, in either form; empty when there are none.
     static std::vector<std::unique_ptr<Sprite>> ReadSprites(const std::string& path);
+    // The first sprite of that name described at `path`, reading only that one of a description.
+    static std::unique_ptr<Sprite> ReadSprite(const std::string& path, const std::string& name);
 
   private:
     std::vector<std::unique_ptr<Sprite>> sprites_;

@@ -31,6 +31,9 @@ template <>
 struct FieldTraits<PersistentCall> {
     static void Read(const nlohmann::json& value, PersistentCall& call, FieldContext& context);
     static void Copy(const PersistentCall& source, PersistentCall& target, FieldContext& context);
+    static void VisitReferences(const PersistentCall& call, FieldContext& context) {
+        detail::VisitFieldReferences(call.target, context);
+    }
 };
 
 // The event of a UI control (a click, a changed value): the persistent listeners authored in
@@ -94,6 +97,9 @@ struct FieldTraits<UIEvent<Args...>> {
                      FieldContext& context) {
         FieldTraits<std::vector<PersistentCall>>::Copy(source.persistent_, target.persistent_,
                                                        context);
+    }
+    static void VisitReferences(const UIEvent<Args...>& event, FieldContext& context) {
+        detail::VisitFieldReferences(event.persistent_, context);
     }
 };
 

@@ -35,8 +35,24 @@ class Fields : public Behaviour {
     std::optional<std::vector<Inner>> maybe;
 };
 
+// A base whose field is registered only once its derived type has been walked.
+class LateBase : public Behaviour {
+    PLATFORM_TYPE(LateBase, Behaviour)
+    int late = 0;
+};
+class LateDerived : public LateBase {
+    PLATFORM_TYPE(LateDerived, LateBase)
+    int early = 0;
+    int repeated = 0;
+};
+
 }  // namespace
 }  // namespace platform::testing
+
+PLATFORM_REGISTER(platform::testing::LateDerived, "Tests.LateDerived") {
+    using D = platform::testing::LateDerived;
+    type.Field("early", &D::early).Field("repeated", &D::repeated).Field("early", &D::repeated);
+}
 
 PLATFORM_REGISTER(platform::testing::Inner, "Tests.Inner") {
     type.Field("count", &platform::testing::Inner::count);
@@ -74,6 +90,24 @@ void ReadAll(Object& object, const nlohmann::json& values, FieldContext& context
         auto it = values.find(field.name);
         if (it != values.end()) field.read(instance, *it, context);
     });
+}
+
+// Every field, base first, each once by its first registration under a name, as registered by
+// the time of the walk.
+TEST(TypeRegistry, FieldsAreWalkedBaseFirstAsRegisteredThen) {
+    TestWorld world;
+    auto* object = world.Create("x")->AddComponent<LateDerived>();
+    auto walk = [&] {
+        std::vector<std::string> names;
+        object->GetType().ForEachField(
+            *object, [&](const FieldInfo& field, void*) { names.push_back(field.name); });
+        return names;
+    };
+    EXPECT_EQ(walk(), (std::vector<std::string>{"early", "repeated"}));
+    TypeBuilder<LateBase>::Register("Tests.LateBase", [](TypeBuilder<LateBase>& type) {
+        type.Field("late", &LateBase::late).Field("early", &LateBase::late);
+    });
+    EXPECT_EQ(walk(), (std::vector<std::string>{"late", "early", "early", "repeated"}));
 }
 
 TEST(TypeRegistry, QualifiedNamesBasesAndFactories) {

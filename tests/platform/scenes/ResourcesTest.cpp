@@ -3,15 +3,69 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/core/ResourceRequest.h"
 #include "platform/core/Resources.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/loop/Time.h"
 #include "platform/scenes/Fixtures.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/UIEvent.h"
+
+namespace platform::testing {
+
+struct Holding {
+    Ref<GameObject> prefab;
+    std::vector<Ref<GameObject>> more;
+};
+
+// A field kind whose traits tell nothing of its references: a sweep finds them through a copy.
+struct Opaque {
+    Ref<GameObject> prefab;
+};
+
+// References kept deep inside fields of every shape that can hold one.
+class DeepLinker : public Behaviour {
+    PLATFORM_TYPE(DeepLinker, Behaviour)
+    Holding nested;
+    std::vector<Holding> records;
+    std::shared_ptr<Holding> held;
+    std::vector<std::shared_ptr<Holding>> heldList;
+    std::optional<Ref<GameObject>> maybe;
+    UIEvent<> onClick;
+    Opaque opaque;
+};
+
+}  // namespace platform::testing
+
+template <>
+struct platform::FieldTraits<platform::testing::Opaque> {
+    static void Read(const nlohmann::json& value, testing::Opaque& field, FieldContext& context) {
+        FieldTraits<Ref<GameObject>>::Read(value, field.prefab, context);
+    }
+    static void Copy(const testing::Opaque& source, testing::Opaque& target,
+                     FieldContext& context) {
+        FieldTraits<Ref<GameObject>>::Copy(source.prefab, target.prefab, context);
+    }
+};
+
+PLATFORM_REGISTER(platform::testing::Holding, "Tests.Scenes.Holding") {
+    using platform::testing::Holding;
+    type.Field("prefab", &Holding::prefab).Field("more", &Holding::more);
+}
+
+PLATFORM_REGISTER(platform::testing::DeepLinker, "Tests.Scenes.DeepLinker") {
+    using platform::testing::DeepLinker;
+    type.Field("nested", &DeepLinker::nested).Field("records", &DeepLinker::records);
+    type.Field("held", &DeepLinker::held).Field("heldList", &DeepLinker::heldList);
+    type.Field("maybe", &DeepLinker::maybe).Field("onClick", &DeepLinker::onClick);
+    type.Field("opaque", &DeepLinker::opaque);
+}
 
 namespace platform::testing {
 namespace {
@@ -81,6 +135,36 @@ TEST(ResourcesAsync, LoadsOnALaterFrame) {
     EXPECT_EQ(missing->asset(), nullptr);
 }
 
+// A sweep may come between a load's end and the first look its holder takes at it (a routine
+// resumes a frame later): the asset stays while the request is held, and goes once it is not.
+// A component is asked for with its template, which is what the sweep would drop.
+TEST(ResourcesAsync, AHeldRequestKeepsItsAssetThroughASweep) {
+    struct Case {
+        const char* name;
+        const TypeInfo& type;
+    };
+    const Case cases[] = {{"the template", TypeOf<GameObject>()},
+                          {"a component of it", TypeOf<Probe>()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceFolder folder;
+        folder.Write("Prefabs/Coin.json", kCoin);
+        TestWorld world(folder.root());
+        auto request = Resources::LoadAsync(c.type, "Prefabs/Coin");
+        world.StepFrames(1);
+        ASSERT_TRUE(request->asset());
+        const Ref<Object> loaded(request->asset());
+
+        Resources::UnloadUnusedAssets();
+        EXPECT_EQ(request->asset(), loaded.Get());
+        EXPECT_EQ(Resources::LoadAsset(c.type, "Prefabs/Coin"), loaded.Get());
+
+        request.reset();
+        Resources::UnloadUnusedAssets();
+        EXPECT_FALSE(loaded);
+    }
+}
+
 TEST(ResourcesUnload, KeepsWhatLiveObjectsReferenceDirectlyOrThroughAssets) {
     ResourceFolder folder;
     folder.Write("Used.json", R"({"name": "Used", "components": [
@@ -122,6 +206,79 @@ TEST(ResourcesUnload, KeepsWhatLiveObjectsReferenceDirectlyOrThroughAssets) {
     EXPECT_FALSE(loaded["Used"]);
     EXPECT_FALSE(loaded["Data"]);
     EXPECT_TRUE(loaded["Child"]);
+}
+
+// A copy of a template whose only reference to "Target" lies deep in one field keeps it through a
+// sweep; the templates nothing live references go.
+TEST(ResourcesUnload, KeepsWhatAFieldReferencesFromDeepInside) {
+    struct Case {
+        const char* name;
+        const char* fields;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a nested record", R"({"nested": {"prefab": {"asset": "Target"}}})", true},
+        {"a list in a nested record", R"({"nested": {"more": [null, {"asset": "Target"}]}})", true},
+        {"a list of records", R"({"records": [{}, {"more": [{"asset": "Target"}]}]})", true},
+        {"a held record", R"({"held": {"prefab": {"asset": "Target"}}})", true},
+        {"a list of held records", R"({"heldList": [{}, {"prefab": {"asset": "Target"}}]})", true},
+        {"an optional reference", R"({"maybe": {"asset": "Target"}})", true},
+        {"a field kind found through a copy", R"({"opaque": {"asset": "Target"}})", true},
+        {"empty fields",
+         R"({"nested": {"more": [null]}, "held": null, "maybe": null, "onClick": [],
+             "opaque": null})",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceFolder folder;
+        folder.Write("Holder.json", std::string(R"({"name": "Holder", "components": [
+          {"type": "Tests.Scenes.DeepLinker", "fields": )") +
+                                        c.fields + "}]}");
+        folder.Write("Target.json", R"({"name": "Target", "children": [{"name": "Part"}]})");
+        folder.Write("Unused.json", R"({"name": "Unused"})");
+        TestWorld world(folder.root());
+        Ref<GameObject> holder(Resources::Load<GameObject>("Holder"));
+        ASSERT_TRUE(holder);
+        Ref<GameObject> target(Resources::Load<GameObject>("Target"));
+        Ref<GameObject> unused(Resources::Load<GameObject>("Unused"));
+        ASSERT_NE(Object::Instantiate(holder.Get()), nullptr);
+
+        Resources::UnloadUnusedAssets();
+        EXPECT_EQ(bool(target), c.kept);
+        EXPECT_FALSE(holder);
+        EXPECT_FALSE(unused);
+        EXPECT_TRUE(world.log().Lines().empty());
+    }
+}
+
+// Hands every reference the template "Target", as code that sets a listener does.
+struct TargetResolver : FieldContext {
+    void ResolveReference(const nlohmann::json&, const TypeInfo&,
+                          std::function<void(Object*)> assign) override {
+        assign(Resources::Load<GameObject>("Target"));
+    }
+    Object* Remap(Object* original) override { return original; }
+    void ReportError(const std::string&) override {}
+};
+
+TEST(ResourcesUnload, KeepsTheTargetOfAListener) {
+    ResourceFolder folder;
+    folder.Write("Target.json", R"({"name": "Target"})");
+    TestWorld world(folder.root());
+    auto* linker = world.Create("Holder")->AddComponent<DeepLinker>();
+    Ref<GameObject> target(Resources::Load<GameObject>("Target"));
+    Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(target);
+
+    target = Resources::Load<GameObject>("Target");
+    TargetResolver resolver;
+    FieldTraits<UIEvent<>>::Read(
+        nlohmann::json::parse(R"([{"target": {}, "method": "SetActive"}])"), linker->onClick,
+        resolver);
+    ASSERT_EQ(linker->onClick.persistentCalls().at(0).target.Get(), target.Get());
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(target);
 }
 
 // After an unload, whichever way, the next load builds what the file says by then.

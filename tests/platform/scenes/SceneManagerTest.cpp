@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/core/SceneManager.h"
 #include "platform/loop/Time.h"
@@ -205,6 +207,31 @@ TEST_F(SceneManagerTest, AMalformedSceneFileLeavesTheCurrentSceneAlone) {
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(world().world().ObjectCount(), objects);
     EXPECT_TRUE(world().log().Contains("[TemplateLoader] Scenes/Broken: "));
+}
+
+// A scene file is parsed once while it stands unchanged; rewritten, the next load builds it as
+// it is then, and a broken rewrite is reported as broken.
+TEST_F(SceneManagerTest, ARewrittenSceneFileIsBuiltAsItIsAtTheNextLoad) {
+    // Past one tick of any file system's clock, so that the first load's parse is kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    SceneManager::LoadScene("Run");
+    world().StepFrames(1);
+    ASSERT_NE(GameObject::Find("Track"), nullptr);
+    SceneManager::LoadScene("Run");
+    world().StepFrames(1);
+    ASSERT_NE(GameObject::Find("Track"), nullptr);
+
+    folder_.Write("Scenes/Run.json", R"({"name": "Run", "objects": [{"name": "NewTrack"}]})");
+    SceneManager::LoadScene("Run");
+    world().StepFrames(1);
+    EXPECT_EQ(GameObject::Find("Track"), nullptr);
+    EXPECT_NE(GameObject::Find("NewTrack"), nullptr);
+
+    folder_.Write("Scenes/Run.json", R"({"name": "Run", "objects": [)");
+    SceneManager::LoadScene("Run");
+    world().StepFrames(1);
+    EXPECT_TRUE(world().log().Contains("[TemplateLoader] Scenes/Run: "));
+    EXPECT_NE(GameObject::Find("NewTrack"), nullptr);
 }
 
 TEST(SceneBuildList, AMissingOrMalformedListIsLoggedAndLoadsNothing) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/device/DeviceSystem.h"
@@ -61,6 +63,23 @@ TEST_F(LocalizationTest, SwitchingNotifiesListenersAndReloadsEvenTheSameLanguage
     EXPECT_FALSE(Localization::HasKey("COUNT")) << "a value that is not a text is left out";
     Localization::SetLanguage("fr");
     EXPECT_EQ(notices, (Codes{"en", "fr", "fr"}));
+}
+
+// A table is parsed once while its file stands unchanged; rewritten, the next switch reads it
+// as it is then.
+TEST_F(LocalizationTest, ARewrittenTableIsReadAtTheNextSwitch) {
+    // Past one tick of any file system's clock, so that the first switch's parse is kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_TRUE(Localization::SetLanguage("fr"));
+    ASSERT_TRUE(Localization::SetLanguage("fr"));
+    EXPECT_EQ(Localization::Get("PLAY"), "JOUER");
+    Write("fr", R"({"PLAY": "JOUEZ", "QUIT": "QUITTER"})");
+    ASSERT_TRUE(Localization::SetLanguage("fr"));
+    EXPECT_EQ(Localization::Get("PLAY"), "JOUEZ");
+    EXPECT_EQ(Localization::Get("QUIT"), "QUITTER");
+    Write("fr", R"({"PLAY": )");
+    EXPECT_FALSE(Localization::SetLanguage("fr"));
+    EXPECT_TRUE(world.log().Contains("[Localization] Languages/fr is not a JSON object of texts"));
 }
 
 TEST_F(LocalizationTest, UnknownOrUnreadableLanguageKeepsTheActiveOne) {

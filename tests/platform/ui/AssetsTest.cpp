@@ -96,6 +96,41 @@ TEST_F(UiAssets, AnUnloadedAtlasOrSpriteOfItLoadsFromTheRewrittenFile) {
     }
 }
 
+// A sprite loaded by its path in an atlas is what the whole atlas holds under that name: the
+// first entry of the name that reads.
+TEST_F(UiAssets, ASpriteOfAnAtlasLoadsAsTheAtlasHoldsIt) {
+    Write("UI/Twins.json", R"({"texture": "UI/twins", "sprites": [
+        {"name": "twin", "rect": "none"}, {"name": "twin", "rect": [1, 1, 1, 1]},
+        {"name": "twin", "rect": [2, 2, 2, 2]}, {"name": 7}]})");
+    struct Case {
+        const char* atlas;
+        const char* sprite;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"UI/Atlas", "a", R"([SpriteAtlas] UI/Atlas: every sprite needs a "name")"},
+        {"UI/Atlas", "b", nullptr},
+        {"UI/Twins", "twin", R"([Sprite] UI/Twins: sprite "twin" needs a "rect")"},
+        {"UI/Folder", "x", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.atlas) + "/" + c.sprite);
+        world.log().Clear();
+        Sprite* alone = Resources::Load<Sprite>(std::string(c.atlas) + "/" + c.sprite);
+        if (c.logged) {
+            EXPECT_TRUE(world.log().Contains(c.logged));
+        }
+        const Sprite* held = Resources::Load<SpriteAtlas>(c.atlas)->GetSprite(c.sprite);
+        ASSERT_NE(alone, nullptr);
+        ASSERT_NE(held, nullptr);
+        EXPECT_NE(alone, held);
+        EXPECT_EQ(alone->name(), held->name());
+        EXPECT_EQ(alone->textureName(), held->textureName());
+        EXPECT_EQ(alone->rect(), held->rect());
+    }
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Twins/7"), nullptr);
+}
+
 TEST_F(UiAssets, TemplatesNameSpritesAndFontsByPath) {
     GameObject* icon = TemplateLoader::LoadTemplate(R"({"name": "Icon", "components": [
         {"type": "Image", "fields": {"sprite": {"asset": "UI/Atlas/a"}, "fillAmount": 3}},
