@@ -1,6 +1,10 @@
 // Every packaged level played headless by the test player who reads the track, one after
 // another in one engine: the total wall time, and the slowest level's simulated frames per
-// second (target: 20,000 frames a second). A level not completed is reported as an error.
+// second (target: 20,000 frames a second), every frame stepped from the level's start (its
+// loading included) against its wall time. The label names the slowest level. A level not
+// completed is counted as unfinished. The saved data lives in memory where the system has a
+// shared-memory folder: the preferences are synced to disk at the end of every frame that
+// changed them, and on a shared disk that wait measures the disk, not the game.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -47,16 +51,17 @@ bool RunOver() {
            top == int(Vorta::VortaPopUpType::Continue);
 }
 
-// Plays `level` to its end; the frames it took, or -1 when it was not completed.
+// Plays `level` to its end; the frames it took, loading included, or -1 when it was not
+// completed.
 int PlayLevel(Engine& engine, const std::string& level) {
     Vorta::VortaGameManager* game = Vorta::VortaGameManager::Instance();
     if (!game) return -1;
     Vorta::testing::TrackReadingPlayer player(*game);
     game->GoToLevel(level);
     // The last run's closing pop-up stands until the level has been loaded.
-    for (int wait = 0; wait < kFrameLimit && RunOver(); ++wait) engine.StepFrames(1);
     int frames = 0;
-    for (; frames < kFrameLimit && !RunOver(); ++frames) {
+    for (; frames < kFrameLimit && RunOver(); ++frames) engine.StepFrames(1);
+    for (int played = 0; played < kFrameLimit && !RunOver(); ++played, ++frames) {
         player.Frame();
         engine.StepFrames(1);
     }
@@ -64,9 +69,16 @@ int PlayLevel(Engine& engine, const std::string& level) {
                                                                                            : -1;
 }
 
+std::filesystem::path DataParent() {
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    return std::filesystem::is_directory(memory, error) ? memory
+                                                        : std::filesystem::temp_directory_path();
+}
+
 void BM_EveryLevelPlayedByTheTestPlayer(benchmark::State& state) {
     Log::SetEchoEnabled(false);
-    std::string folder = (std::filesystem::temp_directory_path() / "vorta-bench-XXXXXX");
+    std::string folder = (DataParent() / "vorta-bench-XXXXXX");
     const std::filesystem::path data = ::mkdtemp(folder.data());
     std::ofstream(data / "prefs.json")
         << R"({"float": {}, "int": {"AgreementAccepted": 1}, "string": {}})";
@@ -76,6 +88,7 @@ void BM_EveryLevelPlayedByTheTestPlayer(benchmark::State& state) {
         SceneManager::LoadScene(kSplashScene);
         engine.StepSeconds(kInTheFirstLevel);
         double slowest = std::numeric_limits<double>::infinity();
+        std::string slowestLevel;
         int unfinished = 0;
         for (const std::string& level : levels) {
             const auto start = std::chrono::steady_clock::now();
@@ -85,8 +98,12 @@ void BM_EveryLevelPlayedByTheTestPlayer(benchmark::State& state) {
                 ++unfinished;
                 continue;
             }
-            slowest = std::min(slowest, double(frames) / wall.count());
+            if (const double fps = double(frames) / wall.count(); fps < slowest) {
+                slowest = fps;
+                slowestLevel = level;
+            }
         }
+        state.SetLabel("slowest " + slowestLevel);
         state.counters["levels"] = double(levels.size());
         state.counters["unfinished"] = double(unfinished);
         state.counters["slowest_level_fps"] = slowest;

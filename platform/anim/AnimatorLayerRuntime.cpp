@@ -18,6 +18,7 @@ void AnimatorLayerRuntime::Reset() {
     weight = definition_->defaultWeight;
     entered = false;
     request.reset();
+    quietState_ = -1;
 }
 
 void AnimatorLayerRuntime::Advance(double delta, const AnimatorParameters& parameters) {
@@ -31,12 +32,21 @@ void AnimatorLayerRuntime::Advance(double delta, const AnimatorParameters& param
 }
 
 const AnimatorStateTransition* AnimatorLayerRuntime::FindTransition(
-    const AnimatorParameters& parameters) const {
-    if (current.state() < 0) return nullptr;
-    for (const auto& transition : definition_->anyStateTransitions)
-        if (Ready(transition, parameters)) return &transition;
-    for (const auto& transition : State(current.state()).transitions)
-        if (Ready(transition, parameters)) return &transition;
+    const AnimatorParameters& parameters) {
+    const int state = current.state();
+    if (state < 0) return nullptr;
+    if (state == quietState_ && parameters.Version() == quietVersion_) return nullptr;
+    bool timed = false;
+    for (const auto* transitions : {&definition_->anyStateTransitions, &State(state).transitions})
+        for (const auto& transition : *transitions) {
+            timed = timed || transition.hasExitTime;
+            if (Ready(transition, parameters)) {
+                quietState_ = -1;
+                return &transition;
+            }
+        }
+    quietState_ = timed ? -1 : state;
+    quietVersion_ = parameters.Version();
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,7 +46,7 @@ class AnimatorLayerRuntime {
     bool InTransition() const { return next.state() >= 0; }
     void Advance(double delta, const AnimatorParameters& parameters);
     // The first transition ready to fire: from any state first, then the current state's.
-    const AnimatorStateTransition* FindTransition(const AnimatorParameters& parameters) const;
+    const AnimatorStateTransition* FindTransition(const AnimatorParameters& parameters);
     void BeginTransition(int destination, double seconds);
     // True once the transition's duration has passed.
     bool ProgressTransition(double delta);
@@ -64,6 +65,10 @@ class AnimatorLayerRuntime {
     std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> listeners_;
     double transitionSeconds_ = 0.0;
     double transitionElapsed_ = 0.0;
+    // The current state whose transitions last found none ready, and the parameters' version
+    // then: none can be ready before either changes, as none of them waits for an exit time.
+    int quietState_ = -1;
+    std::uint64_t quietVersion_ = 0;
 };
 
 }  // namespace platform

@@ -6,13 +6,21 @@ namespace platform {
 
 void AnimatorParameters::Reset(const std::vector<AnimatorControllerParameter>& definitions) {
     definitions_ = &definitions;
+    ++version_;
     values_.clear();
     for (const auto& parameter : definitions) values_.push_back(parameter.defaultValue);
 }
 
 void AnimatorParameters::ClearTriggers() {
+    ++version_;
     for (size_t i = 0; i < values_.size(); ++i)
         if ((*definitions_)[i].type == AnimatorControllerParameterType::Trigger) values_[i] = 0.0;
+}
+
+void AnimatorParameters::Set(int index, double value) {
+    // Signed zeros compare equal, and so do conditions on them; a NaN always counts as new.
+    if (!(values_[index] == value)) ++version_;
+    values_[index] = value;
 }
 
 int AnimatorParameters::Find(const std::string& name, AnimatorControllerParameterType type) const {
@@ -27,6 +35,7 @@ bool AnimatorParameters::Hold(const std::vector<AnimatorCondition>& conditions) 
 }
 
 void AnimatorParameters::Consume(const std::vector<AnimatorCondition>& conditions) {
+    ++version_;
     for (const auto& condition : conditions)
         if ((*definitions_)[condition.parameter].type == AnimatorControllerParameterType::Trigger)
             values_[condition.parameter] = 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 namespace platform {
 
 // The live parameter values of one animator, in the order of its controller's parameters.
-// Each value is kept as a double, which holds every float, int and bool exactly.
+// Each value is kept as a double, which holds every float, int and bool exactly. The version
+// moves on with every change of a value a condition could read differently.
 class AnimatorParameters {
   public:
     void Reset(const std::vector<AnimatorControllerParameter>& definitions);
@@ -17,7 +19,8 @@ class AnimatorParameters {
     // The index of the parameter of that name and type, or -1.
     int Find(const std::string& name, AnimatorControllerParameterType type) const;
     double Get(int index) const { return values_[index]; }
-    void Set(int index, double value) { values_[index] = value; }
+    void Set(int index, double value);
+    std::uint64_t Version() const { return version_; }
 
     bool Hold(const std::vector<AnimatorCondition>& conditions) const;
     // A transition that fires uses up the triggers its conditions test.
@@ -28,6 +31,7 @@ class AnimatorParameters {
 
     const std::vector<AnimatorControllerParameter>* definitions_ = nullptr;
     std::vector<double> values_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace platform

@@ -13,9 +13,8 @@ PLATFORM_ENGINE_SYSTEM(AnimatorSystem, 40);
 
 void AnimatorSystem::OnAfterUpdate() {
     // Held weakly: an animator's callbacks may destroy other animators.
-    std::vector<Ref<Animator>> animators;
-    for (Animator* animator : World::Current().FindObjectsOfType<Animator>())
-        animators.emplace_back(animator);
+    const std::vector<Animator*> found = World::Current().FindObjectsOfType<Animator>();
+    std::vector<Ref<Animator>> animators(found.begin(), found.end());
     const float delta = Time::deltaTime();
     for (const auto& animator : animators)
         if (animator && animator->isActiveAndEnabled()) animator->Step(delta);

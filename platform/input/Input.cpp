@@ -1,7 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
@@ -10,9 +10,9 @@
 namespace platform {
 namespace {
 
-const std::set<std::string>& KeyNames() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> out{
+const std::unordered_set<std::string>& KeyNames() {
+    static const std::unordered_set<std::string> names = [] {
+        std::unordered_set<std::string> out{
             "space",     "escape",     "return",   "enter",    "backspace",  "tab",
             "delete",    "insert",     "home",     "end",      "page up",    "page down",
             "up",        "down",       "left",     "right",    "left shift", "right shift",

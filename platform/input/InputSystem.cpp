@@ -5,6 +5,7 @@
 #include "platform/input/ScreenUnits.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/SystemLookup.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Vectors.h"
 
@@ -22,8 +23,11 @@ constexpr float kMultiTapCentimetres = 1.f;
 PLATFORM_ENGINE_SYSTEM(InputSystem, 10);
 
 InputSystem* InputSystem::Current() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->GetSystem<InputSystem>() : nullptr;
+    return SystemLookup<InputSystem>::Current();
+}
+
+InputSystem::~InputSystem() {
+    SystemLookup<InputSystem>::Forget(this);
 }
 
 void InputSystem::OnFrameBegin() {

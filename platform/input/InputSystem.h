@@ -42,6 +42,7 @@ class InputSystem : public EngineSystem {
   public:
     // The current engine's input; null when no engine runs.
     static InputSystem* Current();
+    ~InputSystem() override;
 
     void OnFrameBegin() override;
 

@@ -89,6 +89,53 @@ TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndDriveIntAndBoolConditions)
     }
 }
 
+// A state whose transitions found none ready for many steps still leaves at the first step
+// after a parameter makes one ready, whichever kind of parameter and however it got there.
+TEST_F(AnimatorTest, AConditionMetAfterQuietStepsFiresAtTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> before;
+        std::function<void(Animator&)> after;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"bool last",
+         [](Animator& a) {
+             a.SetBool("Grounded", false);
+             a.SetInteger("Lane", 2);
+         },
+         [](Animator& a) { a.SetBool("Grounded", true); }, "Slide"},
+        {"int last, bool set again unchanged", [](Animator& a) { a.SetInteger("Lane", 3); },
+         [](Animator& a) {
+             a.SetBool("Grounded", true);
+             a.SetInteger("Lane", 2);
+         },
+         "Slide"},
+        {"int back and forth",
+         [](Animator& a) {
+             a.SetInteger("Lane", 2);
+             a.SetInteger("Lane", 0);
+         },
+         [](Animator& a) { a.SetInteger("Lane", 2); }, "Slide"},
+        {"trigger", [](Animator&) {}, [](Animator& a) { a.SetTrigger("Die"); }, "Dead"},
+        {"after a return to the quiet state", [](Animator& a) { a.Play("Slide"); },
+         [](Animator& a) { a.SetInteger("Lane", 2); }, "Slide"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animator* animator = MakeRunner();
+        world.StepFrames(1);
+        c.before(*animator);
+        // Slide plays out to Run within these steps.
+        world.StepFrames(StepsFor(1.0));
+        ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+        ASSERT_FALSE(animator->IsInTransition(0));
+        c.after(*animator);
+        world.StepFrames(1);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(c.expected));
+    }
+}
+
 TEST_F(AnimatorTest, TriggerStartsItsTransitionOnceAndIsUsedUp) {
     Animator* animator = MakeRunner();
     world.StepFrames(1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/loop/Application.h"
 #include "platform/loop/Time.h"
 #include "platform/testing/TestWorld.h"
@@ -47,6 +48,28 @@ TEST(InputKeys, PressAndReleaseQueuedTogetherTakeOneFrameEach) {
     world.StepFrames(1);
     EXPECT_TRUE(Input::GetKeyUp("escape"));
     EXPECT_FALSE(Input::GetKeyDown("left"));
+}
+
+// The input system is looked up once per engine: an engine made after another one ended (at
+// the same address, often) and one made inside another each read their own.
+TEST(InputKeys, EveryEngineReadsItsOwnKeys) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TestWorld world;
+        EXPECT_EQ(InputSystem::Current(), world.engine().GetSystem<InputSystem>());
+        Input::InjectKeyDown("space");
+        world.StepFrames(1);
+        EXPECT_TRUE(Input::GetKeyDown("space"));
+        {
+            TestWorld inner;
+            EXPECT_EQ(InputSystem::Current(), inner.engine().GetSystem<InputSystem>());
+            inner.StepFrames(1);
+            EXPECT_FALSE(Input::GetKey("space"));
+        }
+        EXPECT_EQ(InputSystem::Current(), world.engine().GetSystem<InputSystem>());
+        EXPECT_TRUE(Input::GetKey("space"));
+    }
+    EXPECT_EQ(InputSystem::Current(), nullptr);
 }
 
 TEST(InputKeys, UnknownNameIsLoggedAndReadsFalse) {
