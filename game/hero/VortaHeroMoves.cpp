@@ -163,6 +163,12 @@ bool VortaHeroMoves::IsEnemyOrBoss(const ModuleObject* object) {
     return type == int(ModuleObjectType::Enemy) || type == int(ModuleObjectType::Boss);
 }
 
+bool VortaHeroMoves::IsBossBody(const ModuleObject* object) {
+    return object && object->Config && object->Config->ObjectType == int(ModuleObjectType::Boss) &&
+           !dynamic_cast<const PlexaRunnerEngine::EnemyController*>(object) &&
+           object->GetComponentInParent<VortaBossEnemyController>(true);
+}
+
 void VortaHeroMoves::HurtBoss(ModuleObject* touched) {
     auto* boss = touched ? touched->GetComponentInParent<VortaBossEnemyController>(true) : nullptr;
     if (boss) boss->ChangeState(kBossHurtState);

@@ -75,6 +75,8 @@ class VortaHeroMoves {
     // The sorcerer boss's hit object.
     static bool IsWarlox(const PlexaRunnerEngine::ModuleObject* object);
     static bool IsEnemyOrBoss(const PlexaRunnerEngine::ModuleObject* object);
+    // A boss's own track object with no enemy on it (the clown's body): its contact is the hit.
+    static bool IsBossBody(const PlexaRunnerEngine::ModuleObject* object);
     // The boss the touched part belongs to goes into its hurt state.
     static void HurtBoss(PlexaRunnerEngine::ModuleObject* touched);
     // The current character's trail of that name on or off, when it has one.

@@ -18,6 +18,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Vectors.h"
+#include "platform/physics/Collider.h"
 
 PLATFORM_REGISTER(Vorta::VortaJumpAttackPlayerState, "Vorta.VortaJumpAttackPlayerState") {}
 
@@ -42,10 +43,16 @@ void VortaJumpAttackPlayerState::StartState() {
 bool VortaJumpAttackPlayerState::AimAtNearestEnemy() {
     const auto* above =
         VortaHeroMoves::NearestEnemy(VortaHeroMoves::DetectorOf(*this), EnemyLocation::Up);
-    auto* enemy =
-        above ? PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<EnemyController>(
-                    above->gameObject(), true, true)
-              : nullptr;
+    if (!above) return false;
+    // A boss without an enemy on it has no attack point: he flies at its body, whose contact
+    // sends it into its hurt state.
+    if (VortaHeroMoves::IsBossBody(above)) {
+        const auto* body = above->GetComponent<platform::Collider>();
+        TargetPosition = body ? body->bounds().center : above->transform()->position();
+        return true;
+    }
+    auto* enemy = PlexaRunnerEngine::GameObjectUtils::GetComponentInHierarchy<EnemyController>(
+        above->gameObject(), true, true);
     if (!enemy || !enemy->AttackPosition) return false;
     TargetPosition = enemy->AttackPosition->position();
     TargetEnemy = enemy;

@@ -12,7 +12,8 @@ namespace Vorta {
 
 // The jump attack: the hero flies at the attack point of the nearest enemy above and hurts it,
 // bouncing off, or jumps over it when he avoids attacks; a boss touched goes into its hurt
-// state. Without an enemy above it leaves at once.
+// state. A boss above with no enemy on it is flown at by its body. Without an enemy above it
+// leaves at once.
 class VortaJumpAttackPlayerState : public PlexaRunnerEngine::JumpPlayerState {
     PLATFORM_TYPE(VortaJumpAttackPlayerState, PlexaRunnerEngine::JumpPlayerState)
 

@@ -53,7 +53,9 @@ void VortaRunPlayerState::OnJump() {
     if (controller && controller->Config && controller->Config->AttackConfig.JumpAttack &&
         detector) {
         ModuleObject* enemy = detector->GetNearestEnemyAtLocation(EnemyLocation::Up);
-        if (dynamic_cast<PlexaRunnerEngine::EnemyController*>(enemy)) {
+        // A boss without an enemy on it is jumped at too: the jump attack is what hurts it.
+        if (dynamic_cast<PlexaRunnerEngine::EnemyController*>(enemy) ||
+            VortaHeroMoves::IsBossBody(enemy)) {
             ChangeState(CheckIfFrontEnemy(AttackPointOf(enemy))
                             ? int(VortaPlayerStateEnum::UpAttack)
                             : int(VortaPlayerStateEnum::Jump),

@@ -42,8 +42,8 @@ constexpr float kStrikeGap = 8.f;
 
 // A returning player's game from the cold start to the menu, then a clown level started as a
 // restart does. The hero keeps to the middle lane; the clown throws from the right lane, so the
-// fight asks for no swipe. A strike reaches the stopped clown as the hero's attack sends it:
-// into its hurt state.
+// fight asks for no swipe but the strikes: a swipe up behind the stopped clown, whose jump
+// attack flies the hero into its body.
 class ClownLevel : public BossLevelFixture<::testing::TestWithParam<std::string>> {
   protected:
     // Frames until the run has ended; the hero strikes the first `strikes` stops he reaches and,
@@ -54,15 +54,17 @@ class ClownLevel : public BossLevelFixture<::testing::TestWithParam<std::string>
         while (platform::Time::unscaledTime() < end && !RunOver()) {
             if (!boss)
                 boss = platform::World::Current().FindObjectOfType<VortaJestrikBossController>();
-            if (boss && StoppedWithin(kStrikeGap)) {
+            if (boss && StoppedWithin(kStrikeGap) && !swiped) {
                 if (struck < strikes) {
-                    boss->ChangeState(int(BossStateEnum::Hurt));
+                    vorta_app::ScriptedInput::Deliver({.kind = Gesture::SwipeUp});
+                    swiped = true;
                     ++struck;
                 } else if (dodge && !dodging) {
                     vorta_app::ScriptedInput::Deliver({.kind = Gesture::SwipeLeft});
                     dodging = true;
                 }
             }
+            swiped = swiped && BossId() == int(BossStateEnum::GroundIdle);
             if (dodging &&
                 Hero()->transform()->position().z > boss->transform()->position().z + 3.f) {
                 vorta_app::ScriptedInput::Deliver({.kind = Gesture::SwipeRight});
@@ -90,6 +92,8 @@ class ClownLevel : public BossLevelFixture<::testing::TestWithParam<std::string>
 
     platform::Ref<VortaJestrikBossController> boss;
     int struck = 0;
+    // The swipe for the stop the clown stands in has been made.
+    bool swiped = false;
     bool dodging = false;
     bool bombSeen = false;
     std::set<int> shots;

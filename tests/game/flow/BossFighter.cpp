@@ -1,14 +1,19 @@
 #include "game/flow/BossFighter.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/EnemyLocation.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
+#include "PlexaRunnerEngine/track/ModuleObject.h"
+#include "PlexaRunnerEngine/track/ModuleObjectConfig.h"
+#include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "game/enemies/BossEnemyState.h"
 #include "game/enemies/BossStateEnum.h"
 #include "game/enemies/VortaBigBotBossController.h"
+#include "game/enemies/VortaBigBotLegEnemyController.h"
 #include "game/enemies/VortaBossEnemyController.h"
 #include "game/hero/VortaEnemyDetector.h"
 #include "game/hero/VortaPlayerController.h"
@@ -23,11 +28,15 @@ namespace Vorta::testing {
 namespace {
 
 constexpr int kLanes = 3;
-// The box the buttons are looked for in: every lane, and well over and under the hero.
-constexpr float kButtonHalfWidth = 5.f;
+// Half the width of a box over every lane; the buttons are looked for well over and under the
+// hero.
+constexpr float kAcrossLanes = 5.f;
 constexpr float kButtonHalfHeight = 4.f;
 // Buttons this close in z stand in one row.
 constexpr float kRow = 1.f;
+// The robot's legs are looked for from under the hero up to where they hang before a stomp.
+constexpr float kLegBoxRaise = 3.f;
+constexpr float kLegHalfHeight = 7.f;
 
 // The states in which a boss stands on the ground with its body open to a blow.
 bool Standing(BossStateEnum id) {
@@ -38,6 +47,7 @@ bool Standing(BossStateEnum id) {
 }  // namespace
 
 BossFighter::Aim BossFighter::Read(PlexaRunnerEngine::PlayerController& hero, float horizon) {
+    if (const Aim clear = AwayFromLegs(hero, horizon); clear.lane >= 0) return clear;
     VortaBossEnemyController* boss = VortaBossEnemyController::FindInScene();
     if (!boss || !boss->ActiveStates) return {};
     const BossStateEnum id = boss->ActiveStates->Id;
@@ -45,7 +55,10 @@ BossFighter::Aim BossFighter::Read(PlexaRunnerEngine::PlayerController& hero, fl
         return boss->CanGetHurt ? Button(hero, horizon) : Aim{};
     // A landing boss is met in its lane before it is down.
     if (!Standing(id) && id != BossStateEnum::Landing) return {};
-    const platform::Vector3 at = boss->transform()->position();
+    // The body he strikes, which need not stand where the boss's root does (the sorcerer's is
+    // a lane-width aside).
+    const auto* body = boss->GetComponentInChildren<PlexaRunnerEngine::ModuleObject>(true);
+    const platform::Vector3 at = (body ? body->transform() : boss->transform())->position();
     const float gap = at.z - hero.transform()->position().z;
     if (gap < 0.f || gap > horizon) return {};
     Aim aim{.lane = NearestLane(hero, at.x), .standing = Standing(id)};
@@ -57,7 +70,7 @@ BossFighter::Aim BossFighter::Button(const PlexaRunnerEngine::PlayerController& 
                                      float horizon) {
     const platform::Vector3 at = hero.transform()->position();
     const platform::Vector3 centre{hero.Data.LaneX(1), at.y, at.z + horizon / 2.f};
-    const platform::Vector3 half{kButtonHalfWidth, kButtonHalfHeight, horizon / 2.f};
+    const platform::Vector3 half{kAcrossLanes, kButtonHalfHeight, horizon / 2.f};
     int best = -1;
     float bestZ = 0.f;
     for (platform::Collider* collider : platform::Physics::OverlapBox(
@@ -78,13 +91,42 @@ BossFighter::Aim BossFighter::Button(const PlexaRunnerEngine::PlayerController& 
     return {.lane = best};
 }
 
+BossFighter::Aim BossFighter::AwayFromLegs(const PlexaRunnerEngine::PlayerController& hero,
+                                           float horizon) {
+    const platform::Vector3 at = hero.transform()->position();
+    const platform::Vector3 centre{hero.Data.LaneX(1), at.y + kLegBoxRaise, at.z + horizon / 2.f};
+    const platform::Vector3 half{kAcrossLanes, kLegHalfHeight, horizon / 2.f};
+    std::array<bool, kLanes> stomped{};
+    bool any = false;
+    for (platform::Collider* collider : platform::Physics::OverlapBox(centre, half)) {
+        if (!collider->gameObject()->GetComponentInParent<VortaBigBotLegEnemyController>() ||
+            collider->bounds().max().z < at.z)
+            continue;
+        stomped[size_t(NearestLane(hero, collider->bounds().center.x))] = true;
+        any = true;
+    }
+    if (!any) return {};
+    // The free lane nearest his own; of two as near, the middle one.
+    int best = -1;
+    for (int lane : {1, 0, 2}) {
+        if (stomped[size_t(lane)]) continue;
+        const int from = hero.Data.ActualLane;
+        if (best < 0 || std::abs(lane - from) < std::abs(best - from)) best = lane;
+    }
+    return {.lane = best};
+}
+
 BossFighter::Blow BossFighter::InReach(PlexaRunnerEngine::PlayerController& hero) {
     using PlexaRunnerEngine::EnemyLocation;
     auto* game = dynamic_cast<VortaPlayerController*>(&hero);
     VortaEnemyDetector* detector = game ? game->GetEnemyDetector() : nullptr;
     if (!detector) return Blow::None;
-    if (dynamic_cast<PlexaRunnerEngine::EnemyController*>(
-            detector->GetNearestEnemyAtLocation(EnemyLocation::Up)))
+    // Over him an enemy, or a boss's own body, takes the jump attack.
+    const PlexaRunnerEngine::ModuleObject* above =
+        detector->GetNearestEnemyAtLocation(EnemyLocation::Up);
+    if (dynamic_cast<const PlexaRunnerEngine::EnemyController*>(above) ||
+        (above && above->Config &&
+         above->Config->ObjectType == int(PlexaRunnerEngine::ModuleObjectType::Boss)))
         return Blow::Jump;
     return detector->GetNearestEnemyAtLocation(EnemyLocation::Front) ? Blow::Roll : Blow::None;
 }

@@ -13,8 +13,9 @@ namespace Vorta::testing {
 // that the move becomes his attack and not a plain move into its body; until then nothing else
 // makes him roll at it. Inside the landed robot he runs through the
 // nearest crystal button ahead, his own lane's first, while the robot can be hurt, so that no
-// button is spent on a round already won. Without a boss, or while it gives nothing to do, the
-// aim is empty (lane -1).
+// button is spent on a round already won. The robot's legs, which no blow hurts, are gone round:
+// he keeps to a lane none stomps on. Without a boss, or while it gives nothing to do, the aim is
+// empty (lane -1).
 class BossFighter {
   public:
     enum class Blow { None, Roll, Jump };
@@ -30,6 +31,8 @@ class BossFighter {
 
   private:
     static Aim Button(const PlexaRunnerEngine::PlayerController& hero, float horizon);
+    // The lane nearest his own that no leg of the robot stomps on ahead; none without legs.
+    static Aim AwayFromLegs(const PlexaRunnerEngine::PlayerController& hero, float horizon);
     static Blow InReach(PlexaRunnerEngine::PlayerController& hero);
     static int NearestLane(const PlexaRunnerEngine::PlayerController& hero, float x);
 };

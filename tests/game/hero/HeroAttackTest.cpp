@@ -301,6 +301,44 @@ TEST_F(HeroAttack, TheJumpAttackLeavesAtOnceWithoutAnEnemyAndElseReachesItsTarge
     EXPECT_EQ(enemy->hurts, std::vector<int>{kAttack});
 }
 
+// A boss with no enemy on it (the clown) is hurt only by the jump attack's touch: a swipe up in
+// the run starts one at its body, which flies the hero into it. A boss-typed object that no
+// boss owns is only jumped.
+TEST(HeroAttacks, ASwipeUpUnderABossBodyWithoutAnEnemyJumpAttacksItIntoItsHurtState) {
+    struct Case {
+        const char* name;
+        bool owned;
+        int first;
+        int next;
+    };
+    const Case cases[] = {
+        {"a boss's body", true, S::UpAttack, S::UpHitAttack},
+        {"no boss owns it", false, S::Jump, S::Jump},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AttackTrack t;
+        t.Spawn("Crystallor", false);
+        t.track.hero->Config->AttackConfig.JumpAttack = true;
+        auto* body = t.track.AddObject("Body", ModuleObjectType::Boss, t.Ahead(0.f, 0.f, 7.f),
+                                       {2.f, 2.f, 2.f}, "Enemy");
+        AttackedBoss* boss = nullptr;
+        if (c.owned) {
+            platform::GameObject* root = t.track.world.Create("Boss");
+            boss = root->AddComponent<AttackedBoss>();
+            body->transform()->SetParent(root->transform(), true);
+        }
+        t.track.Swipe("up");
+        t.Leave(S::Run);
+        EXPECT_EQ(t.track.CurrentId(), c.first);
+        if (c.first == S::UpAttack) t.Leave(S::UpAttack, 60);
+        EXPECT_EQ(t.track.CurrentId(), c.next);
+        if (boss) {
+            EXPECT_EQ(boss->states, std::vector<int>{6});
+        }
+    }
+}
+
 TEST_F(HeroAttack, ADropAttackWhoseEnemyIsGoneDropsOnToTheFloorAndRolls) {
     Spawn("Crystallor", false);
     track.hero->ChangeState(S::Jump);
