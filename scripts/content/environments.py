@@ -14,8 +14,8 @@ For each environment E:
 
 Every generic layout is checked before anything is written (see `check_layout`): each row of
 obstacles leaves a lane open (or is all jump-over or roll-under), rows that force a lane change
-are 25 m apart and never ask for a two-lane move, coins lie on free lanes. A broken rule stops
-the script with the module and the reason.
+are 25 m apart and never ask for a two-lane move, coins lie on free lanes and never lead into
+a side striker's strike. A broken rule stops the script with the module and the reason.
 
 The catalogues keep their other entries byte for byte; only the entries of these environments
 are replaced, so a rerun writes the same files. Rerun from the repository root after changing
@@ -102,6 +102,9 @@ OPEN = {".", "P"}
 # Enemies that strike the lanes beside their own: they stand on an outer lane, and the hero is
 # safe only on the far one.
 SIDE_STRIKERS = {"E:Walker", "E:Bear"}
+# A striker lashes out when the hero comes within 15 m; coins in a lane it strikes end this far
+# before it, so that they never hold a run in that lane when the strike comes.
+STRIKE_CLEARANCE = 25.0
 
 # Generic modules: length, walls along both sides, the z where the track narrows to two lanes
 # (lane 0 closed) and where it widens again, a run-along corridor (z, length), the obstacle rows
@@ -166,7 +169,7 @@ GENERICS = {
                 [(0, 20), (1, 30), (1, 78), (2, 100)], walls=True, narrow=40, widen=85),
         generic(60, [(50, "L . L")], [(1, 2), (1, 22), (1, 48)], walls=True, corridor=(15, 25)),
         generic(90, [(15, "X . ."), (40, "E:Bear . ."), (65, ". . E:Flyer")],
-                [(1, 20), (2, 44), (0, 70)]),
+                [(2, 20), (2, 44), (0, 70)]),
         generic(75, [(15, "R . ."), (40, ". G:Aquaryx ."), (60, "B B B")], [(2, 2), (0, 44),
                                                                           (2, 63)],
                 walls=True),
@@ -237,12 +240,16 @@ def tokens(row):
     return row[1].split()
 
 
+def struck_lanes(row):
+    """The lanes a side striker of the row reaches."""
+    return {lane + side for lane, token in enumerate(tokens(row)) if token in SIDE_STRIKERS
+            for side in (-1, 1)}
+
+
 def open_lanes(row):
     """The lanes of the row the hero can stay on: free, and out of a side striker's reach."""
-    row_tokens = tokens(row)
-    struck = {lane + side for lane, token in enumerate(row_tokens) if token in SIDE_STRIKERS
-              for side in (-1, 1)}
-    return {lane for lane, token in enumerate(row_tokens) if token in OPEN and lane not in struck}
+    struck = struck_lanes(row)
+    return {lane for lane, token in enumerate(tokens(row)) if token in OPEN and lane not in struck}
 
 
 def forces_change(row):
@@ -307,6 +314,9 @@ def check_coins(name, layout):
         for row in layout["rows"]:
             if z - 2 <= row[0] <= end + 2 and tokens(row)[lane] != ".":
                 fail(name, f"coins at lane {lane}, z {z} run into the row at {row[0]}")
+            if lane in struck_lanes(row) and z < row[0] and end > row[0] - STRIKE_CLEARANCE:
+                fail(name, f"coins at lane {lane}, z {z} lead into the strike of the row at "
+                           f"{row[0]}")
         if layout["corridor"] and lane != 1:
             start, run = layout["corridor"]
             if z <= start + run and end >= start:

@@ -11,6 +11,12 @@ the module templates, so that the distance and coin targets stay within what the
 module not catalogued yet counts as 60 m with one coin line and is named on stderr. Each level's
 chest alternates between the two level chests as on levels 1-10.
 
+The coins asked are 70% of those the poorest draw lays on a run's way: a module's coins count
+unless they lie just behind something in their lane (the run jumps, rolls or goes round it and
+comes down past them), run into what closes their lane (the run must leave it), or lie at the
+module's entry off the middle lane (the module before leaves the run in any lane). No coin
+magnet is counted on.
+
 Rerun from the repository root after changing the bands or the module sets:
     python3 scripts/content/levels.py
 The output is reviewed data: check the diffs of both files in with this script.
@@ -20,6 +26,9 @@ import json
 import re
 import sys
 from pathlib import Path
+
+from environments import (COIN_LINE_LENGTH, HOLE_LENGTH, LANE_X, OBSTACLES, PASSABLE,
+                          SIDE_STRIKERS, body_offset)
 
 ROOT = Path(__file__).resolve().parents[2] / "resources"
 LEVELS = ROOT / "GameData" / "levelsdata.json"
@@ -75,6 +84,19 @@ ENEMY_LEVEL_EVERY = 5
 # The distance goal as a share of the band's track length at that level; the random run is given
 # passes until even its shortest draw leaves a tenth of the goal in hand.
 METERS_SHARE = 0.75
+# The coin goal as a share of the coins on a run's way. Off the way are coins less than
+# BEHIND_HAZARD metres behind something in their lane, less than BEFORE_CLOSING metres before
+# what closes it, and those off the middle lane in a module's first MODULE_ENTRY metres.
+COINS_SHARE = 0.7
+BEHIND_HAZARD = 10.0
+BEFORE_CLOSING = 5.0
+MODULE_ENTRY = 10.0
+# Track objects that are neither passed nor gone round.
+HARMLESS = ("Floor", "Wall", "Coin", "Trigger", "GameChest", "DailyChallengeCard")
+# A thing stands about a lane's width deep unless it is scaled along the track.
+THING_DEPTH = 2.0
+JUMPED = {OBSTACLES[token] for token in PASSABLE}
+STRIKING = {token[2:] for token in SIDE_STRIKERS}
 
 
 def level_id(number):
@@ -97,21 +119,41 @@ class Catalogue:
             return 60.0
         return float(record["module_setting"]["mod_length"])
 
-    def objects(self, module):
+    def placed(self, module):
+        """(object id, position, scale) of each track object the module's template places."""
         if module not in self.contents:
-            names = []
+            placed = []
             record = self.records.get(module)
             path = ROOT / "Modules" / f"{record['path']}.json" if record else None
             if path and path.exists():
-                collect_objects(json.loads(path.read_text()), names)
+                collect_objects(json.loads(path.read_text()), placed)
             elif record is None:
-                names = ["MO_Coin_Line"]
-            self.contents[module] = names
+                placed = [("MO_Coin_Line", [LANE_X[1], 0, 0], [1, 1, 1])]
+            self.contents[module] = placed
         return self.contents[module]
 
-    def coins(self, module):
-        return sum(5 if n.endswith("CoinLine") or n.endswith("Coin_Line") else 1
-                   for n in self.objects(module) if "Coin" in n)
+    def objects(self, module):
+        return [name for name, _, _ in self.placed(module)]
+
+    def coins_on_the_way(self, module):
+        """The coins of the module a run gathers whatever lane it takes (see the header)."""
+        things = [thing for thing in self.placed(module) if not coin_count(thing[0])]
+        hazards = [hazard for thing in things for hazard in lane_hazards(*thing)]
+        total = 0
+        for name, position, _ in self.placed(module):
+            if not coin_count(name):
+                continue
+            lane, z = nearest_lane(position[0]), position[2]
+            end = z + (COIN_LINE_LENGTH if coin_count(name) > 1 else 0)
+            behind = any(h_lane == lane and near < end and far > z - BEHIND_HAZARD
+                         for h_lane, near, far, _ in hazards)
+            closing = any(h_lane == lane and gone_round and z < far
+                          and near < end + BEFORE_CLOSING
+                          for h_lane, near, far, gone_round in hazards)
+            at_entry = z < MODULE_ENTRY and lane != 1
+            if not (behind or closing or at_entry):
+                total += coin_count(name)
+        return total
 
     def enemies(self, module):
         return sum(1 for n in self.objects(module) if "_Enemy_" in n)
@@ -120,16 +162,47 @@ class Catalogue:
         return kind in self.objects(module)
 
 
-def collect_objects(node, names):
+def collect_objects(node, placed, transform=None):
     if isinstance(node, dict):
+        transform = node.get("transform", transform) or {}
         for key, value in node.items():
             if key == "FixedModuleObjectList":
-                names.extend(value)
+                placed.extend((name, transform.get("position", [0, 0, 0]),
+                               transform.get("scale", [1, 1, 1])) for name in value)
             else:
-                collect_objects(value, names)
+                collect_objects(value, placed, transform)
     elif isinstance(node, list):
         for value in node:
-            collect_objects(value, names)
+            collect_objects(value, placed, transform)
+
+
+def coin_count(name):
+    if name.endswith("CoinLine") or name.endswith("Coin_Line"):
+        return 5
+    return 1 if "Coin" in name else 0
+
+
+def nearest_lane(x):
+    return min(range(len(LANE_X)), key=lambda lane: abs(LANE_X[lane] - x))
+
+
+def lane_hazards(name, position, scale):
+    """(lane, near z, far z, gone round) of what the object puts in the run's way."""
+    kind = name.split("_", 2)[-1]
+    if any(word in kind for word in HARMLESS):
+        return []
+    z = position[2]
+    if kind.startswith("Enemy_"):
+        lane = nearest_lane(position[0] + body_offset(f"MO_Forest_{kind}"))
+        struck = [lane + side for side in (-1, 1) if kind[6:] in STRIKING]
+        return [(hit, z - THING_DEPTH / 2, z + THING_DEPTH / 2, True)
+                for hit in [lane] + struck if 0 <= hit < len(LANE_X)]
+    lane = nearest_lane(position[0])
+    if kind == "Hole":
+        return [(lane, z, z + HOLE_LENGTH, False)]
+    if kind in ("LaneBlock", "WallRun"):
+        return [(lane, z, z + abs(scale[2]), True)]
+    return [(lane, z - THING_DEPTH / 2, z + THING_DEPTH / 2, kind not in JUMPED)]
 
 
 def setting(env, difficulty=None, velocity=None):
@@ -211,9 +284,10 @@ def generic_level(number, band, step, steps, catalogue, floor):
         sys.exit(f"{level_id(number)}: the run would be longer than {LONGEST_RUN_M} m")
     meters = goal(half)
     first, second = passes(half)
-    coins = sum(catalogue.coins(m) for m in fixed.values()) + first * PER_PASS * min(
-        map(catalogue.coins, drawn)) + second * sum(map(catalogue.coins, laid))
-    coin_goal = max(5, int(0.7 * coins) // 5 * 5)
+    on_the_way = catalogue.coins_on_the_way
+    coins = sum(map(on_the_way, fixed.values())) + first * PER_PASS * min(
+        map(on_the_way, drawn)) + second * sum(map(on_the_way, laid))
+    coin_goal = max(5, int(COINS_SHARE * coins) // 5 * 5)
 
     tag = f"{number:02d}"
     win = [{"id": f"W_{tag}_1", "type": "1", "qty": str(meters)},

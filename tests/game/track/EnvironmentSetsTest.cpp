@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "PlexaRunnerEngine/enemies/EnemyAttackState.h"
+#include "PlexaRunnerEngine/enemies/EnemyController.h"
+#include "PlexaRunnerEngine/enemies/EnemyDetectors.h"
+#include "PlexaRunnerEngine/enemies/EnemyStateEnum.h"
 #include "PlexaRunnerEngine/track/Coin.h"
 #include "PlexaRunnerEngine/track/Module.h"
 #include "PlexaRunnerEngine/track/ModuleConfig.h"
@@ -17,6 +21,7 @@
 #include "game/track/TrackScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
@@ -157,6 +162,28 @@ class EnvironmentSetsTest : public ::testing::Test {
         scene.Generator();
         scene.world.log().Clear();
     }
+
+    // Lays each generic module of every set on its own, 50 units across from the last, hands it
+    // to `check` with the record and where it stands across, and takes it away again.
+    template <class Check>
+    void ForEachGenericModule(Check&& check) {
+        float x = 0.f;
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.env);
+            for (const auto& [id, record] :
+                 PlexaRunnerEngine::ModulesManager::Instance()->ModuleList->Modules) {
+                if (!OfEnvironment(*record, c.env) || id.find("_Generic_") == std::string::npos)
+                    continue;
+                SCOPED_TRACE(id);
+                x += 50.f;
+                PlexaRunnerEngine::Module* module = Lay(scene, *record, x);
+                ASSERT_NE(module, nullptr);
+                check(*record, *module, x);
+                platform::Object::Destroy(module->gameObject());
+            }
+        }
+    }
+
     TrackScene scene;
 };
 
@@ -275,42 +302,93 @@ TEST_F(EnvironmentSetsTest, EachSetHasEveryKindOfTrackObjectInItsOwnLook) {
 // At every half metre of a generic module some lane can be run through, or jumped or rolled
 // through; an enemy, gate, box or barrel always has a clear lane beside it.
 TEST_F(EnvironmentSetsTest, EveryStretchOfAGenericModuleLeavesAWayThrough) {
-    float x = 0.f;
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.env);
-        for (const auto& [id, record] :
-             PlexaRunnerEngine::ModulesManager::Instance()->ModuleList->Modules) {
-            if (!OfEnvironment(*record, c.env) || id.find("_Generic_") == std::string::npos)
-                continue;
-            SCOPED_TRACE(id);
-            x += 50.f;
-            PlexaRunnerEngine::Module* module = Lay(scene, *record, x);
-            ASSERT_NE(module, nullptr);
-            for (float z = 0.25f; z < record->Setting->ModuleLength; z += 0.5f) {
-                bool through = false;
-                for (float lane : kLaneX) through |= LaneAt(x + lane, z) != Way::Closed;
-                EXPECT_TRUE(through) << "no way through at z " << z;
-            }
-            for (ModuleObject* object :
-                 module->gameObject()->GetComponentsInChildren<ModuleObject>(true)) {
-                const std::string& kind = object->Config->Id;
-                if (object->Config->ObjectType != int(ModuleObjectType::Enemy) &&
-                    kind.find("_Gate_") == std::string::npos &&
-                    kind.find("_Barrel") == std::string::npos)
-                    continue;
-                const platform::Bounds bounds =
-                    object->GetComponent<platform::Collider>()->bounds();
-                const float z = bounds.center.z;
-                const float lane = bounds.center.x - x;
-                bool beside = false;
-                for (float other : kLaneX)
-                    if (std::abs(other - lane) > 1.f && std::abs(other - lane) < 4.f)
-                        beside |= LaneAt(x + other, z) == Way::Clear;
-                EXPECT_TRUE(beside) << object->Config->Id << " at z " << z;
-            }
-            platform::Object::Destroy(module->gameObject());
+    ForEachGenericModule([&](const ModuleData& record, PlexaRunnerEngine::Module& module, float x) {
+        for (float z = 0.25f; z < record.Setting->ModuleLength; z += 0.5f) {
+            bool through = false;
+            for (float lane : kLaneX) through |= LaneAt(x + lane, z) != Way::Closed;
+            EXPECT_TRUE(through) << "no way through at z " << z;
         }
+        for (ModuleObject* object :
+             module.gameObject()->GetComponentsInChildren<ModuleObject>(true)) {
+            const std::string& kind = object->Config->Id;
+            if (object->Config->ObjectType != int(ModuleObjectType::Enemy) &&
+                kind.find("_Gate_") == std::string::npos &&
+                kind.find("_Barrel") == std::string::npos)
+                continue;
+            const platform::Bounds bounds = object->GetComponent<platform::Collider>()->bounds();
+            const float z = bounds.center.z;
+            const float lane = bounds.center.x - x;
+            bool beside = false;
+            for (float other : kLaneX)
+                if (std::abs(other - lane) > 1.f && std::abs(other - lane) < 4.f)
+                    beside |= LaneAt(x + other, z) == Way::Clear;
+            EXPECT_TRUE(beside) << object->Config->Id << " at z " << z;
+        }
+    });
+}
+
+// The lanes beside an enemy that its attack reaches, with the widened volume its attack state
+// gives its body (towards the hero's side by `MoveControllerOffset`, `ColliderXSize` wide), for a
+// hero of `heroRadius` running down the lane's middle; `lane` is the enemy's lane, `moduleX`
+// where the module stands across.
+std::set<int> StruckLanes(const PlexaRunnerEngine::EnemyController& enemy,
+                          const PlexaRunnerEngine::EnemyAttackState& attack, int lane,
+                          float moduleX, float heroRadius) {
+    const auto* body = enemy.GetComponent<platform::BoxCollider>();
+    const float rootX = enemy.transform()->position().x - moduleX;
+    std::set<int> struck;
+    for (int other = 0; other < 3; ++other) {
+        if (other == lane) continue;
+        const float shift =
+            other > lane ? attack.MoveControllerOffset : -attack.MoveControllerOffset;
+        const float c = body->center().x;
+        const float centre = rootX + (c < 0.f ? c - shift : c + shift);
+        if (std::abs(centre - kLaneX[other]) < attack.ColliderXSize / 2.f + heroRadius)
+            struck.insert(other);
     }
+    return struck;
+}
+
+// An enemy that strikes the lanes beside it leaves one lane out of its reach, and no coins lie
+// in a lane it strikes in the stretch before it where the strike comes (coins there would hold
+// a run in that lane when the strike comes); the run has ten metres to leave them.
+TEST_F(EnvironmentSetsTest, CoinsNeverLeadIntoAnEnemysStrike) {
+    constexpr float kHeroRadius = 0.5f;
+    constexpr float kTimeToLeave = 10.f;
+    ForEachGenericModule([&](const ModuleData&, PlexaRunnerEngine::Module& module, float x) {
+        const auto coins =
+            module.gameObject()->GetComponentsInChildren<PlexaRunnerEngine::Coin>(true);
+        for (auto* enemy :
+             module.gameObject()->GetComponentsInChildren<PlexaRunnerEngine::EnemyController>(
+                 true)) {
+            const auto* attack =
+                enemy->gameObject()->GetComponentInChildren<PlexaRunnerEngine::EnemyAttackState>(
+                    true);
+            const auto* detectors = enemy->GetComponent<PlexaRunnerEngine::EnemyDetectors>();
+            if (!attack || !detectors) continue;
+            float strikesAt = 0.f;
+            for (const auto& entry : detectors->DetectorsData)
+                if (entry.State == PlexaRunnerEngine::EnemyStateEnum::Attack)
+                    strikesAt = entry.ZPositionTrigger;
+            const platform::Bounds bounds = enemy->GetComponent<platform::BoxCollider>()->bounds();
+            int lane = 0;
+            for (int other = 1; other < 3; ++other)
+                if (std::abs(kLaneX[other] - (bounds.center.x - x)) <
+                    std::abs(kLaneX[lane] - (bounds.center.x - x)))
+                    lane = other;
+            const std::set<int> struck = StruckLanes(*enemy, *attack, lane, x, kHeroRadius);
+            SCOPED_TRACE(enemy->gameObject()->name() + " on lane " + std::to_string(lane));
+            EXPECT_LT(struck.size(), 2u) << "a lane beside it stays out of its reach";
+            const float z = bounds.min().z;
+            for (const auto* coin : coins) {
+                const platform::Vector3 at = coin->transform()->position();
+                for (int hit : struck)
+                    EXPECT_FALSE(std::abs(at.x - x - kLaneX[hit]) < 1.f && at.z < z &&
+                                 at.z > z - strikesAt - kTimeToLeave)
+                        << "a coin at z " << at.z << " in lane " << hit;
+            }
+        }
+    });
 }
 
 // The boss modules keep the Forest fights: the same length and the same triggers at the same
