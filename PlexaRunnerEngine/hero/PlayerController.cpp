@@ -120,7 +120,17 @@ void PlayerController::RestoreCharacterConfiguration(GameCharacter* character) {
     if (auto* follow = camera ? camera->GetComponent<FollowTarget>() : nullptr; follow && Config)
         follow->ChangeCameraOffset(Config->CameraConfig.AddedOffset, true);
     if (current->Level) Data.Lives = current->Level->Defense;
-    if (PlayerState* first = CurrentState()) ChangeState(first, first->Id, true);
+    RestartFirstState();
+}
+
+void PlayerController::RestartFirstState() {
+    PlayerState* first = CurrentState();
+    if (!first) return;
+    // A state that moved the hero to another lane as it started must aim at that same lane again,
+    // not one further (past the track's edge from an outer lane): it restarts from the lane it
+    // left.
+    if (laneMover.Get() == first) Data.ActualLane = laneLeft;
+    ChangeState(first, first->Id, true);
 }
 
 void PlayerController::LateUpdate() {
@@ -239,8 +249,13 @@ void PlayerController::ChangeState(PlayerState* fromState, int newStateId,
             if (active) active->FinishState();
         ActiveStates.clear();
     }
+    const int laneBeforeStart = Data.ActualLane;
     state->StartState();
     ActiveStates.emplace_back(state);
+    if (Data.ActualLane != laneBeforeStart) {
+        laneMover = state;
+        laneLeft = laneBeforeStart;
+    }
 }
 
 void PlayerController::RemoveActiveState(PlayerState* state) {

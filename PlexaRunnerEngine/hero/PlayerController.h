@@ -100,8 +100,13 @@ class PlayerController : public platform::Behaviour {
     // Hands a gesture to every active state, in list order, while input is listened to.
     template <class Deliver>
     void DeliverGesture(Deliver deliver);
+    // Starts the first active state again, on the lane it set out for.
+    void RestartFirstState();
 
     bool isInitialized = false;
+    // The last state whose start moved the hero's lane, and the lane he was in before.
+    platform::Ref<PlayerState> laneMover;
+    int laneLeft = 0;
     platform::RoutineHandle invulnerability;
 };
 

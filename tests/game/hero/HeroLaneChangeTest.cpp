@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
+#include "PlexaRunnerEngine/characters/CharacterManager.h"
+#include "PlexaRunnerEngine/characters/GameCharacter.h"
+#include "PlexaRunnerEngine/data/CharacterListData.h"
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "game/hero/HeroTrack.h"
 #include "game/hero/VortaChangeLanePlayerState.h"
 #include "game/hero/VortaPlayerStateEnum.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 
 namespace Vorta::testing {
@@ -171,6 +176,50 @@ TEST_F(HeroLaneChange, AirborneTimeAddsUpAndFallsOntoTheDestinationLane) {
     EXPECT_EQ(track.CurrentId(), S::Fall);
     EXPECT_FLOAT_EQ(track.HeroPosition().x, 10.5f);
 }
+
+struct FormChangeCase {
+    int fromLane;
+    const char* swipe;
+    int askedLane;
+};
+
+void PrintTo(const FormChangeCase& c, std::ostream* os) {
+    *os << c.swipe << " from lane " << c.fromLane;
+}
+
+// A change of form during a lane change restarts the move: it must still end in the lane the
+// swipe asked for, not one further (past the edge of the track from an outer lane).
+class HeroLaneChangeFormChange : public HeroLaneChange,
+                                 public ::testing::WithParamInterface<FormChangeCase> {};
+
+TEST_P(HeroLaneChangeFormChange, EndsInTheLaneTheSwipeAskedFor) {
+    const FormChangeCase& c = GetParam();
+    PlexaRunnerEngine::CharacterManager::Instance()->CharactersData =
+        PlexaRunnerEngine::CharacterListData().Deserialize(
+            platform::Resources::LoadText("GameData/charactersdata").value_or(""));
+    platform::GameObject* model = platform::Resources::LoadTemplate(
+        std::string(PlexaRunnerEngine::GameCharacter::RES_PATH) + "Quadrox");
+    ASSERT_NE(model, nullptr);
+    track.SpawnHero();
+    track.hero->Data.ActualLane = c.fromLane;
+    platform::Vector3 start = track.HeroPosition();
+    start.x = track.hero->Data.LaneX(c.fromLane);
+    track.hero->transform()->SetPosition(start);
+    StartMove(c.swipe);
+    track.world.StepFrames(2);
+    track.hero->ChangeCharacter(model->GetComponent<PlexaRunnerEngine::GameCharacter>());
+    EXPECT_EQ(track.hero->Data.ActualLane, c.askedLane);
+    EXPECT_EQ(track.hero->Data.PreviousLane, c.fromLane);
+    Arrive();
+    EXPECT_EQ(track.hero->Data.ActualLane, c.askedLane);
+    EXPECT_FLOAT_EQ(track.HeroPosition().x, track.hero->Data.LaneX(c.askedLane));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWaysAndFromTheEdges, HeroLaneChangeFormChange,
+                         ::testing::Values(FormChangeCase{1, "right", 2},
+                                           FormChangeCase{1, "left", 0},
+                                           FormChangeCase{2, "left", 1},
+                                           FormChangeCase{0, "right", 1}));
 
 }  // namespace
 }  // namespace Vorta::testing
