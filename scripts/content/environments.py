@@ -43,6 +43,12 @@ FOREST_ONLY = {"MO_Forest_BigBot_Leg", "MO_Forest_Trigger_InstantiateBigBot",
 # Enemy materials that stay shared: the shadow under every enemy and the shooter's laser.
 SHARED_MATERIALS = {"MAT_Forest_Enemy_Shadow", "MAT_Forest_Enemy_Laser"}
 GATE_WIDTH = 2.4
+# The shared track chest and daily card, and the id that ties a track chest to its gate.
+CHEST = "MO_GameChest"
+CARD = "MO_DailyChallengeCard"
+CHEST_GATE_ID = 1
+# A collectible keeps this far from the things of its lane, and stands this far from an end.
+COLLECTIBLE_CLEARANCE = 2.0
 
 # Each environment's colours: the kinds that make its look, and a tint that the enemies, gates
 # and machines take a little of so that they stay what they are at a glance.
@@ -108,12 +114,14 @@ STRIKE_CLEARANCE = 25.0
 
 # Generic modules: length, walls along both sides, the z where the track narrows to two lanes
 # (lane 0 closed) and where it widens again, a run-along corridor (z, length), the obstacle rows
-# (z, one token per lane) and the coin lines (lane, z). Every module starts on three lanes, so
-# the modules of a run can come in any order. Windows: (min_lvl, max_lvl), (min_dif, max_dif),
-# (min_vel, max_vel), growing along the set.
-def generic(length, rows, coins, walls=False, narrow=None, widen=None, corridor=None):
+# (z, one token per lane), the coin lines (lane, z), and where a set's track chest and daily card
+# stand (lane, z): the chest behind a gate of its lane, which shows it when the gate's alien opens
+# it. Every module starts on three lanes, so the modules of a run can come in any order. Windows:
+# (min_lvl, max_lvl), (min_dif, max_dif), (min_vel, max_vel), growing along the set.
+def generic(length, rows, coins, walls=False, narrow=None, widen=None, corridor=None, chest=None,
+            card=None):
     return dict(length=length, rows=rows, coins=coins, walls=walls, narrow=narrow, widen=widen,
-                corridor=corridor)
+                corridor=corridor, chest=chest, card=card)
 
 
 GENERICS = {
@@ -125,11 +133,11 @@ GENERICS = {
                 narrow=45),
         generic(60, [(45, "# . X")], [(1, 2), (2, 22), (1, 50)], narrow=15),
         generic(120, [(20, "B . B"), (65, "# R ."), (95, ". . K")], [(1, 4), (2, 45), (0, 100)],
-                walls=True, narrow=40, widen=80),
+                walls=True, narrow=40, widen=80, card=(1, 26)),
         generic(60, [(52, "B . B")], [(1, 18), (1, 32), (0, 2)], walls=True, corridor=(15, 30)),
         generic(60, [(15, ". . E:Shooter"), (40, ". . E:Walker")], [(1, 4), (0, 28)]),
         generic(90, [(15, "H . R"), (40, ". G:Micronis ."), (65, "K . ."), (78, "L L L")],
-                [(1, 20), (0, 45), (2, 82)], walls=True),
+                [(1, 20), (0, 45), (2, 82)], walls=True, chest=(1, 48)),
         generic(120, [(15, ". . S"), (40, "R . E:Cow"), (65, "X . ."), (90, ". . T"),
                       (100, "L . L")], [(0, 20), (1, 45), (2, 70), (1, 104)]),
         generic(75, [(15, ". P H"), (40, "H . P"), (65, ". G:Pyrokin .")], [(1, 4), (0, 20),
@@ -145,14 +153,16 @@ GENERICS = {
                 narrow=20),
         generic(60, [(30, "# B ."), (45, "# R .")], [(1, 2), (2, 26), (1, 50)], narrow=18),
         generic(120, [(15, "R . ."), (40, "E:Bear . ."), (75, "# . L"), (95, "K . .")],
-                [(2, 20), (2, 44), (1, 70), (2, 100)], walls=True, narrow=65, widen=90),
+                [(2, 20), (2, 44), (1, 70), (2, 100)], walls=True, narrow=65, widen=90,
+                card=(2, 32)),
         generic(60, [(15, ". . E:Chicken"), (40, ". G:Pyrokin .")], [(0, 20), (1, 44)],
                 walls=True),
         generic(90, [(15, ". . T"), (40, "H . ."), (62, "B B B"), (78, ". . R")],
                 [(1, 2), (2, 44), (0, 66)]),
         generic(75, [(50, "L . L")], [(1, 2), (1, 22), (0, 56)], walls=True, corridor=(15, 30)),
         generic(120, [(15, "X . ."), (40, ". G:Aquaryx ."), (65, "E:Shooter . ."),
-                      (90, ". . H"), (100, ". P .")], [(2, 20), (0, 44), (1, 70), (1, 104)]),
+                      (90, ". . H"), (100, ". P .")], [(2, 20), (0, 44), (1, 70), (1, 104)],
+                chest=(1, 50)),
         generic(100, [(20, ". . K"), (45, "R . ."), (70, ". G:Mechlin ."), (80, "B . B")],
                 [(0, 2), (2, 48), (1, 84)], walls=True),
         generic(110, [(15, "T . S"), (40, "E:Walker . ."), (65, "H . H"), (90, "X . .")],
@@ -166,13 +176,14 @@ GENERICS = {
                 narrow=15),
         generic(60, [(40, "# . H")], [(1, 2), (2, 20), (1, 46)], narrow=15),
         generic(120, [(15, ". . R"), (65, "# . K"), (75, "# L L"), (95, ". H .")],
-                [(0, 20), (1, 30), (1, 78), (2, 100)], walls=True, narrow=40, widen=85),
+                [(0, 20), (1, 30), (1, 78), (2, 100)], walls=True, narrow=40, widen=85,
+                card=(1, 20)),
         generic(60, [(50, "L . L")], [(1, 2), (1, 22), (1, 48)], walls=True, corridor=(15, 25)),
         generic(90, [(15, "X . ."), (40, "E:Bear . ."), (65, ". . E:Flyer")],
                 [(2, 20), (2, 44), (0, 70)]),
         generic(75, [(15, "R . ."), (40, ". G:Aquaryx ."), (60, "B B B")], [(2, 2), (0, 44),
                                                                           (2, 63)],
-                walls=True),
+                walls=True, chest=(1, 48)),
         generic(120, [(15, ". . H"), (40, "T . ."), (65, "E:Walker . ."), (90, ". G:Mechlin ."),
                       (100, ". L .")], [(0, 2), (2, 44), (2, 70), (2, 94)], walls=True),
         generic(100, [(20, "H . ."), (45, ". . E:Chicken"), (70, "X . ."), (80, ". P .")],
@@ -323,6 +334,41 @@ def check_coins(name, layout):
                 fail(name, f"coins at lane {lane}, z {z} lie outside the corridor")
 
 
+def row_before(layout, lane, z):
+    """The last row at or before z whose token in the lane is not open, or None."""
+    rows = [row for row in sorted(layout["rows"]) if row[0] <= z and tokens(row)[lane] != "."]
+    return rows[-1] if rows else None
+
+
+def check_collectibles(name, layout):
+    for kind in ("chest", "card"):
+        if not layout[kind]:
+            continue
+        lane, z = layout[kind]
+        if not COLLECTIBLE_CLEARANCE <= z <= layout["length"] - COLLECTIBLE_CLEARANCE \
+                or lane not in lanes_at(layout, z):
+            fail(name, f"the {kind} at lane {lane}, z {z} is off the track")
+        for row in layout["rows"]:
+            if abs(row[0] - z) <= COLLECTIBLE_CLEARANCE and tokens(row)[lane] != ".":
+                fail(name, f"the {kind} at lane {lane}, z {z} stands in the row at {row[0]}")
+        for coin_lane, coin_z in layout["coins"]:
+            if coin_lane == lane and coin_z - COLLECTIBLE_CLEARANCE <= z <= \
+                    coin_z + COIN_LINE_LENGTH + COLLECTIBLE_CLEARANCE:
+                fail(name, f"the {kind} at lane {lane}, z {z} lies on the coins at {coin_z}")
+    if layout["chest"]:
+        gate = row_before(layout, *layout["chest"])
+        if not gate or not tokens(gate)[layout["chest"][0]].startswith("G:"):
+            fail(name, "the chest stands behind no gate of its lane")
+
+
+def chest_gate(layout):
+    """The (z, lane) of the gate that shows the module's chest, or None."""
+    if not layout["chest"]:
+        return None
+    lane, z = layout["chest"]
+    return row_before(layout, lane, z)[0], lane
+
+
 def check_layout(name, layout):
     if not 30 <= layout["length"] <= 120:
         fail(name, f"length {layout['length']} is outside 30-120")
@@ -333,6 +379,7 @@ def check_layout(name, layout):
         check_row(name, layout, row)
     check_forced(name, layout)
     check_coins(name, layout)
+    check_collectibles(name, layout)
 
 
 # ---- module templates ----------------------------------------------------------------------
@@ -351,6 +398,27 @@ def filter_child(name, position, object_id, scale=None, priority="High"):
             "components": [{"type": "Vorta.VortaModuleObjectFilter",
                             "fields": {"FixedModuleObjectList": [object_id],
                                        "SpawnPriority": priority}}]}
+
+
+def chest_filter(child):
+    """The child's filter becomes the one that ties its chest or gate to CHEST_GATE_ID; the
+    chest waits hidden for its gate."""
+    component = child["components"][0]
+    component["type"] = "Vorta.VortaModuleObjectFilterChest"
+    component["fields"].update(Id=CHEST_GATE_ID, VisibleChest=False)
+    return child
+
+
+def collectibles(layout):
+    children = []
+    if layout["chest"]:
+        lane, z = layout["chest"]
+        children.append(chest_filter(filter_child("Chest 0", [LANE_X[lane], 0, z], CHEST,
+                                                  priority="Normal")))
+    if layout["card"]:
+        lane, z = layout["card"]
+        children.append(filter_child("Card 0", [LANE_X[lane], 0, z], CARD, priority="Normal"))
+    return children
 
 
 def floor_pieces(env, layout):
@@ -424,6 +492,7 @@ def body_offset(forest_id):
 def row_children(env, layout):
     children = []
     count = {"Obstacle": 0, "Enemy": 0, "Gate": 0}
+    shows_chest = chest_gate(layout)
     for row in sorted(layout["rows"]):
         z = row[0]
         for lane, token in enumerate(tokens(row)):
@@ -439,7 +508,8 @@ def row_children(env, layout):
             else:
                 label, position = "Obstacle", [LANE_X[lane], 0, z]
                 object_id = f"MO_{env}_{OBSTACLES[token]}"
-            children.append(filter_child(f"{label} {count[label]}", position, object_id))
+            child = filter_child(f"{label} {count[label]}", position, object_id)
+            children.append(chest_filter(child) if (z, lane) == shows_chest else child)
             count[label] += 1
     return children
 
@@ -510,7 +580,7 @@ def generic_modules(env):
             children += walls(env, layout["length"])
         children += corridor(env, layout) + row_children(env, layout)
         children.append(respawn_point(5))
-        children += coin_lines(env, layout["coins"])
+        children += coin_lines(env, layout["coins"]) + collectibles(layout)
         made.append((module_id, setting, children))
     return made
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -491,14 +492,17 @@ TEST_F(DailyCards, TheCardObjectShowsItsCardAndIsRecordedWhenCollected) {
 }
 
 // Cards stand only on modules of levels from the fourth on, so the first levels' runs draw
-// nothing for them; the track chest waits hidden for its gate.
-TEST(DailyCardTrack, CardsAndTheTrackChestStandOnModulesOfLaterLevelsOnly) {
+// nothing for them, and every environment's levels meet both; the track chest waits hidden for
+// its gate.
+TEST(DailyCardTrack, CardsAndTheTrackChestStandOnModulesOfLaterLevelsOfEveryEnvironment) {
     platform::testing::TestWorld world;
     const auto levels =
         nlohmann::json::parse(*platform::Resources::LoadText("GameData/levelsdata"));
     std::map<std::string, int> firstLevel;
+    std::set<std::string> envs;
     for (const auto& level : levels["levels"]["levels"]) {
         const int number = std::stoi(level["id"].get<std::string>().substr(4));
+        envs.insert(level["lvl_setting"]["env"].get<std::string>());
         for (const auto& region : level["lvl_setting"]["regions"])
             for (const auto& module : region.value("fixed_modules", nlohmann::json::array())) {
                 auto [at, added] = firstLevel.emplace(module.get<std::string>(), number);
@@ -510,8 +514,8 @@ TEST(DailyCardTrack, CardsAndTheTrackChestStandOnModulesOfLaterLevelsOnly) {
         nlohmann::json::parse(*platform::Resources::LoadText("GameData/modulesdata"));
     for (const auto& module : modules["modules"]["modules"])
         paths[module["id"].get<std::string>()] = module["path"].get<std::string>();
-    int cards = 0;
-    int chests = 0;
+    std::map<std::string, int> cards;
+    std::map<std::string, int> chests;
     for (const auto& [module, first] : firstLevel) {
         SCOPED_TRACE(module);
         ASSERT_TRUE(paths.count(module));
@@ -524,8 +528,9 @@ TEST(DailyCardTrack, CardsAndTheTrackChestStandOnModulesOfLaterLevelsOnly) {
             const bool card = std::count(ids.begin(), ids.end(), "MO_DailyChallengeCard") > 0;
             const bool chest = std::count(ids.begin(), ids.end(), "MO_GameChest") > 0;
             if (!card && !chest) continue;
-            cards += card;
-            chests += chest;
+            const std::string env = paths[module].substr(0, paths[module].find('/'));
+            cards[env] += card;
+            chests[env] += chest;
             EXPECT_GE(first, 4);
             if (chest) {
                 auto* chestFilter = dynamic_cast<const VortaModuleObjectFilterChest*>(filter);
@@ -534,8 +539,11 @@ TEST(DailyCardTrack, CardsAndTheTrackChestStandOnModulesOfLaterLevelsOnly) {
             }
         }
     }
-    EXPECT_GT(cards, 0);
-    EXPECT_GT(chests, 0);
+    for (const std::string& env : envs) {
+        SCOPED_TRACE(env);
+        EXPECT_GT(cards[env], 0);
+        EXPECT_GT(chests[env], 0);
+    }
     const platform::GameObject* chest =
         platform::Resources::LoadTemplate("ModuleObjects/Collectibles/MO_GameChest");
     ASSERT_TRUE(chest && chest->GetComponent<GameChest>());

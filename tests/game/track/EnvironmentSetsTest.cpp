@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -18,6 +19,9 @@
 #include "PlexaRunnerEngine/track/ModuleObjectProvider.h"
 #include "PlexaRunnerEngine/track/ModuleObjectType.h"
 #include "PlexaRunnerEngine/track/ModulesManager.h"
+#include "game/track/DailyChallengeCollectible.h"
+#include "game/track/GameChest.h"
+#include "game/track/GateModuleObject.h"
 #include "game/track/TrackScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -188,8 +192,8 @@ class EnvironmentSetsTest : public ::testing::Test {
 };
 
 // Every module of a set is catalogued as its template says, places only its own environment's
-// objects, and carries coins unless it is a boss module; the set has its fixed modules and at
-// least twelve generic ones of 30-120 m, some ending on two lanes.
+// objects (and the collectibles all sets share), and carries coins unless it is a boss module; the
+// set has its fixed modules and at least twelve generic ones of 30-120 m, some ending on two lanes.
 TEST_F(EnvironmentSetsTest, EveryModuleIsCataloguedAsItsTemplateAndPlacesItsOwnObjects) {
     float x = 0.f;
     for (const Case& c : kCases) {
@@ -233,7 +237,9 @@ TEST_F(EnvironmentSetsTest, EveryModuleIsCataloguedAsItsTemplateAndPlacesItsOwnO
             int coins = 0;
             for (ModuleObject* object : objects) {
                 ASSERT_TRUE(object->Config && object->Config->Environment);
-                EXPECT_EQ(object->Config->Environment->Id, c.env) << object->Config->Id;
+                if (object->Config->PrefabPath.rfind("Collectibles/", 0) != 0) {
+                    EXPECT_EQ(object->Config->Environment->Id, c.env) << object->Config->Id;
+                }
                 coins += int(object->GetComponentsInChildren<PlexaRunnerEngine::Coin>(true).size());
             }
             if (!bosses.count(id)) {
@@ -295,6 +301,38 @@ TEST_F(EnvironmentSetsTest, EachSetHasEveryKindOfTrackObjectInItsOwnLook) {
         SCOPED_TRACE(c.env);
         for (const char* kind : kKinds) EXPECT_TRUE(kinds[c.env].count(kind)) << kind;
         EXPECT_EQ(kinds[c.env], kinds["City"]);
+    }
+    EXPECT_EQ(Warnings(scene.world.log()), std::vector<std::string>{});
+}
+
+// Each set's runs can meet the daily card and a track chest: the chest starts hidden and stands
+// behind a gate of its lane that finds it by their shared id, so an allowed alien reveals it.
+TEST_F(EnvironmentSetsTest, EachSetCarriesTheDailyCardAndAChestItsGateReveals) {
+    std::map<std::string, int> cards;
+    std::map<std::string, int> chests;
+    ForEachGenericModule([&](const ModuleData& record, PlexaRunnerEngine::Module& module, float) {
+        const std::string env = record.Setting->Environments->front();
+        platform::GameObject* root = module.gameObject();
+        cards[env] += int(root->GetComponentsInChildren<DailyChallengeCollectible>(true).size());
+        const auto gates = root->GetComponentsInChildren<GateModuleObject>(true);
+        scene.world.StepSeconds(1.1f);
+        for (GameChest* chest : root->GetComponentsInChildren<GameChest>(true)) {
+            ++chests[env];
+            EXPECT_FALSE(chest->IsVisible);
+            EXPECT_FALSE(chest->Collider && chest->Collider->enabled());
+            const platform::Vector3 at = chest->transform()->position();
+            const auto shows = std::find_if(gates.begin(), gates.end(), [&](GateModuleObject* g) {
+                const platform::Vector3 gate = g->transform()->position();
+                return g->GateId == chest->GateId && std::abs(gate.x - at.x) < 1.f && gate.z < at.z;
+            });
+            ASSERT_NE(shows, gates.end()) << "no gate before the chest in its lane";
+            EXPECT_EQ((*shows)->Chest.Get(), chest->gameObject());
+        }
+    });
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.env);
+        EXPECT_GT(cards[c.env], 0);
+        EXPECT_GT(chests[c.env], 0);
     }
     EXPECT_EQ(Warnings(scene.world.log()), std::vector<std::string>{});
 }
