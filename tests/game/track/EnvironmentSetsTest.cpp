@@ -117,18 +117,6 @@ bool Wears(const ModuleObject& object, const std::string& prefix) {
     return false;
 }
 
-// A module of the catalogue instantiated at `x` across, its objects placed at once.
-PlexaRunnerEngine::Module* Lay(TrackScene& scene, ModuleData& record, float x) {
-    PlexaRunnerEngine::Module* prefab = record.Prefab();
-    if (!prefab) return nullptr;
-    prefab->LoadWithCoroutine = false;
-    PlexaRunnerEngine::Module* module = platform::Object::Instantiate(prefab);
-    module->transform()->SetPosition({x, 0.f, 0.f});
-    module->gameObject()->SetActive(true);
-    scene.world.StepFrames(1);
-    return module;
-}
-
 // How the hero meets a lane at z, as a ray down from above the track finds it: on a floor with
 // nothing in the way, over something he can jump or roll under, or closed (no floor under
 // him, or something that blocks, hurts or throws him back).
@@ -180,7 +168,7 @@ class EnvironmentSetsTest : public ::testing::Test {
                     continue;
                 SCOPED_TRACE(id);
                 x += 50.f;
-                PlexaRunnerEngine::Module* module = Lay(scene, *record, x);
+                PlexaRunnerEngine::Module* module = scene.Lay(*record, x);
                 ASSERT_NE(module, nullptr);
                 check(*record, *module, x);
                 platform::Object::Destroy(module->gameObject());
@@ -210,7 +198,7 @@ TEST_F(EnvironmentSetsTest, EveryModuleIsCataloguedAsItsTemplateAndPlacesItsOwnO
             found.insert(id);
             const auto& setting = *record->Setting;
             x += 50.f;
-            PlexaRunnerEngine::Module* module = Lay(scene, *record, x);
+            PlexaRunnerEngine::Module* module = scene.Lay(*record, x);
             ASSERT_NE(module, nullptr);
             const PlexaRunnerEngine::ModuleConfig& config = *module->Data;
             EXPECT_EQ(config.Id, id);

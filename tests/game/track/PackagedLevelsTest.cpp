@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlexaRunnerEngine/track/ModuleFilterData.h"
+#include "PlexaRunnerEngine/track/ModuleObjectProvider.h"
 #include "PlexaRunnerEngine/track/ModulesManager.h"
 #include "game/progression/VortaWinConditionType.h"
 #include "game/track/TrackScene.h"
@@ -91,6 +92,25 @@ TEST(PackagedLevelsLoading, EveryLevelLaysItsFirstModulesWithoutAWarning) {
         EXPECT_EQ(scene.ActiveIds()[0], level->Setting->Regions->front()->FixedModulesList[0]);
         for (const auto& line : scene.world.log().Lines())
             EXPECT_LT(line.type, platform::LogType::Warning) << line.text;
+    }
+}
+
+// Every module of the catalogue, whichever level draws it, loads and places its track objects
+// without a warning; each on its own, so that a warning names its module.
+TEST_F(PackagedLevels, EveryCataloguedModulePlacesItsObjectsWithoutAWarning) {
+    PlexaRunnerEngine::ModulesManager::Instance()->Init(true);
+    PlexaRunnerEngine::ModuleObjectProvider::Instance()->Init(true);
+    const auto& modules = PlexaRunnerEngine::ModulesManager::Instance()->ModuleList->Modules;
+    ASSERT_FALSE(modules.empty());
+    float x = 0.f;
+    for (const auto& [id, record] : modules) {
+        SCOPED_TRACE(id);
+        scene.world.log().Clear();
+        PlexaRunnerEngine::Module* module = scene.Lay(*record, x += 50.f);
+        ASSERT_NE(module, nullptr);
+        for (const auto& line : scene.world.log().Lines())
+            EXPECT_LT(line.type, platform::LogType::Warning) << line.text;
+        platform::Object::Destroy(module->gameObject());
     }
 }
 

@@ -76,6 +76,17 @@ void TrackScene::MoveHeroTo(float z) {
     hero->transform()->SetPosition(at);
 }
 
+PlexaRunnerEngine::Module* TrackScene::Lay(PlexaRunnerEngine::ModuleData& record, float x) {
+    PlexaRunnerEngine::Module* prefab = record.Prefab();
+    if (!prefab) return nullptr;
+    prefab->LoadWithCoroutine = false;
+    PlexaRunnerEngine::Module* module = platform::Object::Instantiate(prefab);
+    module->transform()->SetPosition({x, 0.f, 0.f});
+    module->gameObject()->SetActive(true);
+    world.StepFrames(1);
+    return module;
+}
+
 float TrackScene::HeroZ() const {
     return hero->transform()->position().z;
 }

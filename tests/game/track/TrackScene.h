@@ -8,6 +8,8 @@
 #include "PlexaRunnerEngine/data/DataManager.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "PlexaRunnerEngine/track/LevelData.h"
+#include "PlexaRunnerEngine/track/Module.h"
+#include "PlexaRunnerEngine/track/ModuleData.h"
 #include "PlexaRunnerEngine/track/RunnerInstantiateManager.h"
 #include "PlexaRunnerEngine/track/RunnerPerformanceChecker.h"
 #include "game/track/VortaLevelManager.h"
@@ -41,6 +43,8 @@ class TrackScene {
     std::vector<Placed> PlacedUntil(const std::string& last);
     // The ids of the active modules, oldest first ("" for an empty slot).
     std::vector<std::string> ActiveIds() const;
+    // A module of the catalogue instantiated at `x` across, its objects placed at once.
+    PlexaRunnerEngine::Module* Lay(PlexaRunnerEngine::ModuleData& record, float x);
     // Every level-init announcement so far.
     const std::vector<std::shared_ptr<PlexaRunnerEngine::LevelData>>& Announced() const {
         return announced;
