@@ -63,10 +63,14 @@ void TrackReadingPlayer::Frame() {
     const int lane = hero->Data.ActualLane;
     if (lane < 0 || lane >= int(sights_.size())) return;
     if (GoRound(lane)) return;
+    if (const auto hunt = hunter_.Frame(*hero, sights_, speed_)) {
+        Swipe(*hunt, kSettle);
+        return;
+    }
     const BossFighter::Aim aim = BossFighter::Read(*hero, Horizon());
     if (Fight(lane, aim) || PassInLane(lane)) return;
-    // Coins do not draw him from the lane the fight wants.
-    if (aim.lane < 0 && !SeekFoes(lane)) SeekCoins(lane);
+    // Coins do not draw him from the lane the fight or the hunt wants.
+    if (aim.lane < 0 && !hunter_.HoldsLane() && !SeekFoes(lane)) SeekCoins(lane);
 }
 
 void TrackReadingPlayer::ReadSpeed(const PlexaRunnerEngine::PlayerController& hero) {

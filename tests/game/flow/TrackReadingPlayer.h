@@ -5,6 +5,7 @@
 
 #include "app/InputScript.h"
 #include "game/flow/BossFighter.h"
+#include "game/flow/EnemyHunter.h"
 #include "game/flow/LaneSight.h"
 #include "game/flow/TutorialAnswerer.h"
 
@@ -24,12 +25,13 @@ namespace Vorta::testing {
 // passed in his lane, into the lane that stays clear longest; over what is low, under what is
 // high; into an enemy or boss ahead with a roll, the hero's strike, first changing into a
 // neighbour lane's enemy when his own has none; towards coins when his lane has none and the way
-// there is clear. He fights a level's boss as BossFighter reads it. He answers
-// in-run tutorials (TutorialAnswerer). He never reads the random stream or which modules the track
-// is made of. Without a hero, or while the hero is busy with a move, a frame does nothing.
+// there is clear. He fights a level's boss as BossFighter reads it, and knocks out the enemies a
+// level's goal asks for as EnemyHunter does. He answers in-run tutorials (TutorialAnswerer). He
+// never reads the random stream or which modules the track is made of. Without a hero, or while the
+// hero is busy with a move, a frame does nothing.
 class TrackReadingPlayer {
   public:
-    explicit TrackReadingPlayer(VortaGameManager& game) : game_(game) {}
+    explicit TrackReadingPlayer(VortaGameManager& game) : game_(game), hunter_(game) {}
 
     // Call once a frame, before the frame is stepped.
     void Frame();
@@ -66,6 +68,7 @@ class TrackReadingPlayer {
 
     VortaGameManager& game_;
     TutorialAnswerer tutorial_;
+    EnemyHunter hunter_;
     std::array<LaneSight, 3> sights_;
     float speed_ = 0.f;
     float lastZ_ = 0.f;
