@@ -19,19 +19,26 @@ namespace Vorta {
 
 void VortaEnemyGoBackState::StartActions() {
     EnemyGoBackState::StartActions();
-    auto* enemy = dynamic_cast<VortaEnemyController*>(EnemyController.Get());
-    if (enemy && enemy->EnviromentDetector)
-        enemy->EnviromentDetector->gameObject()->SetActive(true);
+    ShowEnviromentDetector(true);
 }
 
 void VortaEnemyGoBackState::FinishActions() {
     EnemyGoBackState::FinishActions();
     if (!EnemyController) return;
+    // Its job ends with the push-back; left shown, its solid box, which no contact switches
+    // off, would hold the hero in the lane for good.
+    ShowEnviromentDetector(false);
     // The hero's contact may have switched it off while the enemy flew.
     if (auto* box = EnemyController->GetComponent<platform::BoxCollider>()) box->SetEnabled(true);
     using PlexaRunnerEngine::EnemyStateEnum;
     if (auto* detectors = EnemyController->GetComponent<VortaEnemyDetectors>())
         detectors->RestoreById({EnemyStateEnum::Attack, EnemyStateEnum::Idle});
+}
+
+void VortaEnemyGoBackState::ShowEnviromentDetector(bool shown) const {
+    auto* enemy = dynamic_cast<VortaEnemyController*>(EnemyController.Get());
+    if (enemy && enemy->EnviromentDetector)
+        enemy->EnviromentDetector->gameObject()->SetActive(shown);
 }
 
 }  // namespace Vorta

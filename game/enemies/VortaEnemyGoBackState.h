@@ -5,8 +5,9 @@
 
 namespace Vorta {
 
-// The game's push-back: the enemy hurts what it runs into, takes the hero's hits without
-// reacting, and is armed again to attack and rest when it stops.
+// The game's push-back: the enemy hurts what it runs into (its contact volume is shown only while
+// it moves), takes the hero's hits without reacting, and is armed again to attack and rest when
+// it stops.
 class VortaEnemyGoBackState : public PlexaRunnerEngine::EnemyGoBackState {
     PLATFORM_TYPE(VortaEnemyGoBackState, PlexaRunnerEngine::EnemyGoBackState)
 
@@ -19,6 +20,9 @@ class VortaEnemyGoBackState : public PlexaRunnerEngine::EnemyGoBackState {
     void OnHitPlayer(bool /*applyPushIfPossible*/) override {}
     void StartActions() override;
     void FinishActions() override;
+
+  private:
+    void ShowEnviromentDetector(bool shown) const;
 };
 
 }  // namespace Vorta

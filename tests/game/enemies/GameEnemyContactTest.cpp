@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Vorta::testing {
@@ -101,6 +102,28 @@ TEST(GameEnemyEnvironment, APushedBackEnemyRunningIntoAnotherHurtsBoth) {
     EXPECT_EQ(standingConfig->Health, 2);
     ASSERT_TRUE(standing->ActiveState);
     EXPECT_EQ(standing->ActiveState->Id, EnemyStateEnum::Idle);
+}
+
+// An enemy that survives its push-back keeps no contact volume where it comes to rest: no hero
+// contact switches that solid box off, so left there it would hold him in the lane for good.
+TEST(GameEnemyEnvironment, APushBackThatEndsInRestHidesTheContactVolume) {
+    GameEnemy run;
+    VortaEnemyController* pushed = run.Build({6.f, 0.f, 40.f});
+    run.config->Health = 3;
+    run.config->GoBackDistance = 5.f;
+    run.config->GoBackSpeed = 10.f;
+    pushed->EnviromentDetector = AddDetector(run.world, pushed);
+    run.Wake();
+
+    pushed->GetHurt(1, true);
+    ASSERT_EQ(run.ActiveId(), EnemyStateEnum::GoBack);
+    run.world.StepSeconds(0.8);
+    ASSERT_EQ(run.ActiveId(), EnemyStateEnum::Idle);
+    EXPECT_EQ(run.config->Health, 2);
+    platform::GameObject* volume = pushed->EnviromentDetector->gameObject();
+    EXPECT_FALSE(volume->activeSelf());
+    EXPECT_TRUE(
+        platform::Physics::OverlapBox(volume->transform()->position(), {0.5f, 0.5f, 0.5f}).empty());
 }
 
 // The packaged breakable box, thrown, breaks on the enemy it runs into and hurts it by one.
