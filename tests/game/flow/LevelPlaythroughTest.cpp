@@ -2,10 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <map>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -50,47 +48,14 @@ void PrintTo(const LevelRun& run, std::ostream* out) {
 
 constexpr int kSeeds[] = {0, 2, 7};
 
-// The runs the test player does not finish yet, by level and seed: the boss levels 30, 60, 90,
-// 105 and 120, and tracks where it still dies or ends short of a goal. They stay out of the
-// proof until the player or the track is mended.
-const std::map<std::string, std::set<int>>& NotYetFinished() {
-    static const std::map<std::string, std::set<int>> runs = {
-        {"LVL_0013", {0}},       {"LVL_0016", {0}},       {"LVL_0018", {7}},
-        {"LVL_0024", {2}},       {"LVL_0029", {2}},       {"LVL_0030", {0, 2, 7}},
-        {"LVL_0039", {0}},       {"LVL_0040", {7}},       {"LVL_0041", {7}},
-        {"LVL_0045", {0, 2, 7}}, {"LVL_0050", {0, 2, 7}}, {"LVL_0055", {0, 2, 7}},
-        {"LVL_0056", {2}},       {"LVL_0057", {2}},       {"LVL_0058", {7}},
-        {"LVL_0060", {0, 2, 7}}, {"LVL_0065", {0, 2, 7}}, {"LVL_0066", {2}},
-        {"LVL_0067", {0, 7}},    {"LVL_0070", {0, 2, 7}}, {"LVL_0072", {2}},
-        {"LVL_0073", {0}},       {"LVL_0074", {7}},       {"LVL_0077", {0}},
-        {"LVL_0078", {7}},       {"LVL_0080", {0, 2, 7}}, {"LVL_0081", {0, 2, 7}},
-        {"LVL_0084", {0, 2, 7}}, {"LVL_0085", {0, 2, 7}}, {"LVL_0086", {0}},
-        {"LVL_0087", {0, 2, 7}}, {"LVL_0088", {0, 2, 7}}, {"LVL_0089", {0, 2, 7}},
-        {"LVL_0090", {0, 2, 7}}, {"LVL_0095", {0, 2, 7}}, {"LVL_0096", {2}},
-        {"LVL_0097", {0, 2, 7}}, {"LVL_0100", {0, 2, 7}}, {"LVL_0102", {2}},
-        {"LVL_0103", {0}},       {"LVL_0104", {7}},       {"LVL_0105", {0, 2, 7}},
-        {"LVL_0110", {0, 2, 7}}, {"LVL_0113", {0}},       {"LVL_0114", {0}},
-        {"LVL_0115", {0, 2, 7}}, {"LVL_0120", {0, 2, 7}},
-    };
-    return runs;
-}
-
-bool NotYetFinished(const std::string& level, int seed) {
-    const auto found = NotYetFinished().find(level);
-    return found != NotYetFinished().end() && found->second.count(seed);
-}
-
-// Every packaged level, as the level catalogue lists them, on each seed: those the player
-// finishes, or those it does not finish yet.
-std::vector<LevelRun> PackagedLevelRuns(bool notYetFinished) {
+// Every packaged level, as the level catalogue lists them, on each seed.
+std::vector<LevelRun> PackagedLevelRuns() {
     std::ifstream file(std::string(VORTA_TEST_RESOURCES) + "/GameData/levelsdata.json");
     const auto data = nlohmann::json::parse(file, nullptr, false);
     std::vector<LevelRun> runs;
     if (data.is_discarded()) return runs;
     for (const auto& level : data["levels"]["levels"])
-        for (int seed : kSeeds)
-            if (NotYetFinished(level["id"].get<std::string>(), seed) == notYetFinished)
-                runs.push_back({level["id"].get<std::string>(), seed});
+        for (int seed : kSeeds) runs.push_back({level["id"].get<std::string>(), seed});
     return runs;
 }
 
@@ -195,15 +160,11 @@ TEST_P(LevelPlaythrough, ACompetentPlayerFinishesTheLevelAliveWithCoins) {
     }
 }
 
-std::string RunName(const ::testing::TestParamInfo<LevelRun>& info) {
-    return info.param.level + "_Seed" + std::to_string(info.param.seed);
-}
-
 INSTANTIATE_TEST_SUITE_P(AdventureLevels, LevelPlaythrough,
-                         ::testing::ValuesIn(PackagedLevelRuns(false)), RunName);
-// Disabled, so that a run left out can be tried alone with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_AdventureLevels, LevelPlaythrough,
-                         ::testing::ValuesIn(PackagedLevelRuns(true)), RunName);
+                         ::testing::ValuesIn(PackagedLevelRuns()),
+                         [](const ::testing::TestParamInfo<LevelRun>& info) {
+                             return info.param.level + "_Seed" + std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace Vorta
