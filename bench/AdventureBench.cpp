@@ -2,9 +2,9 @@
 // another in one engine: the total wall time, and the slowest level's simulated frames per
 // second (target: 20,000 frames a second), every frame stepped from the level's start (its
 // loading included) against its wall time. The label names the slowest level. A level not
-// completed is counted as unfinished. The saved data lives in memory where the system has a
-// shared-memory folder: the preferences are synced to disk at the end of every frame that
-// changed them, and on a shared disk that wait measures the disk, not the game.
+// completed is counted as unfinished and named in the label. The saved data lives in memory where
+// the system has a shared-memory folder: the preferences are synced to disk at the end of every
+// frame that changed them, and on a shared disk that wait measures the disk, not the game.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -89,13 +89,13 @@ void BM_EveryLevelPlayedByTheTestPlayer(benchmark::State& state) {
         engine.StepSeconds(kInTheFirstLevel);
         double slowest = std::numeric_limits<double>::infinity();
         std::string slowestLevel;
-        int unfinished = 0;
+        std::vector<std::string> unfinished;
         for (const std::string& level : levels) {
             const auto start = std::chrono::steady_clock::now();
             const int frames = PlayLevel(engine, level);
             const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
             if (frames < 0) {
-                ++unfinished;
+                unfinished.push_back(level);
                 continue;
             }
             if (const double fps = double(frames) / wall.count(); fps < slowest) {
@@ -103,9 +103,12 @@ void BM_EveryLevelPlayedByTheTestPlayer(benchmark::State& state) {
                 slowestLevel = level;
             }
         }
-        state.SetLabel("slowest " + slowestLevel);
+        std::string label = "slowest " + slowestLevel;
+        for (const std::string& level : unfinished)
+            label += (level == unfinished.front() ? "; unfinished " : ", ") + level;
+        state.SetLabel(label);
         state.counters["levels"] = double(levels.size());
-        state.counters["unfinished"] = double(unfinished);
+        state.counters["unfinished"] = double(unfinished.size());
         state.counters["slowest_level_fps"] = slowest;
     }
     std::filesystem::remove_all(data);
