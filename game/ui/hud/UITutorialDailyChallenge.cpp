@@ -33,6 +33,10 @@ void UITutorialDailyChallenge::FinishTutorial() {
     platform::Object::Destroy(gameObject(), kDestroyDelay);
 }
 
+void UITutorialDailyChallenge::TutorialAction() {
+    NextStep();
+}
+
 platform::Routine UITutorialDailyChallenge::FinishAfterOut() {
     co_await platform::WaitForSeconds{kOutTime};
     FinishTutorial();

@@ -16,6 +16,8 @@ class UITutorialDailyChallenge : public UITutorial {
 
     void NextStep() override;
     void FinishTutorial() override;
+    // A step's action only moves the tutorial on.
+    void TutorialAction() override;
 
   private:
     platform::Routine FinishAfterOut();

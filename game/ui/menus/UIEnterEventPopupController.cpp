@@ -11,6 +11,7 @@ PLATFORM_REGISTER(Vorta::UIEnterEventPopupController, "Vorta.UIEnterEventPopupCo
     type.Field("ButtonUpdate", &UIEnterEventPopupController::ButtonUpdate);
     type.Field("ButtonEnter", &UIEnterEventPopupController::ButtonEnter);
     type.Method("ClosePopUp", &UIEnterEventPopupController::ClosePopUp);
+    type.Method("EnterEvent", &UIEnterEventPopupController::EnterEvent);
 }
 
 namespace Vorta {
@@ -31,5 +32,7 @@ void UIEnterEventPopupController::ClosePopUp(bool clearQueue) {
     IsActive = false;
     UIWindowController::ClosePopUp(clearQueue);
 }
+
+void UIEnterEventPopupController::EnterEvent() {}
 
 }  // namespace Vorta

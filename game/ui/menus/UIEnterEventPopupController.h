@@ -27,6 +27,8 @@ class UIEnterEventPopupController : public UIWindowController {
     // Only forced, as each showing does.
     void Init(bool forceLoad) override;
     void ClosePopUp(bool clearQueue) override;
+    // The enter button's listener; it leaves the window as it is.
+    void EnterEvent();
 };
 
 }  // namespace Vorta

@@ -36,6 +36,9 @@ void UIHUDMapController::Init(bool forceLoad) {
         MapData = *found;
         MapId = found->Id;
         InstantiateMap(*MapData);
+    } else {
+        // No map for the level or id: the page shows none rather than a stale one.
+        RemoveMap();
     }
     if (auto* lives = LivesController.Get()) lives->Init(false);
     UIBaseController::Init(true);
@@ -50,8 +53,7 @@ const Vorta::MapData* UIHUDMapController::FindMapData() const {
 
 void UIHUDMapController::InstantiateMap(const Vorta::MapData& mapData) {
     if (CurrentMap && CurrentMap->Id == mapData.Id) return;
-    if (CurrentMap) platform::Object::Destroy(CurrentMap->gameObject());
-    CurrentMap = nullptr;
+    RemoveMap();
     Map* map = MapManager ? MapManager->InstantiateMap(&mapData) : nullptr;
     if (!map) return;
     if (auto* content = MapContent.Get()) {
@@ -61,6 +63,11 @@ void UIHUDMapController::InstantiateMap(const Vorta::MapData& mapData) {
     CurrentMap = map;
     if (Indicator) map->PlayerIndicator = Indicator;
     map->Init(true);
+}
+
+void UIHUDMapController::RemoveMap() {
+    if (CurrentMap) platform::Object::Destroy(CurrentMap->gameObject());
+    CurrentMap = nullptr;
 }
 
 void UIHUDMapController::InitControllers(bool /*forceLoad*/) {

@@ -20,7 +20,8 @@ class UILivesController;
 
 // The main menu's Map page: the adventure map of the next level to play (or of MapId), made
 // once per map and rebuilt after a purchase. Opening the adventure selector marks the pager
-// closed without hiding it. No map manager or no map record leaves the page empty.
+// closed without hiding it. No map manager or no map record leaves the page empty (a map
+// shown before goes).
 class UIHUDMapController : public UIBaseController {
     PLATFORM_TYPE(UIHUDMapController, UIBaseController)
 
@@ -53,6 +54,7 @@ class UIHUDMapController : public UIBaseController {
   private:
     void HandleOnBuyFinished();
     const Vorta::MapData* FindMapData() const;
+    void RemoveMap();
 };
 
 }  // namespace Vorta

@@ -3,6 +3,7 @@
 #include "PlexaRunnerEngine/core/Debug.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/Sprite.h"
 
 PLATFORM_REGISTER(Vorta::UILoadingScreenController, "Vorta.UILoadingScreenController") {
@@ -51,7 +52,8 @@ void UILoadingScreenController::Stop() {
 }
 
 void UILoadingScreenController::UpdateLoadingState(float progress) {
-    PlexaRunnerEngine::Debug::Log("Loading... " + std::to_string(progress * 100.f) + "%");
+    PlexaRunnerEngine::Debug::Log("Loading... " + platform::NumberFormat::Format(progress * 100.f) +
+                                  "%");
 }
 
 }  // namespace Vorta

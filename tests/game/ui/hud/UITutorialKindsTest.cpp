@@ -341,6 +341,38 @@ TEST_F(UITutorialKindsTest, EachPackagedTutorialRunsOncePerDataFolder) {
     }
 }
 
+// The screens that name a tutorial offer it when they are first shown.
+TEST_F(UITutorialKindsTest, TheDailyChallengeScreenOffersItsTutorialWhenFirstShown) {
+    Prefs::DeleteKey("DailyChallenge_Tutorial");
+    UnlockUpTo(2);
+    game->PopUpManager()->Show(static_cast<int>(VortaPopUpType::DailyChallenge), false);
+    UITutorial* shown = UITutorialManager::Instance()->ActualTutorial.Get();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetType().Name(), "Vorta.UITutorialDailyChallenge");
+    EXPECT_EQ(Prefs::GetInt("DailyChallenge_Tutorial"), 1);
+}
+
+// A step's action in the daily challenge tutorial moves it on like its button; after the
+// last step it plays out, hides and goes.
+TEST_F(UITutorialKindsTest, TheDailyChallengeTutorialsActionMovesItOn) {
+    platform::Ref<UITutorial> tutorial = Make("UI_DailyChallenge");
+    ASSERT_TRUE(tutorial && tutorial->InCourse);
+    const int steps = static_cast<int>(tutorial->TutorialsSteps.size());
+    ASSERT_GT(steps, 1);
+    for (int step = 1; step < steps; ++step) {
+        tutorial->TutorialAction();
+        EXPECT_EQ(tutorial->ActualStep, step);
+    }
+    tutorial->TutorialAction();
+    EXPECT_TRUE(tutorial->InCourse);
+    world.StepSeconds(0.8);
+    ASSERT_TRUE(tutorial);
+    EXPECT_FALSE(tutorial->InCourse);
+    EXPECT_FALSE(tutorial->gameObject()->activeSelf());
+    world.StepSeconds(1.1);
+    EXPECT_FALSE(tutorial);
+}
+
 TEST_F(UITutorialKindsTest, TheMapTutorialWaitsUntilItsLevelIsUnlocked) {
     UITutorialManager* tutorials = UITutorialManager::Instance();
     const UITutorialData* map = tutorials->GetTutorialById("Map_Section_Tutorial");

@@ -75,6 +75,10 @@ class RewardScreens : public ::testing::Test {
         VortaConfigManager::Instance()->AppConfig = config;
         daily = DailyChallengeManager::Instance();
         daily->Init(true);
+        // A player past the screens' first-time tutorials (their own tests cover them), so
+        // no overlay covers the buttons pressed here.
+        for (const char* tutorial : {"DailyChallenge_Tutorial", "LevelCompleteExperience_Tutorial"})
+            platform::Prefs::SetInt(tutorial, 1);
         shownToken_ = PopUpManager::OnPopUpShowed.Subscribe([this](UIManager* window) {
             if (window) ++shown[window->PopUpType];
         });

@@ -15,11 +15,13 @@
 #include "game/ui/menus/UIHUDEventsController.h"
 #include "game/ui/menus/UIHUDEventsCounterController.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/text/Clock.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIEvent.h"
 
 namespace Vorta {
 namespace {
@@ -226,6 +228,15 @@ TEST(UIEnterEventPopupController, AnEventForANewerAppOffersTheUpdateInsteadOfEnt
         EXPECT_EQ(window->ButtonEnter->activeSelf(), c.enter);
         EXPECT_EQ(window->UpdateText->gameObject()->activeSelf(), !c.enter);
         EXPECT_EQ(window->ButtonUpdate->activeSelf(), !c.enter);
+
+        // The enter button's listener reaches the window by name and changes nothing.
+        platform::LogCapture log;
+        platform::PersistentCall{platform::Ref<platform::Object>(window), "EnterEvent", {}}.Invoke(
+            {});
+        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_TRUE(window->IsActive);
+        EXPECT_TRUE(window->gameObject()->activeSelf());
+        EXPECT_EQ(window->ButtonEnter->activeSelf(), c.enter);
     }
 }
 

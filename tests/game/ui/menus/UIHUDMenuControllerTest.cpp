@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,8 +13,10 @@
 #include "game/flow/TapToRunController.h"
 #include "game/flow/VortaConfigManager.h"
 #include "game/flow/VortaGameManager.h"
+#include "game/flow/VortaGameplayGameMode.h"
 #include "game/flow/VortaMenuGameMode.h"
 #include "game/flow/VortaStoreManager.h"
+#include "game/progression/EventsManager.h"
 #include "game/progression/Map.h"
 #include "game/progression/MapBase.h"
 #include "game/progression/MapManager.h"
@@ -36,6 +39,7 @@
 #include "game/ui/menus/UIHUDMenuController.h"
 #include "game/ui/menus/UIHUDMenuScoreboardController.h"
 #include "game/ui/menus/UIHUDTeamSectionController.h"
+#include "game/ui/menus/UIKadeSkinAvatar.h"
 #include "game/ui/menus/UIHardCoinsController.h"
 #include "game/ui/menus/UIStoreCategoryController.h"
 #include "game/ui/menus/UIStoreController.h"
@@ -50,6 +54,7 @@
 #include "platform/core/Transform.h"
 #include "platform/storage/Prefs.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/text/Clock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
@@ -134,6 +139,15 @@ TEST_F(MainMenu, TheTemplateWiresEveryPartAndItsOpeningStopsTapToRun) {
     menu->LevelDetails->Init(true);
     EXPECT_EQ(menu->LevelDetails->Title->text(), "Level 1");
     EXPECT_FALSE(menu->DailyChallengeButton->gameObject()->activeSelf());
+    EXPECT_TRUE(pager->TeamSectionController->KadeAvatar);
+
+    // The menu opening over a run's mode stops the tap that would start the run.
+    auto* run = scene.world.Create("Run")->AddComponent<VortaGameplayGameMode>();
+    run->TapToRunEnabled = true;
+    game->SetCurrentGameMode(run);
+    menu->Init(true);
+    EXPECT_FALSE(run->TapToRunEnabled);
+    game->SetCurrentGameMode(mode);
 }
 
 // Tab taps 0.25 s apart: another section turns pages (the new one initialised and in, the
@@ -206,22 +220,57 @@ TEST_F(MainMenu, SwipesTurnPagesOnlyWithoutAQueuedPopUpAndTheSamePageIsSilent) {
 // shown also retires the team-selection walkthrough.
 TEST_F(MainMenu, SectionTutorialsRunOnlyThroughTheirOpeningsAndOnce) {
     ASSERT_TRUE(pager);
+    const std::string walkthrough = UIHUDMenuController::OPEN_TEAM_SELECTION_TUTORIAL;
     pager->MapTutorialID = "Map_Section_Tutorial";
+    pager->TeamTutorialID = "Team_Section_Tutorial";
     auto* tutorials = UITutorialManager::Instance();
     ASSERT_TRUE(tutorials);
     tutorials->Tutorials = {
-        {"Map_Section_Tutorial", {"Map_Section_Tutorial", 0, "", -2, 120, "UI_Menu_Map"}}};
-    platform::Prefs::SetInt("Map_Section_Tutorial", 0);
-    platform::Prefs::SetInt(UIHUDMenuController::OPEN_TEAM_SELECTION_TUTORIAL, 0);
+        {"Map_Section_Tutorial", {"Map_Section_Tutorial", 0, "", -2, 120, "UI_Menu_Map"}},
+        {"Team_Section_Tutorial", {"Team_Section_Tutorial", 1, "", -2, 120, "UI_Menu_TeamSection"}},
+        {walkthrough, {walkthrough, 2, "", -2, 120, "UI_Menu_OpenTeam"}}};
+    // Whether `action` makes a tutorial; the one made before goes first.
+    auto makesTutorial = [&](const std::function<void()>& action) {
+        if (auto* shown = tutorials->ActualTutorial.Get()) {
+            platform::Object::Destroy(shown->gameObject());
+            scene.world.StepFrames(1);
+        }
+        action();
+        return static_cast<bool>(tutorials->ActualTutorial);
+    };
+    struct Case {
+        const char* id;
+        MenuSection section;
+        void (UIHUDMenuController::*open)();
+    };
+    for (const Case& c :
+         {Case{"Map_Section_Tutorial", MenuSection::Map, &UIHUDMenuController::OpenMap},
+          Case{"Team_Section_Tutorial", MenuSection::Team, &UIHUDMenuController::OpenTeam}}) {
+        SCOPED_TRACE(c.id);
+        platform::Prefs::SetInt(c.id, 0);
+        platform::Prefs::SetInt(walkthrough, 0);
+        // Opened and closed without its tutorial.
+        EXPECT_FALSE(makesTutorial([&] {
+            pager->OpenSection(c.section);
+            pager->OpenSection(c.section);
+        }));
+        EXPECT_EQ(platform::Prefs::GetInt(c.id), 0);
 
-    pager->OpenSection(MenuSection::Map);
-    pager->OpenSection(MenuSection::Map);
-    EXPECT_EQ(platform::Prefs::GetInt("Map_Section_Tutorial"), 0) << "no tutorial on OpenSection";
+        EXPECT_TRUE(makesTutorial([&] { (pager->*c.open)(); }));
+        EXPECT_EQ(platform::Prefs::GetInt(c.id), 1);
+        EXPECT_EQ(platform::Prefs::GetInt(walkthrough), 1);
 
-    pager->OpenMap();
-    EXPECT_EQ(platform::Prefs::GetInt("Map_Section_Tutorial"), 1);
-    EXPECT_EQ(platform::Prefs::GetInt(UIHUDMenuController::OPEN_TEAM_SELECTION_TUTORIAL), 1);
-    EXPECT_TRUE(tutorials->ActualTutorial);
+        // Closed and opened again: it does not come back, nor does the walkthrough.
+        EXPECT_FALSE(makesTutorial([&] {
+            (pager->*c.open)();
+            (pager->*c.open)();
+        }));
+        EXPECT_FALSE(makesTutorial([&] {
+            pager->UITutorialsID = walkthrough;
+            pager->Init(true);
+        }));
+        if (pager->IsShowed) pager->OpenSection(c.section);
+    }
 }
 
 TEST_F(MainMenu, TheBackKeyOpensTheExitPopUpOnlyWithThePagerClosedAndClosesAnOpenPager) {
@@ -346,6 +395,14 @@ TEST_F(MainMenu, TheMapPageShowsTheChapterMapOfTheNextLevelToPlay) {
         ASSERT_TRUE(indicator && indicator->TargetBase);
         EXPECT_EQ(indicator->TargetBase->LevelId, levelId(c.indicatorLevel));
     }
+
+    // An id without a record: the page is left without a map, not with the one shown before.
+    const platform::Ref<Map> shown = page->CurrentMap;
+    page->MapId = "9";
+    page->Init(true);
+    scene.world.StepFrames(1);
+    EXPECT_FALSE(page->CurrentMap);
+    EXPECT_FALSE(shown);
 }
 
 // The store page shows copies of the store pop-up's categories, in its order, made once; each
@@ -421,9 +478,18 @@ TEST_F(MainMenu, ATileBoughtInTheStorePageTakesItsPriceAndRefreshesTheCounters) 
     EXPECT_EQ(page->ExperienceController->CoinsText->text(), "0");
 }
 
-// Start data opens its section: the store through its tab, the map and the team directly.
+// Start data opens its section: the store through its tab, the map and the team directly,
+// without their first-time tutorials.
 TEST_F(MainMenu, StartDataOpensItsSection) {
     ASSERT_TRUE(pager);
+    pager->MapTutorialID = "Map_Section_Tutorial";
+    pager->TeamTutorialID = "Team_Section_Tutorial";
+    auto* tutorials = UITutorialManager::Instance();
+    ASSERT_TRUE(tutorials);
+    tutorials->Tutorials = {
+        {"Map_Section_Tutorial", {"Map_Section_Tutorial", 0, "", -2, 120, "UI_Menu_Map"}},
+        {"Team_Section_Tutorial",
+         {"Team_Section_Tutorial", 1, "", -2, 120, "UI_Menu_TeamSection"}}};
     for (MenuSection section : {MenuSection::Store, MenuSection::Map, MenuSection::Team}) {
         SCOPED_TRACE(static_cast<int>(section));
         scene.world.StepSeconds(0.25);
@@ -432,9 +498,50 @@ TEST_F(MainMenu, StartDataOpensItsSection) {
         game->ApplyInitialData(mode);
         EXPECT_TRUE(pager->IsShowed);
         EXPECT_EQ(pager->StartingSection, section);
+        if (section != MenuSection::Store) {
+            EXPECT_FALSE(tutorials->ActualTutorial);
+            EXPECT_EQ(platform::Prefs::GetInt(pager->UITutorialsID), 0) << pager->UITutorialsID;
+        }
         pager->OpenSection(section);
         EXPECT_FALSE(pager->IsShowed);
     }
+    EXPECT_EQ(platform::Prefs::GetInt("Map_Section_Tutorial"), 0);
+    EXPECT_EQ(platform::Prefs::GetInt("Team_Section_Tutorial"), 0);
+}
+
+// A section opening hides the events banner for this menu only: the menu made again shows it.
+TEST_F(MainMenu, TheEventsBannerComesBackWhenTheMenuIsMadeAgain) {
+    auto app = std::make_shared<AppConfigData>();
+    app->eventsEnabled = true;
+    VortaConfigManager::Instance()->AppConfig = app;
+    EventItem event;
+    event.Id = "weekend";
+    event.AppVersion = "1.0.0";
+    event.Replayable = 1;
+    const platform::DateTime now = platform::Clock::Now();
+    event.ComingSoonTime = now.AddDays(-10);
+    event.InitTime = now.AddSeconds(-60);
+    event.EndTime = now.AddSeconds(3600);
+    EventsManager::Instance()->CurrentEvent = event;
+    auto bannerShown = [&] {
+        auto* shown = dynamic_cast<UIHUDMenu*>(mode->UIHUDMainMenu.Get());
+        return shown && shown->EventsController && shown->EventsController->ParentEvent &&
+               shown->EventsController->ParentEvent->activeInHierarchy();
+    };
+    auto makeMenuAgain = [&] {
+        platform::Object::Destroy(mode->UIHUDMainMenu->gameObject());
+        mode->UIHUDMainMenu = nullptr;
+        scene.world.StepFrames(1);
+        mode->ShowMainMenu(false);
+        scene.world.StepFrames(1);
+    };
+    makeMenuAgain();
+    ASSERT_TRUE(bannerShown());
+    dynamic_cast<UIHUDMenu*>(mode->UIHUDMainMenu.Get())->ShowMap();
+    scene.world.StepFrames(1);
+    EXPECT_FALSE(bannerShown());
+    makeMenuAgain();
+    EXPECT_TRUE(bannerShown());
 }
 
 }  // namespace
