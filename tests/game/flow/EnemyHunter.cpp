@@ -8,7 +8,6 @@
 #include "PlexaRunnerEngine/enemies/EnemyController.h"
 #include "PlexaRunnerEngine/hero/PlayerController.h"
 #include "app/ScriptedInput.h"
-#include "game/aliens/TransformationManager.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/progression/KillEnemiesMissionController.h"
 #include "game/progression/MissionManager.h"
@@ -38,8 +37,6 @@ constexpr float kAlongside = 1.5f;
 // The height of the look, from under the hero's feet to over a low flyer.
 constexpr float kLookBelow = 1.f;
 constexpr float kLookHeight = 5.f;
-// Seconds of alien form left in which he makes no lane change of his own.
-constexpr float kFormEndingTime = 0.6f;
 // Seconds between two taps on the HUD, so that a tap can take hold.
 constexpr double kTapPause = 0.5;
 
@@ -57,8 +54,8 @@ bool ClearUntil(const LaneSight& sight, float until) {
 
 std::optional<Gesture> EnemyHunter::Frame(const PlexaRunnerEngine::PlayerController& hero,
                                           const std::array<LaneSight, 3>& sights, float speed) {
-    holdsLane_ = FormEnding();
-    if (holdsLane_ || !GoalOpen()) return std::nullopt;
+    holdsLane_ = false;
+    if (!GoalOpen()) return std::nullopt;
     const std::vector<Foe> foes = FoesAhead(hero, speed * kLookTime);
     if (foes.empty()) return std::nullopt;
     const PlexaRunnerEngine::ControllerConfig* config = hero.Config.Get();
@@ -101,11 +98,6 @@ bool EnemyHunter::GoalOpen() const {
                            auto* kills = dynamic_cast<KillEnemiesMissionController*>(tracker.Get());
                            return kills && !kills->IsCompleted();
                        });
-}
-
-bool EnemyHunter::FormEnding() const {
-    const TransformationManager* device = game_.TransformationManager();
-    return device && device->IsTransfromed && device->CurrentTransformationTime < kFormEndingTime;
 }
 
 void EnemyHunter::Transform() {

@@ -26,7 +26,6 @@ namespace Vorta::testing {
 // shooter's shot) is not entered. An enemy a hit pushes back still standing is struck again the
 // same way. Enemies are found with a physics query across the track, each in the lane of its
 // attack point; boxes, dying enemies (their volume is no longer solid) and the hero are not.
-// In the last moments of any alien form he starts no lane change of his own (HoldsLane).
 class EnemyHunter {
   public:
     // One enemy ahead: its lane and its near and far edges in metres ahead of the hero.
@@ -43,9 +42,7 @@ class EnemyHunter {
     std::optional<vorta_app::ScriptEvent::Kind> Frame(
         const PlexaRunnerEngine::PlayerController& hero, const std::array<LaneSight, 3>& sights,
         float speed);
-    // Nothing should draw him aside now: he is after an enemy ahead, or his alien form is about
-    // to end, when the hero's state starts afresh and a lane change under way would take him a
-    // second lane on.
+    // Nothing should draw him aside now: he is after an enemy ahead.
     bool HoldsLane() const { return holdsLane_; }
 
     // The swipe that takes a hero in `lane`, running at `speed`, to the nearest of `foes`
@@ -57,7 +54,6 @@ class EnemyHunter {
 
   private:
     bool GoalOpen() const;
-    bool FormEnding() const;
     // Taps the first transformation option the HUD shows, if any.
     void Transform();
     static std::vector<Foe> FoesAhead(const PlexaRunnerEngine::PlayerController& hero,
