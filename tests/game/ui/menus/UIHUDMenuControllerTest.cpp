@@ -113,6 +113,20 @@ class MainMenu : public ::testing::Test {
         return state.IsName("Close") || state.IsName("Closed");
     }
     bool TabLit(int index) { return tabs->MenuButtons[static_cast<std::size_t>(index)]->IsActive; }
+    // The pager's Map and Team tutorials and the team-selection walkthrough, open on every level.
+    UITutorialManager* RegisterSectionTutorials() {
+        pager->MapTutorialID = "Map_Section_Tutorial";
+        pager->TeamTutorialID = "Team_Section_Tutorial";
+        auto* tutorials = UITutorialManager::Instance();
+        if (!tutorials) return nullptr;
+        const std::string walkthrough = UIHUDMenuController::OPEN_TEAM_SELECTION_TUTORIAL;
+        tutorials->Tutorials = {
+            {"Map_Section_Tutorial", {"Map_Section_Tutorial", 0, "", -2, 120, "UI_Menu_Map"}},
+            {"Team_Section_Tutorial",
+             {"Team_Section_Tutorial", 1, "", -2, 120, "UI_Menu_TeamSection"}},
+            {walkthrough, {walkthrough, 2, "", -2, 120, "UI_Menu_OpenTeam"}}};
+        return tutorials;
+    }
 
     testing::ProfileScene scene;
     VortaGameManager* game = nullptr;
@@ -221,14 +235,8 @@ TEST_F(MainMenu, SwipesTurnPagesOnlyWithoutAQueuedPopUpAndTheSamePageIsSilent) {
 TEST_F(MainMenu, SectionTutorialsRunOnlyThroughTheirOpeningsAndOnce) {
     ASSERT_TRUE(pager);
     const std::string walkthrough = UIHUDMenuController::OPEN_TEAM_SELECTION_TUTORIAL;
-    pager->MapTutorialID = "Map_Section_Tutorial";
-    pager->TeamTutorialID = "Team_Section_Tutorial";
-    auto* tutorials = UITutorialManager::Instance();
+    auto* tutorials = RegisterSectionTutorials();
     ASSERT_TRUE(tutorials);
-    tutorials->Tutorials = {
-        {"Map_Section_Tutorial", {"Map_Section_Tutorial", 0, "", -2, 120, "UI_Menu_Map"}},
-        {"Team_Section_Tutorial", {"Team_Section_Tutorial", 1, "", -2, 120, "UI_Menu_TeamSection"}},
-        {walkthrough, {walkthrough, 2, "", -2, 120, "UI_Menu_OpenTeam"}}};
     // Whether `action` makes a tutorial; the one made before goes first.
     auto makesTutorial = [&](const std::function<void()>& action) {
         if (auto* shown = tutorials->ActualTutorial.Get()) {
@@ -482,14 +490,8 @@ TEST_F(MainMenu, ATileBoughtInTheStorePageTakesItsPriceAndRefreshesTheCounters) 
 // without their first-time tutorials.
 TEST_F(MainMenu, StartDataOpensItsSection) {
     ASSERT_TRUE(pager);
-    pager->MapTutorialID = "Map_Section_Tutorial";
-    pager->TeamTutorialID = "Team_Section_Tutorial";
-    auto* tutorials = UITutorialManager::Instance();
+    auto* tutorials = RegisterSectionTutorials();
     ASSERT_TRUE(tutorials);
-    tutorials->Tutorials = {
-        {"Map_Section_Tutorial", {"Map_Section_Tutorial", 0, "", -2, 120, "UI_Menu_Map"}},
-        {"Team_Section_Tutorial",
-         {"Team_Section_Tutorial", 1, "", -2, 120, "UI_Menu_TeamSection"}}};
     for (MenuSection section : {MenuSection::Store, MenuSection::Map, MenuSection::Team}) {
         SCOPED_TRACE(static_cast<int>(section));
         scene.world.StepSeconds(0.25);
