@@ -20,6 +20,7 @@
 #include "game/track/BossHurtButtonTrigger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
@@ -93,6 +94,9 @@ BossFighter::Aim BossFighter::Button(const PlexaRunnerEngine::PlayerController& 
 
 BossFighter::Aim BossFighter::AwayFromLegs(const PlexaRunnerEngine::PlayerController& hero,
                                            float horizon) {
+    // Most levels have no robot: the scene's type index says so without a look down the lanes.
+    if (!platform::World::Current().FindObjectOfType<VortaBigBotLegEnemyController>(true))
+        return {};
     const platform::Vector3 at = hero.transform()->position();
     const platform::Vector3 centre{hero.Data.LaneX(1), at.y + kLegBoxRaise, at.z + horizon / 2.f};
     const platform::Vector3 half{kAcrossLanes, kLegHalfHeight, horizon / 2.f};

@@ -1,6 +1,7 @@
 #include "game/flow/TrackLookout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "PlexaRunnerEngine/core/VectorDirection.h"
 #include "PlexaRunnerEngine/hero/CollisionConfig.h"
@@ -33,6 +34,26 @@ constexpr float kBehind = 2.f;
 constexpr float kRayStep = 1.f;
 constexpr float kRayHeight = 1.f;
 constexpr float kRayDepth = 3.f;
+constexpr platform::Vector3 kDown{0.f, -1.f, 0.f};
+// How far inside a known floor box a ray's path must lie to be taken as hitting it without a
+// cast: clear of the box's edges, where rounding decides.
+constexpr double kInside = 1e-3;
+
+// Whether `collider` stands in the physics world as the down-rays see it, as an unturned box.
+bool StandingBox(const platform::Collider& collider, const platform::WorldShape& shape) {
+    return collider.enabled() && collider.isActiveAndEnabled() && !collider.isTrigger() &&
+           ((1 << collider.gameObject()->layer()) & platform::Physics::DefaultRaycastLayers) &&
+           shape.IsBox() && shape.axes == glm::dmat3(1.0);
+}
+
+// Whether a down-ray from `from` meets the top of the unturned box `shape` within its reach.
+bool RayMeetsTop(const platform::WorldShape& shape, const platform::Vector3& from) {
+    const platform::Vec3d local = platform::Vec3d(from) - shape.center;
+    const platform::Vec3d& half = shape.halfExtents;
+    const double drop = local.y - half.y;
+    return std::abs(local.x) < half.x - kInside && std::abs(local.z) < half.z - kInside &&
+           drop >= kInside && drop <= double(kRayHeight + kRayDepth) - kInside;
+}
 
 bool Passable(CollisionAction action) {
     return action == CollisionAction::None || action == CollisionAction::Run;
@@ -47,17 +68,19 @@ bool IsFoe(const PlexaRunnerEngine::ModuleObject& object) {
 
 }  // namespace
 
-LaneSight TrackLookout::Look(const PlexaRunnerEngine::PlayerController& hero, int lane,
-                             float groundY, float horizon, float jumpable) {
-    LaneSight sight;
-    sight.lane = lane;
-    const float x = hero.Data.LaneX(lane);
+void TrackLookout::Look(const PlexaRunnerEngine::PlayerController& hero, float groundY,
+                        float horizon, float jumpable, std::span<LaneSight> sights) {
     const float z = hero.transform()->position().z;
-    AddThings(x, z, groundY, horizon, sight);
-    AddGaps(x, z, groundY, horizon, jumpable, sight);
-    std::sort(sight.hazards.begin(), sight.hazards.end(),
-              [](const TrackHazard& a, const TrackHazard& b) { return a.near < b.near; });
-    return sight;
+    KeepStandingFloors(z);
+    for (size_t lane = 0; lane < sights.size(); ++lane) {
+        LaneSight& sight = sights[lane];
+        sight = LaneSight{.lane = int(lane)};
+        const float x = hero.Data.LaneX(int(lane));
+        AddThings(x, z, groundY, horizon, sight);
+        AddGaps(x, z, groundY, horizon, jumpable, sight);
+        std::sort(sight.hazards.begin(), sight.hazards.end(),
+                  [](const TrackHazard& a, const TrackHazard& b) { return a.near < b.near; });
+    }
 }
 
 void TrackLookout::AddThings(float x, float z, float groundY, float horizon, LaneSight& sight) {
@@ -105,9 +128,7 @@ void TrackLookout::AddGaps(float x, float z, float groundY, float horizon, float
                            LaneSight& sight) {
     float gapStart = -1.f;
     for (float ahead = 0.f; ahead <= horizon; ahead += kRayStep) {
-        const bool floor = platform::Physics::Raycast(
-            {x, groundY + kRayHeight, z + ahead}, {0.f, -1.f, 0.f}, kRayHeight + kRayDepth,
-            platform::Physics::DefaultRaycastLayers, platform::QueryTriggerInteraction::Ignore);
+        const bool floor = FloorUnder({x, groundY + kRayHeight, z + ahead});
         if (!floor && gapStart < 0.f) gapStart = ahead;
         if (floor && gapStart >= 0.f) {
             const bool jump = ahead - gapStart <= jumpable;
@@ -118,6 +139,38 @@ void TrackLookout::AddGaps(float x, float z, float groundY, float horizon, float
             gapStart = -1.f;
         }
     }
+}
+
+bool TrackLookout::FloorUnder(const platform::Vector3& from) {
+    if (std::any_of(floors_.begin(), floors_.end(),
+                    [&](const KnownFloor& floor) { return RayMeetsTop(floor.shape, from); }))
+        return true;
+    platform::RaycastHit hit;
+    if (!platform::Physics::Raycast(from, kDown, hit, kRayHeight + kRayDepth,
+                                    platform::Physics::DefaultRaycastLayers,
+                                    platform::QueryTriggerInteraction::Ignore))
+        return false;
+    Remember(hit.collider);
+    return true;
+}
+
+void TrackLookout::Remember(const platform::Ref<platform::Collider>& collider) {
+    if (!collider || std::any_of(floors_.begin(), floors_.end(), [&](const KnownFloor& floor) {
+            return floor.collider == collider;
+        }))
+        return;
+    KnownFloor floor{collider, collider->WorldGeometry()};
+    if (StandingBox(*collider, floor.shape)) floors_.push_back(std::move(floor));
+}
+
+void TrackLookout::KeepStandingFloors(float z) {
+    std::erase_if(floors_, [z](KnownFloor& floor) {
+        const platform::Collider* collider = floor.collider.Get();
+        if (!collider) return true;
+        floor.shape = collider->WorldGeometry();
+        return !StandingBox(*collider, floor.shape) ||
+               floor.shape.center.z + floor.shape.halfExtents.z < double(z);
+    });
 }
 
 }  // namespace Vorta::testing

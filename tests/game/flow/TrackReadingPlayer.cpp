@@ -8,7 +8,6 @@
 #include "PlexaRunnerEngine/hero/PlayerState.h"
 #include "PlexaRunnerEngine/hero/PlayerStateEnum.h"
 #include "app/ScriptedInput.h"
-#include "game/flow/TrackLookout.h"
 #include "game/flow/VortaGameManager.h"
 #include "game/flow/VortaPlayerManager.h"
 #include "platform/core/Transform.h"
@@ -99,8 +98,7 @@ void TrackReadingPlayer::Look(const PlexaRunnerEngine::PlayerController& hero) {
     const PlexaRunnerEngine::ControllerConfig* config = hero.Config.Get();
     const float airTime = config ? config->JumpConfig.JumpTime : 0.f;
     rollDistance_ = config ? config->RollConfig.RollDistance : 0.f;
-    for (int lane = 0; lane < int(sights_.size()); ++lane)
-        sights_[size_t(lane)] = TrackLookout::Look(hero, lane, groundY_, horizon, speed_ * airTime);
+    lookout_.Look(hero, groundY_, horizon, speed_ * airTime, sights_);
     seenAt_ = hero.transform()->position().z;
 }
 

@@ -7,6 +7,7 @@
 #include "game/flow/BossFighter.h"
 #include "game/flow/EnemyHunter.h"
 #include "game/flow/LaneSight.h"
+#include "game/flow/TrackLookout.h"
 #include "game/flow/TutorialAnswerer.h"
 
 namespace PlexaRunnerEngine {
@@ -69,6 +70,7 @@ class TrackReadingPlayer {
     VortaGameManager& game_;
     TutorialAnswerer tutorial_;
     EnemyHunter hunter_;
+    TrackLookout lookout_;
     std::array<LaneSight, 3> sights_;
     float speed_ = 0.f;
     float lastZ_ = 0.f;
