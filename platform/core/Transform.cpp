@@ -26,6 +26,11 @@ uint64_t NextVersion() {
     return ++VersionCounter();
 }
 
+uint64_t& ParentingCounter() {
+    static uint64_t version = 1;
+    return version;
+}
+
 Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
     // Neither turned nor scaled, as most moving objects: the same matrix without the products
     // (adding +0 turns a -0 into +0 as they do).
@@ -43,6 +48,10 @@ Matrix4x4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
 
 uint64_t Transform::LatestVersion() {
     return VersionCounter();
+}
+
+uint64_t Transform::ParentingVersion() {
+    return ParentingCounter();
 }
 
 Transform::~Transform() {
@@ -165,6 +174,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     LeaveSiblings();
     parent_ = parent;
+    ++ParentingCounter();
     World& world = World::Current();
     if (targetScene != go->scene()) world.SetSceneOfSubtree(go, targetScene);
     Siblings().push_back(this);

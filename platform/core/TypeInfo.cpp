@@ -11,12 +11,26 @@ unsigned fieldGeneration = 1;
 
 }  // namespace
 
-TypeInfo::TypeInfo(std::type_index id, const TypeInfo* base) : id_(id), base_(base) {}
+namespace {
+
+size_t NextTypeIndex() {
+    static size_t declared = 0;
+    return declared++;
+}
+
+}  // namespace
+
+TypeInfo::TypeInfo(std::type_index id, const TypeInfo* base)
+    : id_(id),
+      index_(NextTypeIndex()),
+      base_(base),
+      lineage_(base ? base->lineage_ : std::vector<const TypeInfo*>{}) {
+    lineage_.push_back(this);
+}
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
-    for (const TypeInfo* t = this; t; t = t->base_)
-        if (t == &other) return true;
-    return false;
+    const size_t depth = other.lineage_.size() - 1;
+    return depth < lineage_.size() && lineage_[depth] == &other;
 }
 
 std::unique_ptr<Object> TypeInfo::Create() const {

@@ -39,10 +39,14 @@ struct MethodInfo {
 class TypeInfo {
   public:
     TypeInfo(std::type_index id, const TypeInfo* base);
+    TypeInfo(const TypeInfo&) = delete;
+    TypeInfo& operator=(const TypeInfo&) = delete;
 
     const std::string& Name() const { return name_; }
     const TypeInfo* Base() const { return base_; }
     std::type_index Id() const { return id_; }
+    // A dense number, in the order types are declared: tables indexed by type use it.
+    size_t Index() const { return index_; }
     bool IsA(const TypeInfo& other) const;
     template <class T>
     bool IsA() const;
@@ -85,7 +89,11 @@ class TypeInfo {
     const std::vector<VisibleField>& VisibleFields() const;
 
     std::type_index id_;
+    size_t index_;
     const TypeInfo* base_;
+    // The type's bases from the root down, itself last: IsA, asked for every component looked
+    // up, compares one entry instead of walking the chain.
+    std::vector<const TypeInfo*> lineage_;
     std::string name_;
     std::function<std::unique_ptr<Object>()> factory_;
     std::function<void*(Object&)> fromObject_;

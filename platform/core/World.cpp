@@ -287,7 +287,8 @@ void World::Unindex(GameObject* object) {
 void World::IndexComponent(Component* component) {
     if (component->gameObject_->scene_ == 0) return;
     for (const TypeInfo* t = &component->GetType(); t; t = t->Base()) {
-        byType_[t].Add(component->GetInstanceID(), component);
+        if (t->Index() >= byType_.size()) byType_.resize(t->Index() + 1);
+        byType_[t->Index()].Add(component->GetInstanceID(), component);
         if (t == &TypeOf<Component>()) break;
     }
 }
@@ -295,16 +296,15 @@ void World::IndexComponent(Component* component) {
 void World::UnindexComponent(Component* component) {
     if (component->gameObject_->scene_ == 0) return;
     for (const TypeInfo* t = &component->GetType(); t; t = t->Base()) {
-        Unfile(byType_, t, component->GetInstanceID());
+        if (t->Index() < byType_.size()) byType_[t->Index()].Remove(component->GetInstanceID());
         if (t == &TypeOf<Component>()) break;
     }
 }
 
 std::vector<Component*> World::FindComponents(const TypeInfo& type, bool includeInactive) const {
     std::vector<Component*> out;
-    auto it = byType_.find(&type);
-    if (it == byType_.end()) return out;
-    it->second.ForEach([&](Component* c) {
+    if (type.Index() >= byType_.size()) return out;
+    byType_[type.Index()].ForEach([&](Component* c) {
         if (includeInactive || c->gameObject_->activeInHierarchy_) out.push_back(c);
         return true;
     });
@@ -312,10 +312,9 @@ std::vector<Component*> World::FindComponents(const TypeInfo& type, bool include
 }
 
 Component* World::FindComponent(const TypeInfo& type, bool includeInactive) const {
-    auto it = byType_.find(&type);
-    if (it == byType_.end()) return nullptr;
+    if (type.Index() >= byType_.size()) return nullptr;
     Component* found = nullptr;
-    it->second.ForEach([&](Component* c) {
+    byType_[type.Index()].ForEach([&](Component* c) {
         if (includeInactive || c->gameObject_->activeInHierarchy_) found = c;
         return found == nullptr;
     });

@@ -128,7 +128,9 @@ class World {
 
     std::map<int, std::unique_ptr<GameObject>> objects_;
     // A component is filed under its type and each base up to Component.
-    std::unordered_map<const TypeInfo*, CreationOrder<Component>> byType_;
+    // By TypeInfo::Index(): a component is filed under every type of its chain, and objects
+    // come and go all through a run.
+    std::vector<CreationOrder<Component>> byType_;
     std::unordered_map<std::string, CreationOrder<GameObject>> byName_;
     std::unordered_map<std::string, CreationOrder<GameObject>> byTag_;
     std::map<int, SceneRecord> scenes_;

@@ -76,7 +76,7 @@ void ContactTracker::DeliverPendingExits() {
     for (Event& event : exits) Deliver(event);
 }
 
-void ContactTracker::Step(std::vector<Touch> touching) {
+void ContactTracker::Step(std::vector<Touch>& touching) {
     for (Touch& touch : touching)
         if (touch.first->GetInstanceID() > touch.second->GetInstanceID()) {
             std::swap(touch.first, touch.second);
@@ -85,6 +85,8 @@ void ContactTracker::Step(std::vector<Touch> touching) {
         }
     std::vector<Event> events;
     std::vector<Key> current;
+    events.reserve(touching.size() + pairs_.size());
+    current.reserve(touching.size());
     for (const Touch& touch : touching) {
         const Key key = KeyOf(*touch.first, *touch.second, touch.trigger);
         current.push_back(key);

@@ -35,7 +35,7 @@ class ContactTracker {
     void DeliverPendingExits();
     // Enters, stays and exits for `touching` (every pair touching now), in the creation order
     // of the colliders.
-    void Step(std::vector<Touch> touching);
+    void Step(std::vector<Touch>& touching);
     // A trigger that a moving character controller entered between steps: the enter goes out now.
     void EnterTrigger(Collider& controller, Collider& trigger);
     bool IsTouching(const Collider& first, const Collider& second, bool trigger) const;

@@ -151,6 +151,7 @@ void PhysicsSystem::Add(Collider& collider) {
     if (freeSlots_.empty()) {
         slot = int(records_.size());
         records_.emplace_back();
+        bounds_.emplace_back();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
@@ -163,7 +164,7 @@ void PhysicsSystem::Add(Collider& collider) {
     collider.slot_ = slot;
     collider.transform()->ReportMovesTo(moved_);
     Measure(slot);
-    IndexOf(record.actor).Insert(slot, record.bounds);
+    IndexOf(record.actor).Insert(slot, bounds_[size_t(slot)]);
 }
 
 void PhysicsSystem::Remove(Collider& collider, bool notify) {
@@ -174,6 +175,7 @@ void PhysicsSystem::Remove(Collider& collider, bool notify) {
     records_[size_t(slot)].collider = nullptr;
     FileActor(slot);
     records_[size_t(slot)] = Record{};
+    bounds_[size_t(slot)] = Aabb{};
     freeSlots_.push_back(slot);
     collider.slot_ = -1;
 }
@@ -196,7 +198,10 @@ void PhysicsSystem::StaleBodyTree(Rigidbody& body) {
     GameObject* object = body.gameObject();
     if (!object) return;
     for (Collider* collider : object->GetComponentsInChildren<Collider>(true))
-        if (collider->slot_ >= 0) MarkStale(collider->slot_);
+        if (collider->slot_ >= 0) {
+            records_[size_t(collider->slot_)].bodyFoundAt = 0;
+            MarkStale(collider->slot_);
+        }
 }
 
 void PhysicsSystem::ShapeChanged(Collider& collider) {
@@ -233,20 +238,26 @@ void PhysicsSystem::Refresh(int slot) {
     const bool wasActor = record.actor;
     Measure(slot);
     if (record.actor == wasActor) {
-        IndexOf(wasActor).Update(slot, record.bounds);
+        IndexOf(wasActor).Update(slot, bounds_[size_t(slot)]);
         return;
     }
     IndexOf(wasActor).Remove(slot);
-    IndexOf(record.actor).Insert(slot, record.bounds);
+    IndexOf(record.actor).Insert(slot, bounds_[size_t(slot)]);
 }
 
 void PhysicsSystem::Measure(int slot) {
     Record& record = records_[size_t(slot)];
     record.stale = false;
-    record.body = record.collider->attachedRigidbody();
+    // A move does not change which body carries a collider, and the turning coins move every
+    // frame: the body is looked for again only when one came or went in its tree or anything
+    // changed parent since.
+    if (const uint64_t parenting = Transform::ParentingVersion(); record.bodyFoundAt != parenting) {
+        record.body = record.collider->attachedRigidbody();
+        record.bodyFoundAt = parenting;
+    }
     record.shape = record.collider->WorldGeometry();
-    record.bounds = record.shape.Bounds();
-    world_ = worldEmpty_ ? record.bounds : world_.Union(record.bounds);
+    const Aabb& bounds = bounds_[size_t(slot)] = record.shape.Bounds();
+    world_ = worldEmpty_ ? bounds : world_.Union(bounds);
     worldEmpty_ = false;
     FileActor(slot);
 }
@@ -309,7 +320,7 @@ bool PhysicsSystem::Accepts(const Record& record, const Filter& filter) const {
 const std::vector<int>& PhysicsSystem::Candidates(const Aabb& region) {
     candidates_.clear();
     QueryBoth(region.min.z, region.max.z, [&](int slot) {
-        if (records_[size_t(slot)].bounds.Overlaps(region)) candidates_.push_back(slot);
+        if (bounds_[size_t(slot)].Overlaps(region)) candidates_.push_back(slot);
     });
     std::sort(candidates_.begin(), candidates_.end(),
               [&](int a, int b) { return records_[size_t(a)].id < records_[size_t(b)].id; });
@@ -356,7 +367,7 @@ std::vector<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction
     const RayFilter ray(from, unit, reach);
     QueryBoth(std::min(from.z, to.z), std::max(from.z, to.z), [&](int slot) {
         const Record& record = records_[size_t(slot)];
-        if (!ray.Passes(record.bounds) || !Accepts(record, filter)) return;
+        if (!ray.Passes(bounds_[size_t(slot)]) || !Accepts(record, filter)) return;
         if (auto hit = narrowphase::Raycast(record.shape, from, unit, reach))
             hits_.push_back({record.id,
                              {Vector3(hit->point), Vector3(hit->normal), float(hit->distance),
@@ -437,7 +448,7 @@ PhysicsSystem::PlannedMove PhysicsSystem::PlanMove(CharacterController& controll
         const Record& record = records_[size_t(slot)];
         // Its own colliders (and those of the objects it carries) never block it.
         if (record.collider->isTrigger() || record.object->transform()->IsChildOf(self)) continue;
-        blockers.push_back({&record.shape, record.bounds, record.collider});
+        blockers.push_back({&record.shape, bounds_[size_t(slot)], record.collider});
     }
     const CharacterMotion::Result result = CharacterMotion(settings, blockers).Move(start, delta);
 
@@ -508,26 +519,29 @@ Vector3 PhysicsSystem::VelocityOf(const Record& record) const {
 // rule): each such collider looks around itself among the colliders that stay put, and the
 // actors are paired with each other by a sweep along z. The order found is of no account: the
 // tracker sends the messages in the colliders' creation order.
-std::vector<ContactTracker::Touch> PhysicsSystem::TouchingPairs() {
+std::vector<ContactTracker::Touch>& PhysicsSystem::TouchingPairs() {
     Sync();
-    std::vector<ContactTracker::Touch> touching;
+    std::vector<ContactTracker::Touch>& touching = touching_;
+    touching.clear();
     sweep_.clear();
     for (int slot : actors_) {
         const Record& self = records_[size_t(slot)];
-        index_.Query(self.bounds.min.z, self.bounds.max.z, [&](int other) {
-            if (records_[size_t(other)].bounds.Overlaps(self.bounds))
+        const Aabb& bounds = bounds_[size_t(slot)];
+        index_.Query(bounds.min.z, bounds.max.z, [&](int other) {
+            if (bounds_[size_t(other)].Overlaps(bounds))
                 AddTouch(self, records_[size_t(other)], touching);
         });
         // A broken (NaN) bound overlaps nothing, and would break the sort.
-        if (!std::isnan(self.bounds.min.z)) sweep_.push_back(slot);
+        if (!std::isnan(bounds.min.z)) sweep_.push_back(slot);
     }
-    const auto minZ = [&](int slot) { return records_[size_t(slot)].bounds.min.z; };
+    const auto minZ = [&](int slot) { return bounds_[size_t(slot)].min.z; };
     std::sort(sweep_.begin(), sweep_.end(), [&](int a, int b) { return minZ(a) < minZ(b); });
     for (size_t i = 0; i < sweep_.size(); ++i) {
-        const Record& a = records_[size_t(sweep_[i])];
-        for (size_t j = i + 1; j < sweep_.size() && minZ(sweep_[j]) <= a.bounds.max.z; ++j) {
+        const Aabb& first = bounds_[size_t(sweep_[i])];
+        for (size_t j = i + 1; j < sweep_.size() && minZ(sweep_[j]) <= first.max.z; ++j) {
+            if (!first.Overlaps(bounds_[size_t(sweep_[j])])) continue;
+            const Record& a = records_[size_t(sweep_[i])];
             const Record& b = records_[size_t(sweep_[j])];
-            if (!a.bounds.Overlaps(b.bounds)) continue;
             // Each pair is looked at from its older side, as the narrow phase is not symmetric.
             if (a.id < b.id)
                 AddTouch(a, b, touching);

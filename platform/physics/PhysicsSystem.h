@@ -99,8 +99,9 @@ class PhysicsSystem : public EngineSystem {
         Rigidbody* body = nullptr;  // attached rigidbody, valid after Sync
         bool stale = false;         // filed in staleSlots_ to be measured again
         bool actor = false;         // filed in actors_
+        // Transform::ParentingVersion() when `body` was looked for; 0: to be looked for.
+        uint64_t bodyFoundAt = 0;
         WorldShape shape;
-        Aabb bounds;
     };
 
     void Sync();
@@ -127,12 +128,16 @@ class PhysicsSystem : public EngineSystem {
     std::vector<Ref<Collider>> TriggersAlong(CharacterController& controller,
                                              const WorldShape& body, const Vec3d& motion);
     void MeasureBodies();
-    std::vector<ContactTracker::Touch> TouchingPairs();
+    // Every pair touching now, in a buffer kept from step to step.
+    std::vector<ContactTracker::Touch>& TouchingPairs();
     void AddTouch(const Record& self, const Record& them,
                   std::vector<ContactTracker::Touch>& touching) const;
     Vector3 VelocityOf(const Record& record) const;
 
     std::vector<Record> records_;
+    // Each slot's world bounds, apart from its record: the broad phase reads them for every
+    // shape near a query, and a compact array keeps that walk in the cache.
+    std::vector<Aabb> bounds_;
     std::vector<int> freeSlots_;
     // The transforms of colliders taking part report their moves here.
     MoveLog moved_;
@@ -149,6 +154,7 @@ class PhysicsSystem : public EngineSystem {
     // cast.
     std::vector<std::pair<int, RaycastHit>> hits_;
     std::vector<int> sweep_;
+    std::vector<ContactTracker::Touch> touching_;
     // Everything that ever took part lies inside: endless rays and casts stop at its edge.
     Aabb world_;
     bool worldEmpty_ = true;
