@@ -9,10 +9,6 @@ namespace {
 // never-worked-out generation 0.
 unsigned fieldGeneration = 1;
 
-}  // namespace
-
-namespace {
-
 size_t NextTypeIndex() {
     static size_t declared = 0;
     return declared++;

@@ -79,6 +79,19 @@ EnemyEnviromentCollisionDetector* AddDetector(platform::testing::TestWorld& worl
     return detector;
 }
 
+// An enemy of three health at z, hurt by one into a push-back of `distance` at `speed`, with
+// its contact volume.
+VortaEnemyController* PushedBack(GameEnemy& run, float z, float distance, float speed) {
+    VortaEnemyController* pushed = run.Build({6.f, 0.f, z});
+    run.config->Health = 3;
+    run.config->GoBackDistance = distance;
+    run.config->GoBackSpeed = speed;
+    pushed->EnviromentDetector = AddDetector(run.world, pushed);
+    run.Wake();
+    pushed->GetHurt(1, true);
+    return pushed;
+}
+
 // A pushed-back enemy running into another one hurts both by one, once.
 TEST(GameEnemyEnvironment, APushedBackEnemyRunningIntoAnotherHurtsBoth) {
     GameEnemy run;
@@ -87,14 +100,7 @@ TEST(GameEnemyEnvironment, APushedBackEnemyRunningIntoAnotherHurtsBoth) {
     standingConfig->Health = 3;
     run.Wake();
 
-    VortaEnemyController* pushed = run.Build({6.f, 0.f, 40.f});
-    run.config->Health = 3;
-    run.config->GoBackDistance = 20.f;
-    run.config->GoBackSpeed = 20.f;
-    pushed->EnviromentDetector = AddDetector(run.world, pushed);
-    run.Wake();
-
-    pushed->GetHurt(1, true);
+    VortaEnemyController* pushed = PushedBack(run, 40.f, 20.f, 20.f);
     ASSERT_EQ(run.ActiveId(), EnemyStateEnum::GoBack);
     EXPECT_TRUE(pushed->EnviromentDetector->gameObject()->activeSelf());
     run.world.StepSeconds(0.8);
@@ -108,14 +114,7 @@ TEST(GameEnemyEnvironment, APushedBackEnemyRunningIntoAnotherHurtsBoth) {
 // contact switches that solid box off, so left there it would hold him in the lane for good.
 TEST(GameEnemyEnvironment, APushBackThatEndsInRestHidesTheContactVolume) {
     GameEnemy run;
-    VortaEnemyController* pushed = run.Build({6.f, 0.f, 40.f});
-    run.config->Health = 3;
-    run.config->GoBackDistance = 5.f;
-    run.config->GoBackSpeed = 10.f;
-    pushed->EnviromentDetector = AddDetector(run.world, pushed);
-    run.Wake();
-
-    pushed->GetHurt(1, true);
+    VortaEnemyController* pushed = PushedBack(run, 40.f, 5.f, 10.f);
     ASSERT_EQ(run.ActiveId(), EnemyStateEnum::GoBack);
     run.world.StepSeconds(0.8);
     ASSERT_EQ(run.ActiveId(), EnemyStateEnum::Idle);
