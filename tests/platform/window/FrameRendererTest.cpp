@@ -241,7 +241,8 @@ TEST_F(FrameRendererTest, WithoutACameraOnlyTheInterfaceIsDrawnOverBlack) {
     Canvas* canvas = MakeCanvas("Canvas");
     Make<Image>("Corner", canvas->gameObject(), Rect{0, 0, 100, 100}, kGreen);
     Draw();
-    EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), Color{0.f, 0.f, 0.f, 1.f}));
+    const Rgb middle = Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(middle, Color{0.f, 0.f, 0.f, 1.f})) << Describe(middle);
     EXPECT_TRUE(Near(Pixel(5, 5), kGreen)) << Describe(Pixel(5, 5));
 }
 
@@ -360,8 +361,10 @@ TEST_F(FrameRendererTest, AFilledImageShowsItsFillFromTheLeft) {
     bar->SetType(Image::Type::Filled);
     bar->SetFillAmount(0.25f);
     Draw();
-    EXPECT_TRUE(Near(Pixel(kWidth / 8, kHeight / 2), kRed));
-    EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), Color{0.f, 0.f, 0.f, 1.f}));
+    const Rgb filled = Pixel(kWidth / 8, kHeight / 2);
+    const Rgb empty = Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(filled, kRed)) << Describe(filled);
+    EXPECT_TRUE(Near(empty, Color{0.f, 0.f, 0.f, 1.f})) << Describe(empty);
 }
 
 // A picture two pixels wide, red in its upper two rows and green in its lower two, drawn
