@@ -174,7 +174,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     LeaveSiblings();
     parent_ = parent;
-    ++ParentingCounter();
+    if (go->components().size() > 1 || !children_.empty()) ++ParentingCounter();
     World& world = World::Current();
     if (targetScene != go->scene()) world.SetSceneOfSubtree(go, targetScene);
     Siblings().push_back(this);

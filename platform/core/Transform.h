@@ -76,8 +76,9 @@ class Transform : public Component {
     uint64_t version() const { return version_; }
     // The newest version given to any transform: while it stays the same, nothing has moved.
     static uint64_t LatestVersion();
-    // Changes (never to 0) whenever any transform is given another parent: what a search up
-    // the hierarchy found holds while it stays the same.
+    // Changes (never to 0) whenever a transform with a component or a child beside it is given
+    // another parent: what a search up the hierarchy from a component found holds while it
+    // stays the same. A bare new object parented (as every copy is) changes no such search.
     static uint64_t ParentingVersion();
     // Files this transform in `log` whenever its world pose changes (the physics watches the
     // transforms that carry colliders this way); `log` must outlive it.

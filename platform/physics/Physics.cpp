@@ -34,11 +34,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
     PhysicsSystem* system = PhysicsSystem::Current();
-    if (!system) return false;
-    auto hits = system->Raycast(origin, direction, maxDistance, {layerMask, triggers}, false);
-    if (hits.empty()) return false;
-    hitInfo = std::move(hits.front());
-    return true;
+    return system &&
+           system->RaycastNearest(origin, direction, maxDistance, {layerMask, triggers}, hitInfo);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,

@@ -90,6 +90,12 @@ class RayFilter {
     double slack_;
 };
 
+// A cast's hits, nearer first; at one distance, the older collider first.
+bool Nearer(const std::pair<int, RaycastHit>& a, const std::pair<int, RaycastHit>& b) {
+    return a.second.distance != b.second.distance ? a.second.distance < b.second.distance
+                                                  : a.first < b.first;
+}
+
 // Every collider switch and query asks for the current physics: the answer is kept for the
 // engine it came from until that physics goes.
 struct CurrentPhysics {
@@ -249,8 +255,8 @@ void PhysicsSystem::Measure(int slot) {
     Record& record = records_[size_t(slot)];
     record.stale = false;
     // A move does not change which body carries a collider, and the turning coins move every
-    // frame: the body is looked for again only when one came or went in its tree or anything
-    // changed parent since.
+    // frame: the body is looked for again only when one came or went in its tree or an object
+    // holding components changed parent since.
     if (const uint64_t parenting = Transform::ParentingVersion(); record.bodyFoundAt != parenting) {
         record.body = record.collider->attachedRigidbody();
         record.bodyFoundAt = parenting;
@@ -317,10 +323,12 @@ bool PhysicsSystem::Accepts(const Record& record, const Filter& filter) const {
     }
 }
 
-const std::vector<int>& PhysicsSystem::Candidates(const Aabb& region) {
+template <class Keep>
+const std::vector<int>& PhysicsSystem::Candidates(const Aabb& region, Keep&& keep) {
     candidates_.clear();
     QueryBoth(region.min.z, region.max.z, [&](int slot) {
-        if (bounds_[size_t(slot)].Overlaps(region)) candidates_.push_back(slot);
+        if (bounds_[size_t(slot)].Overlaps(region) && keep(records_[size_t(slot)]))
+            candidates_.push_back(slot);
     });
     std::sort(candidates_.begin(), candidates_.end(),
               [&](int a, int b) { return records_[size_t(a)].id < records_[size_t(b)].id; });
@@ -339,30 +347,50 @@ double PhysicsSystem::ClipToWorld(const Vec3d& origin, const Vec3d& direction, d
 }
 
 std::vector<RaycastHit> PhysicsSystem::Finish(bool all) {
-    std::sort(hits_.begin(), hits_.end(), [](const auto& a, const auto& b) {
-        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance
-                                                      : a.first < b.first;
-    });
-    if (!all && hits_.size() > 1) hits_.resize(1);
     std::vector<RaycastHit> out;
+    if (!all) {
+        RaycastHit nearest;
+        if (TakeNearest(nearest)) out.push_back(std::move(nearest));
+        return out;
+    }
+    std::sort(hits_.begin(), hits_.end(), Nearer);
     out.reserve(hits_.size());
     for (auto& [id, hit] : hits_) out.push_back(std::move(hit));
     hits_.clear();
     return out;
 }
 
+bool PhysicsSystem::TakeNearest(RaycastHit& hit) {
+    const auto nearest = std::min_element(hits_.begin(), hits_.end(), Nearer);
+    const bool found = nearest != hits_.end();
+    if (found) hit = std::move(nearest->second);
+    hits_.clear();
+    return found;
+}
+
 std::vector<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                Filter filter, bool all) {
+    if (!CastRay(origin, direction, maxDistance, filter)) return {};
+    return Finish(all);
+}
+
+bool PhysicsSystem::RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance,
+                                   Filter filter, RaycastHit& hit) {
+    return CastRay(origin, direction, maxDistance, filter) && TakeNearest(hit);
+}
+
+bool PhysicsSystem::CastRay(Vector3 origin, Vector3 direction, float maxDistance,
+                            const Filter& filter) {
     if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(maxDistance)) {
         Log::Error("[Physics] ray with a non-finite origin or direction");
-        return {};
+        return false;
     }
     const double length = glm::length(Vec3d(direction));
-    if (length < 1e-12 || maxDistance < 0.f) return {};
+    if (length < 1e-12 || maxDistance < 0.f) return false;
     Sync();
     const Vec3d from(origin), unit = Vec3d(direction) / length;
     const double reach = ClipToWorld(from, unit, maxDistance, 0.0);
-    if (reach < 0.0) return {};
+    if (reach < 0.0) return false;
     const Vec3d to = from + unit * reach;
     const RayFilter ray(from, unit, reach);
     QueryBoth(std::min(from.z, to.z), std::max(from.z, to.z), [&](int slot) {
@@ -373,7 +401,7 @@ std::vector<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction
                              {Vector3(hit->point), Vector3(hit->normal), float(hit->distance),
                               record.collider}});
     });
-    return Finish(all);
+    return true;
 }
 
 std::vector<RaycastHit> PhysicsSystem::SphereCast(Vector3 origin, float radius, Vector3 direction,
@@ -391,9 +419,9 @@ std::vector<RaycastHit> PhysicsSystem::SphereCast(Vector3 origin, float radius, 
     if (reach < 0.0) return {};
     const WorldShape sphere = WorldShape::Sphere(from, radius);
     const Vec3d motion = unit * reach;
-    for (int slot : Candidates(sphere.Bounds().Swept(motion))) {
+    const auto accepted = [&](const Record& record) { return Accepts(record, filter); };
+    for (int slot : Candidates(sphere.Bounds().Swept(motion), accepted)) {
         const Record& record = records_[size_t(slot)];
-        if (!Accepts(record, filter)) continue;
         if (narrowphase::Overlap(sphere, record.shape)) {
             if (all)
                 hits_.push_back({record.id, {Vector3(0.f), -Vector3(unit), 0.f, record.collider}});
@@ -410,10 +438,10 @@ std::vector<RaycastHit> PhysicsSystem::SphereCast(Vector3 origin, float radius, 
 std::vector<Collider*> PhysicsSystem::Overlap(const WorldShape& shape, Filter filter) {
     Sync();
     std::vector<Collider*> out;
-    for (int slot : Candidates(shape.Bounds())) {
+    const auto accepted = [&](const Record& record) { return Accepts(record, filter); };
+    for (int slot : Candidates(shape.Bounds(), accepted)) {
         const Record& record = records_[size_t(slot)];
-        if (Accepts(record, filter) && narrowphase::Overlap(shape, record.shape))
-            out.push_back(record.collider);
+        if (narrowphase::Overlap(shape, record.shape)) out.push_back(record.collider);
     }
     return out;
 }
@@ -444,10 +472,12 @@ PhysicsSystem::PlannedMove PhysicsSystem::PlanMove(CharacterController& controll
     const double travel = glm::length(delta) + 2.0 * settings.stepOffset;
     const Aabb region = body.Bounds().Expanded(settings.skin + travel);
     std::vector<MotionBlocker> blockers;
-    for (int slot : Candidates(region)) {
+    // Its own colliders (and those of the objects it carries) never block it.
+    const auto blocking = [&](const Record& record) {
+        return !record.collider->isTrigger() && !record.object->transform()->IsChildOf(self);
+    };
+    for (int slot : Candidates(region, blocking)) {
         const Record& record = records_[size_t(slot)];
-        // Its own colliders (and those of the objects it carries) never block it.
-        if (record.collider->isTrigger() || record.object->transform()->IsChildOf(self)) continue;
         blockers.push_back({&record.shape, bounds_[size_t(slot)], record.collider});
     }
     const CharacterMotion::Result result = CharacterMotion(settings, blockers).Move(start, delta);
@@ -470,12 +500,13 @@ std::vector<Ref<Collider>> PhysicsSystem::TriggersAlong(CharacterController& con
                                                         const Vec3d& motion) {
     const Rigidbody* ownBody = controller.attachedRigidbody();
     std::vector<std::pair<double, const Record*>> met;
-    for (int slot : Candidates(body.Bounds().Swept(motion))) {
+    const auto enterable = [&](const Record& record) {
+        return record.collider->isTrigger() && record.collider != &controller &&
+               !(ownBody && record.body == ownBody) &&
+               !contacts_.IsTouching(controller, *record.collider, true);
+    };
+    for (int slot : Candidates(body.Bounds().Swept(motion), enterable)) {
         const Record& record = records_[size_t(slot)];
-        if (!record.collider->isTrigger() || record.collider == &controller) continue;
-        if ((ownBody && record.body == ownBody) ||
-            contacts_.IsTouching(controller, *record.collider, true))
-            continue;
         if (narrowphase::Overlap(body, record.shape))
             met.emplace_back(0.0, &record);
         else if (auto hit = narrowphase::Sweep(body, motion, record.shape))

@@ -68,6 +68,9 @@ class PhysicsSystem : public EngineSystem {
     // `all` false: the nearest hit only.
     std::vector<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                     Filter filter, bool all);
+    // The nearest hit, as Raycast gives it, without making a list: most rays ask only that.
+    bool RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance, Filter filter,
+                        RaycastHit& hit);
     // Colliders the sphere overlaps at the start are reported at distance 0 (point zero, normal
     // against the cast) when `all`, and passed over otherwise.
     std::vector<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
@@ -119,12 +122,17 @@ class PhysicsSystem : public EngineSystem {
         actorIndex_.Query(zMin, zMax, visit);
     }
     bool Accepts(const Record& record, const Filter& filter) const;
-    // Slots of colliders whose bounds meet `region`, in creation order.
-    const std::vector<int>& Candidates(const Aabb& region);
+    // Slots of colliders whose bounds meet `region` and that keep(record) takes, in creation
+    // order: the ones passed over are not sorted.
+    template <class Keep>
+    const std::vector<int>& Candidates(const Aabb& region, Keep&& keep);
     double ClipToWorld(const Vec3d& origin, const Vec3d& direction, double maxDistance,
                        double margin) const;
-    // The casts' results from hits_, which it empties.
+    // Files the ray's hits in hits_; false (and nothing filed) for a ray that goes nowhere.
+    bool CastRay(Vector3 origin, Vector3 direction, float maxDistance, const Filter& filter);
+    // The casts' results from hits_, which they empty.
     std::vector<RaycastHit> Finish(bool all);
+    bool TakeNearest(RaycastHit& hit);
     std::vector<Ref<Collider>> TriggersAlong(CharacterController& controller,
                                              const WorldShape& body, const Vec3d& motion);
     void MeasureBodies();

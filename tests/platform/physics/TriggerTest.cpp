@@ -116,6 +116,26 @@ TEST(Trigger, ABodyAddedOrRemovedLaterMakesOrEndsItsCollidersPairs) {
     EXPECT_EQ(RecorderOf(gate).Changes(), (Events{"TriggerEnter:child", "TriggerExit:child"}));
 }
 
+// A collider's carrying body is looked for again when it, or a bare holder above it, is put
+// under a body after the physics measured it without one.
+TEST(Trigger, AColliderPutUnderABodyLaterPairsThroughIt) {
+    for (const bool byHolder : {false, true}) {
+        SCOPED_TRACE(byHolder ? "its bare holder is moved" : "it is moved");
+        PhysicsScene scene;
+        GameObject* gate = Gate(scene, {0.f, 0.f, 0.f});
+        GameObject* body = scene.Create("body");
+        body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        GameObject* holder = scene.Create("holder");
+        GameObject* ball = scene.Create("ball", holder);
+        ball->AddComponent<SphereCollider>();
+        scene.StepPhysics();
+        ASSERT_TRUE(RecorderOf(gate).Changes().empty());
+        (byHolder ? holder : ball)->transform()->SetParent(body->transform());
+        scene.StepPhysics();
+        EXPECT_EQ(RecorderOf(gate).Changes(), Events{"TriggerEnter:ball"});
+    }
+}
+
 // Bodies meet each other however they lie along the track: a long one reaching past several,
 // some close together, one out of reach and one overlapping only in z.
 TEST(Trigger, BodiesMeetEveryOtherBodyTheyOverlap) {
