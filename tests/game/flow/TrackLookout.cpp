@@ -41,7 +41,7 @@ constexpr double kInside = 1e-3;
 
 // Whether `collider` stands in the physics world as the down-rays see it, as an unturned box.
 bool StandingBox(const platform::Collider& collider, const platform::WorldShape& shape) {
-    return collider.enabled() && collider.isActiveAndEnabled() && !collider.isTrigger() &&
+    return collider.isActiveAndEnabled() && !collider.isTrigger() &&
            ((1 << collider.gameObject()->layer()) & platform::Physics::DefaultRaycastLayers) &&
            shape.IsBox() && shape.axes == glm::dmat3(1.0);
 }
