@@ -87,21 +87,14 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
     SetLocalRotation(Euler(degrees));
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    if (cachedVersion_ != version_) {
-        Matrix4x4 local = Compose(localPosition_, localRotation_, localScale_);
-        cachedWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-        cachedVersion_ = version_;
-    }
-    return cachedWorld_;
+void Transform::ComposeWorld() const {
+    Matrix4x4 local = Compose(localPosition_, localRotation_, localScale_);
+    cachedWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    cachedVersion_ = version_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
-}
-
-Vector3 Transform::position() const {
-    return Vector3(localToWorldMatrix()[3]);
 }
 
 void Transform::SetPosition(Vector3 position) {

@@ -30,7 +30,7 @@ class Transform : public Component {
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
 
-    Vector3 position() const;
+    Vector3 position() const { return Vector3(localToWorldMatrix()[3]); }
     void SetPosition(Vector3 position);
     Quaternion rotation() const;
     void SetRotation(Quaternion rotation);
@@ -68,7 +68,12 @@ class Transform : public Component {
     void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3(0, 1, 0));
 
-    Matrix4x4 localToWorldMatrix() const;
+    // Kept until this transform or an ancestor moves; read inline, as colliders and queries ask
+    // for it many times a frame.
+    Matrix4x4 localToWorldMatrix() const {
+        if (cachedVersion_ != version_) ComposeWorld();
+        return cachedWorld_;
+    }
     Matrix4x4 worldToLocalMatrix() const;
 
     // Changes whenever this transform's world pose may have changed (its own or an
@@ -96,6 +101,7 @@ class Transform : public Component {
     friend class GameObject;
     friend class MoveLog;
     void MarkChanged();
+    void ComposeWorld() const;
     std::vector<Transform*>& Siblings() const;
     // Takes it out of its parent's children (or its scene's roots), order of the rest kept.
     void LeaveSiblings();
