@@ -24,11 +24,6 @@ TypeInfo::TypeInfo(std::type_index id, const TypeInfo* base)
     lineage_.push_back(this);
 }
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
-    const size_t depth = other.lineage_.size() - 1;
-    return depth < lineage_.size() && lineage_[depth] == &other;
-}
-
 std::unique_ptr<Object> TypeInfo::Create() const {
     return factory_ ? factory_() : nullptr;
 }

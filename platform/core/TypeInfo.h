@@ -47,7 +47,11 @@ class TypeInfo {
     std::type_index Id() const { return id_; }
     // A dense number, in the order types are declared: tables indexed by type use it.
     size_t Index() const { return index_; }
-    bool IsA(const TypeInfo& other) const;
+    // Inline: every component lookup and the physics' scan of moved objects ask it.
+    bool IsA(const TypeInfo& other) const {
+        const size_t depth = other.lineage_.size() - 1;
+        return depth < lineage_.size() && lineage_[depth] == &other;
+    }
     template <class T>
     bool IsA() const;
 
