@@ -301,22 +301,24 @@ void World::UnindexComponent(Component* component) {
     }
 }
 
+bool World::OnActiveObject(const Component& component) {
+    return component.gameObject_->activeInHierarchy_;
+}
+
 std::vector<Component*> World::FindComponents(const TypeInfo& type, bool includeInactive) const {
     std::vector<Component*> out;
-    if (type.Index() >= byType_.size()) return out;
-    byType_[type.Index()].ForEach([&](Component* c) {
-        if (includeInactive || c->gameObject_->activeInHierarchy_) out.push_back(c);
+    ForEachComponent(type, includeInactive, [&](Component* c) {
+        out.push_back(c);
         return true;
     });
     return out;
 }
 
 Component* World::FindComponent(const TypeInfo& type, bool includeInactive) const {
-    if (type.Index() >= byType_.size()) return nullptr;
     Component* found = nullptr;
-    byType_[type.Index()].ForEach([&](Component* c) {
-        if (includeInactive || c->gameObject_->activeInHierarchy_) found = c;
-        return found == nullptr;
+    ForEachComponent(type, includeInactive, [&](Component* c) {
+        found = c;
+        return false;
     });
     return found;
 }

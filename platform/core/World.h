@@ -83,6 +83,15 @@ class World {
             out.push_back(static_cast<T*>(c));
         return out;
     }
+    // Calls visit(T*) for each T on an active object, in creation order, without building a
+    // list: for the frame's per-component passes. The visit must add and remove no component.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit) const {
+        ForEachComponent(TypeOf<T>(), false, [&](Component* component) {
+            visit(static_cast<T*>(component));
+            return true;
+        });
+    }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         return static_cast<T*>(FindComponent(TypeOf<T>(), includeInactive));
@@ -113,6 +122,15 @@ class World {
     std::vector<Transform*>& RootsOf(int scene);
 
   private:
+    // The search lists' walk: visit(component) until it returns false.
+    template <class Visit>
+    void ForEachComponent(const TypeInfo& type, bool includeInactive, Visit&& visit) const {
+        if (type.Index() >= byType_.size()) return;
+        byType_[type.Index()].ForEach([&](Component* component) {
+            return !(includeInactive || OnActiveObject(*component)) || visit(component);
+        });
+    }
+    static bool OnActiveObject(const Component& component);
     void Index(GameObject* object);
     void Unindex(GameObject* object);
     void IndexComponent(Component* component);

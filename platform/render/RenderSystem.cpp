@@ -18,9 +18,9 @@ RenderSystem* RenderSystem::Current() {
 void RenderSystem::OnRender() {
     const float deltaTime = Time::deltaTime();
     World& world = World::Current();
-    for (ParticleSystem* particles : world.FindObjectsOfType<ParticleSystem>())
-        particles->Advance(deltaTime);
-    for (TrailRenderer* trail : world.FindObjectsOfType<TrailRenderer>()) trail->Advance();
+    world.ForEachObjectOfType<ParticleSystem>(
+        [&](ParticleSystem* particles) { particles->Advance(deltaTime); });
+    world.ForEachObjectOfType<TrailRenderer>([](TrailRenderer* trail) { trail->Advance(); });
 }
 
 }  // namespace platform
