@@ -17,8 +17,9 @@ AudioSystem* AudioSystem::Current() {
 void AudioSystem::OnRender() {
     if (listenerPaused_) return;
     const float deltaTime = Time::deltaTime();
-    for (AudioSource* source : World::Current().FindObjectsOfType<AudioSource>())
+    World::Current().ForEachObjectOfType<AudioSource>([&](AudioSource* source) {
         if (source->isActiveAndEnabled()) source->Advance(deltaTime);
+    });
 }
 
 void AudioSystem::Record(PlayedSound sound) {
