@@ -1,6 +1,7 @@
 #include "platform/core/ObjectCopier.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -74,13 +75,20 @@ void ObjectCopier::CopyFields() {
     std::sort(copies_.begin(), copies_.end(), [](const auto& a, const auto& b) {
         return std::less<const Object*>()(a.first, b.first);
     });
+    // One field visitor for every component, small enough to be held without an allocation.
+    struct Bases {
+        const char* source = nullptr;
+        char* target = nullptr;
+    } bases;
+    const auto copy = [this, &bases](const FieldInfo& field, void* instance) {
+        field.copy(bases.source + (static_cast<char*>(instance) - bases.target), instance, *this);
+    };
+    const std::function<void(const FieldInfo&, void*)> copyField = copy;
     for (auto [source, target] : components_) {
         current_ = target;
-        auto* targetBase = reinterpret_cast<char*>(static_cast<Object*>(target));
-        auto* sourceBase = reinterpret_cast<const char*>(static_cast<const Object*>(source));
-        target->GetType().ForEachField(*target, [&](const FieldInfo& field, void* instance) {
-            field.copy(sourceBase + (static_cast<char*>(instance) - targetBase), instance, *this);
-        });
+        bases.target = reinterpret_cast<char*>(static_cast<Object*>(target));
+        bases.source = reinterpret_cast<const char*>(static_cast<const Object*>(source));
+        target->GetType().ForEachField(*target, copyField);
     }
 }
 
