@@ -79,8 +79,10 @@ class World {
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* c : FindComponents(TypeOf<T>(), includeInactive))
-            out.push_back(static_cast<T*>(c));
+        ForEachComponent(TypeOf<T>(), includeInactive, [&](Component* component) {
+            out.push_back(static_cast<T*>(component));
+            return true;
+        });
         return out;
     }
     // Calls visit(T*) for each T on an active object, in creation order, without building a
