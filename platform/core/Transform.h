@@ -86,8 +86,13 @@ class Transform : public Component {
     // stays the same. A bare new object parented (as every copy is) changes no such search.
     static uint64_t ParentingVersion();
     // Files this transform in `log` whenever its world pose changes (the physics watches the
-    // transforms that carry colliders this way); `log` must outlive it.
-    void ReportMovesTo(MoveLog& log) { moveLog_ = &log; }
+    // transforms that carry colliders this way); `log` must outlive it. `note` is the watcher's
+    // own number for this transform, read back by moveNote(): -1 when it has none.
+    void ReportMovesTo(MoveLog& log, int note = -1) {
+        moveLog_ = &log;
+        moveNote_ = note;
+    }
+    int moveNote() const { return moveNote_; }
 
     // Copies the local pose (used when a transform is replaced by a derived kind).
     void CopyPoseFrom(const Transform& other);
@@ -115,6 +120,7 @@ class Transform : public Component {
     MoveLog* moveLog_ = nullptr;
     // Where it stands in moveLog_ while filed there, else -1.
     int moveLogSlot_ = -1;
+    int moveNote_ = -1;
     mutable uint64_t cachedVersion_ = ~uint64_t(0);
     mutable Matrix4x4 cachedWorld_{1.f};
 };

@@ -151,6 +151,16 @@ void PhysicsSystem::ReadLayerNames(const std::string& settings) {
 
 // ---------------------------------------------------------------- taking part
 
+template <class Visit>
+void PhysicsSystem::ForEachColliderSlot(const GameObject& object, Visit&& visit) {
+    // The first component is the transform itself.
+    const auto& components = object.components();
+    for (size_t i = 1; i < components.size(); ++i)
+        if (components[i]->GetType().IsA(Collider::StaticType()))
+            if (const int slot = static_cast<Collider&>(*components[i]).slot_; slot >= 0)
+                visit(slot);
+}
+
 void PhysicsSystem::Add(Collider& collider) {
     if (collider.slot_ >= 0) return;
     int slot;
@@ -168,7 +178,7 @@ void PhysicsSystem::Add(Collider& collider) {
     record.id = collider.GetInstanceID();
     record.controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.slot_ = slot;
-    collider.transform()->ReportMovesTo(moved_);
+    collider.transform()->ReportMovesTo(moved_, SoleColliderSlot(*record.object));
     Measure(slot);
     IndexOf(record.actor).Insert(slot, bounds_[size_t(slot)]);
 }
@@ -225,18 +235,32 @@ void PhysicsSystem::MarkStale(int slot) {
 // reads as fresh (not stale) and is passed over.
 void PhysicsSystem::Sync() {
     moved_.Drain([this](Transform& transform) {
-        // The first component is the transform itself.
-        const auto& components = transform.gameObject()->components();
-        for (size_t i = 1; i < components.size(); ++i)
-            if (components[i]->GetType().IsA(Collider::StaticType()))
-                if (const int slot = static_cast<Collider&>(*components[i]).slot_; slot >= 0)
-                    MarkStale(slot);
+        // Most moving objects carry one collider, noted on their transform when it came: a note
+        // that no longer names a collider of this object sends us through the components.
+        const int note = transform.moveNote();
+        if (note >= 0 && size_t(note) < records_.size()) {
+            const Record& record = records_[size_t(note)];
+            if (record.collider && record.object == transform.gameObject()) {
+                MarkStale(note);
+                return;
+            }
+        }
+        ForEachColliderSlot(*transform.gameObject(), [this](int slot) { MarkStale(slot); });
     });
     if (staleSlots_.empty()) return;
     std::sort(staleSlots_.begin(), staleSlots_.end());
     for (int slot : staleSlots_)
         if (records_[size_t(slot)].stale) Refresh(slot);
     staleSlots_.clear();
+}
+
+int PhysicsSystem::SoleColliderSlot(const GameObject& object) {
+    int sole = -1, count = 0;
+    ForEachColliderSlot(object, [&](int slot) {
+        sole = slot;
+        ++count;
+    });
+    return count == 1 ? sole : -1;
 }
 
 void PhysicsSystem::Refresh(int slot) {

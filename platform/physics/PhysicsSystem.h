@@ -108,6 +108,11 @@ class PhysicsSystem : public EngineSystem {
     };
 
     void Sync();
+    // Calls visit(slot) for each collider of `object` taking part.
+    template <class Visit>
+    static void ForEachColliderSlot(const GameObject& object, Visit&& visit);
+    // The slot of the one collider of `object` taking part; -1 for none or several.
+    static int SoleColliderSlot(const GameObject& object);
     void MarkStale(int slot);
     void Refresh(int slot);
     void StaleBodyTree(Rigidbody& body);

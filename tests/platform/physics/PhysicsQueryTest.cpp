@@ -233,6 +233,38 @@ TEST(PhysicsQuery, EveryChangeSinceTheLastQueryIsSeenAmongManyThatStayPut) {
               (std::vector<std::string>{"still120"}));
 }
 
+// Each collider of a moved object follows it, as its colliders come and go and their places
+// are taken by others.
+TEST(PhysicsQuery, EveryColliderOfAMovedObjectFollowsIt) {
+    PhysicsScene scene;
+    GameObject* crate = scene.Box("crate", {0.f, 0.f, 5.f}, Vector3(1.f));
+    auto* box = crate->GetComponent<BoxCollider>();
+    const Vector3 down{0.f, -1.f, 0.f};
+    auto seen = [&](float z) { return Physics::RaycastAll({0.f, 10.f, z}, down).size(); };
+    crate->transform()->SetPosition({0.f, 0.f, 15.f});
+    EXPECT_EQ(seen(15.f), 1u);
+    crate->AddComponent<SphereCollider>();
+    crate->transform()->SetPosition({0.f, 0.f, 25.f});
+    EXPECT_EQ(seen(25.f), 2u);
+    box->SetEnabled(false);
+    GameObject* other = scene.Box("other", {0.f, 0.f, 100.f}, Vector3(1.f));
+    crate->transform()->SetPosition({0.f, 0.f, 35.f});
+    EXPECT_EQ(seen(25.f), 0u);
+    EXPECT_EQ(seen(35.f), 1u);
+    box->SetEnabled(true);
+    Object::DestroyImmediate(crate->GetComponent<SphereCollider>());
+    crate->transform()->SetPosition({0.f, 0.f, 45.f});
+    other->transform()->SetPosition({0.f, 0.f, 55.f});
+    struct Case {
+        float z;
+        size_t seen;
+    };
+    for (const Case& c : {Case{35.f, 0u}, Case{45.f, 1u}, Case{55.f, 1u}, Case{100.f, 0u}}) {
+        SCOPED_TRACE(c.z);
+        EXPECT_EQ(seen(c.z), c.seen);
+    }
+}
+
 TEST(PhysicsQuery, OnlyEnabledCollidersOfActiveObjectsTakePart) {
     PhysicsScene scene;
     GameObject* crate = scene.Box("crate", {0.f, 0.f, 5.f}, Vector3(1.f));
