@@ -12,6 +12,17 @@
 #include "platform/loop/Engine.h"
 
 namespace platform {
+namespace {
+
+// The objects of a tree and their components: what copying it files.
+size_t PartsOf(const GameObject& root) {
+    size_t parts = 1 + root.components().size();
+    for (const Transform* child : root.transform()->children())
+        parts += PartsOf(*child->gameObject());
+    return parts;
+}
+
+}  // namespace
 
 GameObject* ObjectCopier::Copy(GameObject* original, const Placement& placement) {
     if (!original || !Engine::TryCurrent()) {
@@ -21,6 +32,9 @@ GameObject* ObjectCopier::Copy(GameObject* original, const Placement& placement)
     World& world = World::Current();
     ObjectCopier copier(placement.parent ? placement.parent->gameObject()->scene()
                                          : world.activeScene());
+    const size_t parts = PartsOf(*original);
+    copier.copies_.reserve(parts);
+    copier.components_.reserve(parts);
     // Named at once: renaming would file the copy in the name index twice.
     Ref<GameObject> copy(copier.CopyTree(original, nullptr, original->name() + "(Clone)"));
     copier.CopyFields();

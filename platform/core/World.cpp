@@ -35,6 +35,8 @@ GameObject* World::CreateGameObject(std::string name, int scene, bool assembling
     object->Object::SetName(std::move(name));
     object->scene_ = scene;
     object->assembling_ = assembling;
+    // Most objects carry a few components: room for them at once, not a move at each doubling.
+    object->components_.reserve(4);
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = object.get();
     object->transform_ = transform.get();
