@@ -76,8 +76,10 @@ ShapeFrame::ShapeFrame(const glm::mat4& localToWorld) : matrix(localToWorld) {
     axes = glm::dmat3(ax, ay, glm::cross(ax, ay));
 }
 
+// The matrix product in double precision, summed in the same order, without its fourth row.
 Vec3d ShapeFrame::Point(const glm::vec3& local) const {
-    return Vec3d(matrix * glm::dvec4(Vec3d(local), 1.0));
+    return (Vec3d(matrix[0]) * double(local.x) + Vec3d(matrix[1]) * double(local.y)) +
+           (Vec3d(matrix[2]) * double(local.z) + Vec3d(matrix[3]));
 }
 
 }  // namespace platform

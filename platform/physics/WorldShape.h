@@ -56,7 +56,8 @@ struct ShapeFrame {
     explicit ShapeFrame(const glm::mat4& localToWorld);
     Vec3d Point(const glm::vec3& local) const;
 
-    glm::dmat4 matrix;
+    // Kept in single precision: a shape reads three of its columns, widened as it needs them.
+    glm::mat4 matrix;
     glm::dmat3 axes;
     Vec3d scale;
 };
