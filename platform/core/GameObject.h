@@ -69,8 +69,7 @@ class GameObject : public Object {
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = As<T>(c.get())) out.push_back(t);
+        AppendComponents(out);
         return out;
     }
     template <class T>
@@ -86,7 +85,7 @@ class GameObject : public Object {
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         VisitHierarchy(includeInactive, [&](const GameObject& go) {
-            for (auto* t : go.GetComponents<T>()) out.push_back(t);
+            go.AppendComponents(out);
             return true;
         });
         return out;
@@ -102,8 +101,7 @@ class GameObject : public Object {
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const GameObject* go = this; go; go = go->ParentObject())
-            if (includeInactive || go->IsActiveForSearch())
-                for (auto* t : go->GetComponents<T>()) out.push_back(t);
+            if (includeInactive || go->IsActiveForSearch()) go->AppendComponents(out);
         return out;
     }
 
@@ -136,6 +134,13 @@ class GameObject : public Object {
             return component->GetType().IsA(TypeOf<T>()) ? static_cast<T*>(component) : nullptr;
         else
             return dynamic_cast<T*>(component);
+    }
+    // Adds this object's components that are T to `out`, in order: the searches over many
+    // objects fill one list instead of making one for each object.
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* t = As<T>(c.get())) out.push_back(t);
     }
     // `messages`: those of the concrete type `make` creates.
     Component* AddComponent(const TypeInfo& type, LoopMessageSet messages,
