@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/ComponentMessages.h"
@@ -9,12 +10,13 @@
 namespace platform {
 namespace {
 
-// The objects that hear about a collider's pairs: its own and its rigidbody's.
-std::vector<Ref<GameObject>> Receivers(Collider& collider) {
-    std::vector<Ref<GameObject>> receivers{Ref<GameObject>(collider.gameObject())};
+// The objects that hear about a collider's pairs: its own and its rigidbody's (null when the
+// same). Held in place: every message of every step asks.
+std::array<Ref<GameObject>, 2> Receivers(Collider& collider) {
+    std::array<Ref<GameObject>, 2> receivers{Ref<GameObject>(collider.gameObject())};
     if (Rigidbody* body = collider.attachedRigidbody();
         body && body->gameObject() != collider.gameObject())
-        receivers.emplace_back(body->gameObject());
+        receivers[1] = Ref<GameObject>(body->gameObject());
     return receivers;
 }
 
