@@ -587,16 +587,15 @@ std::vector<ContactTracker::Touch>& PhysicsSystem::TouchingPairs() {
                 AddTouch(self, records_[size_t(other)], touching);
         });
         // A broken (NaN) bound overlaps nothing, and would break the sort.
-        if (!std::isnan(bounds.min.z)) sweep_.push_back(slot);
+        if (!std::isnan(bounds.min.z)) sweep_.emplace_back(bounds.min.z, slot);
     }
-    const auto minZ = [&](int slot) { return bounds_[size_t(slot)].min.z; };
-    std::sort(sweep_.begin(), sweep_.end(), [&](int a, int b) { return minZ(a) < minZ(b); });
+    std::sort(sweep_.begin(), sweep_.end());
     for (size_t i = 0; i < sweep_.size(); ++i) {
-        const Aabb& first = bounds_[size_t(sweep_[i])];
-        for (size_t j = i + 1; j < sweep_.size() && minZ(sweep_[j]) <= first.max.z; ++j) {
-            if (!first.Overlaps(bounds_[size_t(sweep_[j])])) continue;
-            const Record& a = records_[size_t(sweep_[i])];
-            const Record& b = records_[size_t(sweep_[j])];
+        const Aabb& first = bounds_[size_t(sweep_[i].second)];
+        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].first <= first.max.z; ++j) {
+            if (!first.Overlaps(bounds_[size_t(sweep_[j].second)])) continue;
+            const Record& a = records_[size_t(sweep_[i].second)];
+            const Record& b = records_[size_t(sweep_[j].second)];
             // Each pair is looked at from its older side, as the narrow phase is not symmetric.
             if (a.id < b.id)
                 AddTouch(a, b, touching);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/MoveLog.h"
@@ -166,7 +167,9 @@ class PhysicsSystem : public EngineSystem {
     // A cast's hits with the creation order of their colliders, kept to spare an allocation per
     // cast.
     std::vector<std::pair<int, RaycastHit>> hits_;
-    std::vector<int> sweep_;
+    // The contact step's actors by their lowest z, with their slots: sorted without reaching
+    // into the bounds.
+    std::vector<std::pair<double, int>> sweep_;
     std::vector<ContactTracker::Touch> touching_;
     // Everything that ever took part lies inside: endless rays and casts stop at its edge.
     Aabb world_;
