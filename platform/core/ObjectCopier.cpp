@@ -16,9 +16,11 @@ namespace {
 
 // The objects of a tree and their components: what copying it files.
 size_t PartsOf(const GameObject& root) {
-    size_t parts = 1 + root.components().size();
-    for (const Transform* child : root.transform()->children())
-        parts += PartsOf(*child->gameObject());
+    size_t parts = 0;
+    root.VisitHierarchy(true, [&](const GameObject& go) {
+        parts += 1 + go.components().size();
+        return true;
+    });
     return parts;
 }
 
